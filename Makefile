@@ -1,0 +1,46 @@
+# The two set-up commands: `make run` and `make test`. Everything else is a helper for them.
+BUILD      ?= build
+GAME       ?= demo-game
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: run test build bootstrap demo sanitize fuzz bench clean
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+
+build: bootstrap $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	@[ -d $(GAME) ] || $(BUILD)/make-demo-game $(GAME)
+
+run: demo
+	@if [ -n "$$DISPLAY" ]; then cd $(GAME) && ../$(BUILD)/sortie-maker; \
+	else cd $(GAME) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ../$(BUILD)/sortie-maker; fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite.
+sanitize: bootstrap
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORTIE_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E end_to_end
+
+# libFuzzer targets, each run for FUZZ_SECONDS on the seed corpus in fuzz/corpus.
+FUZZ_SECONDS ?= 20
+fuzz: bootstrap
+	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTIE_FUZZ=ON -DSORTIE_WERROR=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+bench: build
+	scripts/run-benchmarks.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -1,0 +1,1 @@
+#include "default_missions.h"

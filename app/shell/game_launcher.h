@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// "FLY!": starts eaw.exe of the game folder without waiting. On Windows the program itself
+// (minimised), elsewhere through `wine` found on PATH; always a program and an argument list,
+// never a shell command, with the game folder as working directory.
+struct LaunchPlan {
+    bool exeFound = false; // eaw.exe is a file in the game folder
+    QString program;       // empty when no way to start it was found
+    QStringList arguments;
+    QString workingDirectory;
+    QString problem; // why it cannot start (Wine missing), when exeFound and program is empty
+};
+
+[[nodiscard]] LaunchPlan planLaunch(const QString& gameFolder);
+
+// Starts the plan. Returns an empty text on success (or when eaw.exe is missing: nothing
+// happens), otherwise a message naming what failed.
+[[nodiscard]] QString LaunchGame(const QString& gameFolder);

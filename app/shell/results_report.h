@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game_folders.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The report of the last mission flown, made from the game's "results.txt": one number per
+// line, lines ending in CR, LF or CR LF.
+
+inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAST MISSION");
+
+// A line's value: spaces and tabs ignored, then the longest leading decimal number (sign,
+// digits, decimal point and fraction, exponent); 0 when the line does not start with one.
+[[nodiscard]] double resultValue(QStringView line);
+
+// The value as shortest decimal text: "150", "2.5", "-1".
+[[nodiscard]] QString formatResultValue(double value);
+
+// Title, two "\r", then one report line and "\r" for each of the first eleven lines.
+[[nodiscard]] QString buildResultsReport(QByteArrayView fileBytes);
+
+struct ResultsReport {
+    bool exists = false; // false: no results.txt in the game folder, nothing to show
+    QString text;        // the report when exists and error is empty
+    QString error;       // names the file when it exists but cannot be read
+};
+
+[[nodiscard]] ResultsReport readResultsReport(const GameFolders& folders);

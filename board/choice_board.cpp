@@ -1,0 +1,1 @@
+#include "choice_board.h"

@@ -1,0 +1,65 @@
+#include "game_folders.h"
+
+#include "game_file_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+GameFolders::GameFolders(const QString& gameFolder)
+    : game(gameFolder), data(resolve(gameFolder, QStringLiteral("QEX"))) {}
+
+QString GameFolders::resolve(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    const QString exact = dir.filePath(name);
+    if (name.isEmpty() || QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return exact;
+}
+
+bool GameFolders::isFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+GameFolders::Lookup GameFolders::FindDataFile(const QString& name) const {
+    Lookup result;
+    result.LookupFolder = game;
+    result.path = resolve(game, name);
+    result.FileFound = isFile(result.path);
+    if (!result.FileFound) {
+        result.LookupFolder = data;
+        result.path = resolve(data, name);
+    }
+    return result;
+}
+
+QByteArray GameFolders::readDataFile(const QString& name, qint64 maxBytes) const {
+    return readWholeFile(FindDataFile(name).path, {game, data}, maxBytes);
+}
+
+QByteArray readWholeFile(const QString& path, const QStringList& foldersSearched,
+                         qint64 maxBytes) {
+    if (!GameFolders::isFile(path))
+        throw GameFileError(path, QStringLiteral("file not found"), foldersSearched);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GameFileError(path, QStringLiteral("cannot open: %1").arg(file.errorString()),
+                            foldersSearched);
+    if (file.size() > maxBytes)
+        throw GameFileError(path,
+                            QStringLiteral("file is too large (%1 bytes, at most %2 are read)")
+                                .arg(file.size())
+                                .arg(maxBytes),
+                            foldersSearched);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw GameFileError(path, QStringLiteral("cannot read: %1").arg(file.errorString()),
+                            foldersSearched);
+    return bytes;
+}

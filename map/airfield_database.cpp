@@ -1,0 +1,1 @@
+#include "airfield_database.h"

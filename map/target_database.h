@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One 32-byte record of "targets.dat", every raw byte kept. Bytes past the end of a short
+// last record are 0.
+struct TargetRecord {
+    std::array<std::uint8_t, 32> bytes{};
+    QString name; // the target-name table's string at nameIndex(), empty when there is none
+
+    // Byte n of the record, n = 1..32.
+    [[nodiscard]] std::uint8_t byte(int n) const { return bytes[static_cast<std::size_t>(n - 1)]; }
+    [[nodiscard]] std::int32_t x() const; // bytes 1-4, signed little-endian world units
+    [[nodiscard]] std::int32_t y() const; // bytes 5-8
+    [[nodiscard]] int nameIndex() const;  // bytes 17-18, 0..65535
+};
+
+// The target table `Tg`: record k is entry k here, `TList` entry k, and row k + 1 of the grid
+// of the window design. More than 350 records are fine.
+using TargetTable = std::vector<TargetRecord>;
+
+// Parses "targets.dat": a 4-byte header (ignored), then one record per 32 bytes; a trailing
+// part shorter than 32 bytes is one more record. Fewer than 5 bytes give no records.
+// Throws ParseError at a record whose name index is 32768 or more. Names are taken from
+// `targetNames` (string j = name index j); an index past its end gives an empty name.
+[[nodiscard]] TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetNames);
+
+// `TList`: the name of every record, in file order.
+[[nodiscard]] QStringList FillTargetList(const TargetTable& targets);
+
+// The grid cell text of the window design for row 0 (headings) and record rows:
+// column 0 the record index, 1..32 the bytes in decimal, 33 the name.
+[[nodiscard]] QStringList targetGridHeadings();
+[[nodiscard]] QStringList targetGridRow(const TargetTable& targets, std::size_t record);

@@ -1,0 +1,1 @@
+#include "target_overlay.h"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game_folders.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The world map drawn from the game's tile map "eaw.tm" (one byte per tile, type = byte mod 64,
+// type 2 is sea and not drawn) and height map "eaw16.hm" (one little-endian 16-bit height per
+// tile), cached as "MyWorld.bmp" in the game folder.
+
+inline constexpr std::uint32_t MapBackgroundColour = 0x808000; // 0x00BBGGRR: RGB 0,128,128
+inline const QString WorldMapCacheName = QStringLiteral("MyWorld.bmp");
+
+// "Reading the tilemap: u out of 204800 tiles!"
+[[nodiscard]] QString tilemapProgressText(int tilesDone);
+
+// Largest height of the whole height map, at least 0. Heights past the data read as 0.
+[[nodiscard]] int maxHeight(QByteArrayView heightMap);
+
+// Tile colour as a 0x00BBGGRR value: 65280 * (1 - h / maxHeight) rounded half to even;
+// with maxHeight 0 every tile is drawn as height 0 (0x00FF00).
+[[nodiscard]] std::uint32_t tileColour(int height, int maxHeight);
+
+// Called during a build with the number of tiles done, at most about 30 times a second and
+// always once with 204800 at the end.
+using TileProgress = std::function<void(int tilesDone)>;
+
+// Draws the 640 x 320 tiles into an image of the map view's size (989 x 623 pixels).
+// Both inputs must hold at least 204800 tiles (checked by the caller).
+[[nodiscard]] QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
+                                    const TileProgress& progress = {});
+
+struct WorldMapResult {
+    QImage image;
+    bool built = false; // drawn from the terrain files rather than loaded from the cache
+    QString saveError;  // non-empty when MyWorld.bmp could not be written (the image is still good)
+};
+
+// `BuildWorldMap`: reads "eaw16.hm" and "eaw.tm" by the lookup rule, draws them and writes
+// "MyWorld.bmp" atomically into the game folder. Throws GameFileError when a terrain file is
+// missing, unreadable or shorter than 204800 tiles.
+[[nodiscard]] WorldMapResult BuildWorldMap(const GameFolders& folders,
+                                           const TileProgress& progress = {});
+
+// The cache decision of `TargDisplay`: a readable "MyWorld.bmp" in the game folder is loaded
+// and no terrain file is opened; a missing or unreadable one is rebuilt. `beforeBuild` runs
+// just before a build starts (to set the busy pointer). Throws as BuildWorldMap.
+[[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
+                                                 const TileProgress& progress = {},
+                                                 const std::function<void()>& beforeBuild = {});

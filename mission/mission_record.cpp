@@ -1,0 +1,1 @@
+#include "mission_record.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mission_record.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+// `CalcCrc`: the standard CRC-32 (reflected 0xEDB88320, initial 0xFFFFFFFF, final complement).
+[[nodiscard]] std::uint32_t CalcCrc(QByteArrayView bytes);
+
+// Stamps the CRC-32 of bytes 5-400 into bytes 1-4, least significant byte first.
+void stampChecksum(MissionRecord& record);
+
+// Why a typed mission file name cannot be used, or an empty text when it can. Refused: a path
+// separator, "." or "..", or a character Windows forbids in file names. An empty name is
+// allowed and gives ".msn".
+[[nodiscard]] QString missionFileNameProblem(const QString& fileName);
+
+struct SaveResult {
+    bool ok = false;
+    QString path;  // the file written or attempted
+    QString error; // what went wrong, naming the file or folder, when !ok
+};
+
+// `Label27_Click`'s save: stamps the checksum into `record` and writes exactly its 400 bytes
+// atomically to savedataFolder/<fileName>.msn. Nothing is written when the name is refused,
+// the folder is missing or the file cannot be written.
+[[nodiscard]] SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
+                                          MissionRecord& record);
