@@ -1,0 +1,7 @@
+#include "description_validator.h"
+
+#include "mission_encoder.h"
+
+QValidator::State DescriptionValidator::validate(QString& input, int&) const {
+    return isValidDescription(input) ? Acceptable : Invalid;
+}

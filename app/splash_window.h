@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class PictureArea;
+
+// `frmSplash`: asks the user to wait while the world map is prepared, and shows the map
+// build's progress. It never keeps the program alive.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    SplashWindow();
+
+    // Sets the message and paints it at once, even while start-up keeps the event loop busy.
+    void showMessage(const QString& text);
+    [[nodiscard]] QString message() const;
+
+    PictureArea* imgLogo;
+    QLabel* lblWarning;
+};
