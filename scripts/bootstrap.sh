@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev googletest
   fonts-dejavu-core fonts-liberation
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libxcb1-dev
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,153 @@
+// Start-up time and peak memory of the program beside a minimal Qt Widgets program, measured
+// alternately in the same run: from process start until the X server maps the main window.
+// Usage: startup_bench BUILD_DIR (needs Xvfb; starts its own X server).
+#include "demo_game.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xcb/xcb.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double ms = -1;
+    long peakKb = 0;
+};
+
+std::string windowName(xcb_connection_t* c, xcb_window_t w) {
+    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    std::string name;
+    if (reply) {
+        name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                    static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        free(reply);
+    }
+    return name;
+}
+
+// Starts `program` in `cwd` and waits until a window whose name contains `title` is mapped.
+Sample measure(const std::string& display, const std::string& program, const std::string& cwd,
+               const std::string& title) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0)
+            _exit(127);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(program.c_str(), program.c_str(), nullptr);
+        _exit(127);
+    }
+    Sample sample;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        const xcb_window_t w = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        free(event);
+        if (mapped && windowName(c, w).find(title) != std::string::npos) {
+            sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+    }
+    xcb_disconnect(c);
+    kill(pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    sample.peakKb = usage.ru_maxrss;
+    return sample;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const std::string build = argc > 1 ? argv[1] : "build";
+    const std::string program = QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
+    const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("bench/minimal_window").toStdString();
+
+    // A private X server.
+    const std::string display = ":" + std::to_string(170 + getpid() % 50);
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               nullptr);
+        _exit(127);
+    }
+    for (int i = 0; i < 100; ++i) {
+        if (xcb_connection_t* c = xcb_connect(display.c_str(), nullptr); !xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            break;
+        } else {
+            xcb_disconnect(c);
+        }
+        usleep(50000);
+    }
+
+    QTemporaryDir game;
+    demo::writeDemoGame(game.path());
+    const std::string cwd = game.path().toStdString();
+    const QString cache = QDir(game.path()).filePath("MyWorld.bmp");
+    measure(display, program, cwd, "Qex Sortie Maker"); // writes MyWorld.bmp once
+
+    const int runs = 10;
+    std::vector<double> ours, base;
+    long oursKb = 0, baseKb = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Sample a = measure(display, program, cwd, "Qex Sortie Maker");
+        const Sample b = measure(display, minimal, cwd, "Minimal window");
+        ours.push_back(a.ms);
+        base.push_back(b.ms);
+        oursKb = std::max(oursKb, a.peakKb);
+        baseKb = std::max(baseKb, b.peakKb);
+    }
+    std::vector<double> first;
+    long firstKb = 0;
+    for (int i = 0; i < 3; ++i) {
+        QFile::remove(cache);
+        const Sample s = measure(display, program, cwd, "Qex Sortie Maker");
+        first.push_back(s.ms);
+        firstKb = std::max(firstKb, s.peakKb);
+    }
+
+    const double o = median(ours), m = median(base);
+    std::printf("start-up to main window shown, median of %d alternate runs\n", runs);
+    std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o, oursKb / 1024.0);
+    std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m, baseKb / 1024.0);
+    std::printf("  ratio: %.2f (target at most 1.5)   extra memory: %.1f MB (target at most 30)\n",
+                o / m, (oursKb - baseKb) / 1024.0);
+    std::printf("  first start (map built, MyWorld.bmp written): %8.1f ms   peak memory %6.1f MB\n",
+                median(first), firstKb / 1024.0);
+
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return 0;
+}
