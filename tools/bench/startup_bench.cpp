@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const std::string build = argc > 1 ? argv[1] : "build";
     const std::string program = QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
-    const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("bench/minimal_window").toStdString();
+    const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("minimal_window").toStdString();
 
     // A private X server.
     const std::string display = ":" + std::to_string(170 + getpid() % 50);
