@@ -1,1 +1,117 @@
 #include "mission_encoder.h"
+
+#include "option_groups.h"
+#include "windows1252.h"
+
+#include <cstdint>
+
+namespace {
+constexpr std::array<std::uint8_t, 4> FixedBytes = {101, 2, 0, 170};
+constexpr std::uint8_t AirStart = 128;
+constexpr std::uint8_t GroundStart = 0;
+
+// Aircraft code of a list position: 0-29 as themselves, "None" -2, "Random" -1. A slot that
+// holds no list position leaves its field 0.
+void setAircraftCode(MissionRecord& record, int n, int type) {
+    if (type < 0 || type >= AircraftListSize)
+        return;
+    const std::int32_t code = type == NoneAircraft ? -2 : type == RandomAircraft ? -1 : type;
+    record.setLittleEndian32(n, static_cast<std::uint32_t>(code));
+}
+
+// A record index as 16 bits, low byte first; an index the field cannot hold leaves it 0.
+void setIndex16(MissionRecord& record, int n, int index) {
+    if (index < 0 || index > 0xFFFF)
+        return;
+    record.set(n, static_cast<std::uint8_t>(index & 0xFF));
+    record.set(n + 1, static_cast<std::uint8_t>(index >> 8));
+}
+
+void setDescription(MissionRecord& record, const QString& description) {
+    int n = RecordByte::Description;
+    for (QChar c : description) {
+        if (n == RecordByte::Description + RecordByte::DescriptionLength)
+            break;
+        if (const auto byte = encodeWindows1252(c))
+            record.set(n++, static_cast<std::uint8_t>(*byte));
+    }
+}
+} // namespace
+
+MissionRecord encodeMission(const MissionChoices& choices) {
+    MissionRecord record;
+    for (std::size_t i = 0; i < FixedBytes.size(); ++i)
+        record.set(RecordByte::Fixed + static_cast<int>(i), FixedBytes[i]);
+    record.set(RecordByte::StartPosition, choices.groundStart ? GroundStart : AirStart);
+    setDescription(record, choices.description);
+
+    // A group whose index names none of its options leaves its byte 0.
+    for (const OptionGroup& group : optionGroups()) {
+        const int index = choices.*group.field;
+        if (index >= 0 && index < group.captions.size())
+            record.set(group.recordByte, static_cast<std::uint8_t>(index));
+    }
+
+    setIndex16(record, RecordByte::Target, choices.targetIndex);
+    setIndex16(record, RecordByte::HomeBase, choices.homeBaseIndex);
+    if (choices.aircraftCount >= 0 && choices.aircraftCount <= 0xFF)
+        record.set(RecordByte::AircraftCount, static_cast<std::uint8_t>(choices.aircraftCount));
+
+    const int myAircraft = choices.aircraftType[0];
+    if (myAircraft >= 0 && myAircraft < AircraftListSize)
+        record.set(RecordByte::MyAircraft, static_cast<std::uint8_t>(myAircraft));
+    setAircraftCode(record, RecordByte::SupportAircraft, choices.aircraftType[1]);
+    setAircraftCode(record, RecordByte::EnemyPrimaryAircraft, choices.aircraftType[2]);
+    setAircraftCode(record, RecordByte::EnemySecondaryAircraft, choices.aircraftType[3]);
+    return record;
+}
+
+QString missionSummary(const MissionChoices& choices, const SummaryNames& names) {
+    using Id = OptionGroupId;
+    const auto option = [&](Id id) { return selectedCaption(choices, id); };
+    const QString lines[] = {
+        QStringLiteral("My aircraft: ") + names.aircraft[0],
+        QStringLiteral("Number of aircraft: ") + QString::number(choices.aircraftCount),
+        QStringLiteral("My support aircraft: ") + names.aircraft[1],
+        QStringLiteral("Enemy aircraft: ") + names.aircraft[2],
+        QStringLiteral("Enemy support aircraft: ") + names.aircraft[3],
+        QStringLiteral("My current target: ") + names.target,
+        QStringLiteral("My home base: ") + names.homeBase,
+        QStringLiteral("Year:") + option(Id::YR),
+        QStringLiteral("Mission type: ") + option(Id::MT),
+        QStringLiteral("Weather: ") + option(Id::W),
+        QStringLiteral("Time of day: ") + option(Id::TOD),
+        QStringLiteral("Formation size: ") + option(Id::FS),
+        QStringLiteral("Altitude: ") + option(Id::HT),
+        QStringLiteral("Friendly skill: ") + option(Id::SPS),
+        QStringLiteral("Enemy Activity: ") + option(Id::EAL),
+        QStringLiteral("Enemy skill: ") + option(Id::EPS),
+        QStringLiteral("AAA: ") + option(Id::AA),
+        choices.groundStart ? QStringLiteral("Ground start") : QStringLiteral("Air start"),
+    };
+    QString summary;
+    for (const QString& line : lines)
+        summary += line + QLatin1Char('\r');
+    return summary;
+}
+
+std::array<QString, 32> aircraftCellCaptions(const MissionChoices& choices,
+                                             const QStringList& aircraftList) {
+    static const std::array<QString, 4> roles = {
+        QStringLiteral("My plane"), QStringLiteral("My support planes"),
+        QStringLiteral("Enemy #1 plane"), QStringLiteral("Enemy #2  plane")};
+    std::array<QString, 32> captions;
+    for (int p = 0; p < AircraftListSize; ++p) {
+        QString& caption = captions[static_cast<std::size_t>(p)];
+        caption = aircraftList.value(p);
+        for (std::size_t slot = 0; slot < roles.size(); ++slot)
+            if (choices.aircraftType[slot] == p)
+                caption += QLatin1Char('\r') + roles[slot];
+    }
+    return captions;
+}
+
+bool isValidDescription(const QString& description) {
+    return description.size() <= RecordByte::DescriptionLength &&
+           encodeWindows1252(description).has_value();
+}

@@ -9,8 +9,10 @@
 #include <array>
 
 // The record part of `ShowChoice`: the whole 400-byte record rebuilt from the choices, bytes
-// 1-4 zero. The description is encoded in Windows-1252, at most 260 characters (characters
-// the code page lacks or past the 260th are not encoded; the description box prevents both).
+// 1-4 zero. The description is encoded in Windows-1252 and cut after 260 bytes; characters the
+// code page lacks are left out (the description box admits neither, see isValidDescription).
+// A value its field cannot hold (an option index naming no option, an aircraft type outside
+// 0-31, an index outside 0-65535, a count outside 0-255) leaves that field 0.
 [[nodiscard]] MissionRecord encodeMission(const MissionChoices& choices);
 
 // Names shown in the summary: the aircraft of the four slots and the target and home-base
@@ -26,7 +28,7 @@ struct SummaryNames {
 
 // Captions of the 32 aircraft cells: list entry p, then "\r" and a role line for every slot
 // that chose p ("My plane", "My support planes", "Enemy #1 plane", "Enemy #2  plane").
-// Entries past the end of `aircraftList` are empty.
+// A position past the end of `aircraftList` has an empty name. No trailing carriage return.
 [[nodiscard]] std::array<QString, 32> aircraftCellCaptions(const MissionChoices& choices,
                                                            const QStringList& aircraftList);
 

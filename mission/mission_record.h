@@ -31,13 +31,18 @@ inline constexpr int EnemyAAA = 333;
 inline constexpr int MyAircraft = 357;
 } // namespace RecordByte
 
-// The record store `MG`: 400 bytes addressed by 1-based byte number.
+// The record store `MG`: 400 bytes addressed by 1-based byte number (1..400; other numbers
+// are outside the record). Knows nothing of what the bytes mean.
 class MissionRecord {
 public:
     static constexpr int Size = 400;
 
     [[nodiscard]] std::uint8_t at(int n) const { return bytes[static_cast<std::size_t>(n - 1)]; }
     void set(int n, std::uint8_t value) { bytes[static_cast<std::size_t>(n - 1)] = value; }
+    // The 32-bit field at bytes n to n + 3, least significant byte first.
+    void setLittleEndian32(int n, std::uint32_t value);
+    [[nodiscard]] std::uint32_t littleEndian32(int n) const;
+    // The 400 bytes in record order, byte n at offset n - 1.
     [[nodiscard]] QByteArray toBytes() const;
     bool operator==(const MissionRecord&) const = default;
 

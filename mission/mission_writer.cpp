@@ -1,1 +1,104 @@
 #include "mission_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+constexpr std::uint32_t CrcPolynomial = 0xEDB88320u;
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < table.size(); ++n) {
+        std::uint32_t c = n;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1u) ? (c >> 1) ^ CrcPolynomial : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> CrcTable = makeCrcTable();
+
+// Device names Windows reserves whatever extension follows them ("CON.msn" is the console).
+bool isReservedDeviceName(const QString& fileName) {
+    static const QStringList reserved = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0).trimmed();
+    return reserved.contains(base, Qt::CaseInsensitive);
+}
+} // namespace
+
+std::uint32_t CalcCrc(QByteArrayView bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char b : bytes)
+        crc = (crc >> 8) ^ CrcTable[(crc ^ static_cast<std::uint8_t>(b)) & 0xFFu];
+    return ~crc;
+}
+
+void stampChecksum(MissionRecord& record) {
+    const QByteArray bytes = record.toBytes();
+    const int firstChecked = RecordByte::Fixed; // bytes 5-400
+    record.setLittleEndian32(RecordByte::Checksum,
+                             CalcCrc(QByteArrayView(bytes).sliced(firstChecked - 1)));
+}
+
+QString missionFileNameProblem(const QString& fileName) {
+    if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return QStringLiteral("The mission file name \"%1\" names a folder, not a file.")
+            .arg(fileName);
+    for (QChar c : fileName) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            return QStringLiteral("The mission file name \"%1\" contains the folder separator "
+                                  "\"%2\"; the file is always saved in the Savedata folder.")
+                .arg(fileName, QString(c));
+        if (c.unicode() < 32)
+            return QStringLiteral("The mission file name contains a control character (code %1), "
+                                  "which file names cannot hold.")
+                .arg(c.unicode());
+        if (QStringView(u"<>:\"|?*").contains(c))
+            return QStringLiteral("The mission file name \"%1\" contains the character \"%2\", "
+                                  "which Windows does not allow in file names.")
+                .arg(fileName, QString(c));
+    }
+    if (isReservedDeviceName(fileName))
+        return QStringLiteral("The mission file name \"%1\" is a device name reserved by "
+                              "Windows.")
+            .arg(fileName);
+    return {};
+}
+
+SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
+                            MissionRecord& record) {
+    SaveResult result;
+    result.path = QDir(savedataFolder).filePath(fileName + QStringLiteral(".msn"));
+    if (QString problem = missionFileNameProblem(fileName); !problem.isEmpty()) {
+        result.error = problem + QStringLiteral(" The mission was not saved.");
+        return result;
+    }
+    if (!QFileInfo(savedataFolder).isDir()) {
+        result.error = QStringLiteral("The Savedata folder %1 does not exist. The mission was not "
+                                      "saved.")
+                           .arg(QDir::toNativeSeparators(savedataFolder));
+        return result;
+    }
+
+    MissionRecord stamped = record;
+    stampChecksum(stamped);
+    // QSaveFile writes a temporary file and renames it over the old one on commit, so the
+    // result is exactly 400 bytes and a failure leaves the old file as it was.
+    QSaveFile file(result.path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(stamped.toBytes()) != MissionRecord::Size || !file.commit()) {
+        result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
+                                      "saved.")
+                           .arg(QDir::toNativeSeparators(result.path), file.errorString());
+        return result;
+    }
+    record = stamped;
+    result.ok = true;
+    return result;
+}

@@ -14,8 +14,9 @@
 void stampChecksum(MissionRecord& record);
 
 // Why a typed mission file name cannot be used, or an empty text when it can. Refused: a path
-// separator, "." or "..", or a character Windows forbids in file names. An empty name is
-// allowed and gives ".msn".
+// separator, "." or "..", a character Windows forbids in file names (< > : " | ? * and codes
+// 0-31) or a Windows device name (CON, NUL, COM1 ...). An empty name is allowed and gives
+// ".msn".
 [[nodiscard]] QString missionFileNameProblem(const QString& fileName);
 
 struct SaveResult {
@@ -24,8 +25,9 @@ struct SaveResult {
     QString error; // what went wrong, naming the file or folder, when !ok
 };
 
-// `Label27_Click`'s save: stamps the checksum into `record` and writes exactly its 400 bytes
-// atomically to savedataFolder/<fileName>.msn. Nothing is written when the name is refused,
-// the folder is missing or the file cannot be written.
+// `Label27_Click`'s save: stamps the checksum into bytes 1-4 and writes exactly the 400 bytes
+// atomically to savedataFolder/<fileName>.msn, replacing any old file of that name. On
+// success `record` holds the checksum too. Nothing is written, and `record` is unchanged,
+// when the name is refused, the folder is missing or the file cannot be written.
 [[nodiscard]] SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
                                           MissionRecord& record);

@@ -1,1 +1,60 @@
 #include "option_groups.h"
+
+#include "mission_record.h"
+
+namespace {
+QStringList captions(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromLatin1(text));
+    return list;
+}
+
+std::array<OptionGroup, 10> makeGroups() {
+    const QStringList years = captions({"Random", "1940", "1943", "1944", "1945"});
+    const QStringList times = captions({"Random", "Dawn", "Day", "Dusk", "Night"});
+    const QStringList weathers =
+        captions({"Random", "Clear", "Broken clouds", "Heavy cloud", "Overcast"});
+    const QStringList missionTypes =
+        captions({"Escort", "Sweep", "Bomb", "Intercept", "Ground Attack"});
+    const QStringList levels = captions({"Random", "Low", "Medium", "High"});
+    const QStringList sizes = captions({"Random", "Small", "Medium", "Large"});
+    const QStringList skills = captions({"Random", "Green", "Seasoned", "Expert"});
+
+    using Id = OptionGroupId;
+    using C = MissionChoices;
+    return {{
+        {Id::YR, "YR", QStringLiteral("Year"), years, 1, RecordByte::Year, &C::year},
+        {Id::TOD, "TOD", QStringLiteral("Time of Day"), times, 0, RecordByte::TimeOfDay,
+         &C::timeOfDay},
+        {Id::W, "W", QStringLiteral("Weather"), weathers, 0, RecordByte::Weather, &C::weather},
+        {Id::MT, "MT", QStringLiteral("Mission Type"), missionTypes, 1, RecordByte::MissionType,
+         &C::missionType},
+        {Id::HT, "HT", QStringLiteral("Altitude"), levels, 0, RecordByte::Altitude, &C::altitude},
+        {Id::FS, "FS", QStringLiteral("Secondary formation size"), sizes, 0,
+         RecordByte::FormationSize, &C::formationSize},
+        {Id::SPS, "SPS", QStringLiteral("Secondary Pilot Skill"), skills, 0,
+         RecordByte::SupportSkill, &C::supportSkill},
+        {Id::EAL, "EAL", QStringLiteral("Enemy activity level"), levels, 0,
+         RecordByte::EnemyActivity, &C::enemyActivity},
+        {Id::EPS, "EPS", QStringLiteral("Enemy pilot skill"), skills, 0, RecordByte::EnemySkill,
+         &C::enemySkill},
+        {Id::AA, "AA", QStringLiteral("Enemy AAA Level"), levels, 0, RecordByte::EnemyAAA,
+         &C::enemyAAA},
+    }};
+}
+} // namespace
+
+const std::array<OptionGroup, 10>& optionGroups() {
+    static const std::array<OptionGroup, 10> groups = makeGroups();
+    return groups;
+}
+
+const OptionGroup& optionGroup(OptionGroupId id) {
+    return optionGroups()[static_cast<std::size_t>(id)];
+}
+
+QString selectedCaption(const MissionChoices& choices, OptionGroupId id) {
+    const OptionGroup& group = optionGroup(id);
+    return group.captions.value(choices.*group.field);
+}
