@@ -3,7 +3,8 @@
 #include "string_table.h"
 
 std::vector<QString> ReadStrList(const GameFolders& folders, const QString& name) {
-    return folders.parseDataFile(name, [](QByteArrayView bytes) { return parseStringTable(bytes); });
+    return folders.parseDataFile(name,
+                                 [](QByteArrayView bytes) { return parseStringTable(bytes); });
 }
 
 GameNames LoadNames(const GameFolders& folders) {
