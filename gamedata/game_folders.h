@@ -1,7 +1,14 @@
 #pragma once
 
+#include "game_file_error.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+
+[[nodiscard]] QByteArray readWholeFile(const QString& path, const QStringList& foldersSearched,
+                                       qint64 maxBytes);
 
 // The two folders the program knows and the lookup rule for game data files.
 //
@@ -29,6 +36,20 @@ public:
     // when it is in neither folder, cannot be read, or is larger than maxBytes.
     [[nodiscard]] QByteArray readDataFile(const QString& name,
                                           qint64 maxBytes = kMaxGameFileBytes) const;
+
+    // Reads the looked-up data file `name` whole and returns parse(bytes). A ParseError becomes
+    // a GameFileError naming the file, the offset and both folders; see also readDataFile.
+    template <class Parse>
+    [[nodiscard]] auto parseDataFile(const QString& name, Parse&& parse) const {
+        const QString path = FindDataFile(name).path;
+        const QStringList searched{game, data};
+        const QByteArray bytes = readWholeFile(path, searched, kMaxGameFileBytes);
+        try {
+            return parse(QByteArrayView(bytes));
+        } catch (const ParseError& error) {
+            throw GameFileError(path, error.reason, searched, error.offset);
+        }
+    }
 
     // Paths of things that live in one folder only, matched without regard to case; when
     // nothing matches, the path with the name as given.

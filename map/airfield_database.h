@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game_folders.h"
 #include "target_database.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,15 @@ using AirfieldTable = std::vector<AirfieldRecord>;
 // Parses "Airfield.dat" (`AFShow`): a 4-byte header, then one record per 44 bytes, a short
 // trailing part counting as one more. Never fails.
 [[nodiscard]] AirfieldTable AFShow(QByteArrayView bytes, const TargetTable& targets);
+
+// The grid cell text of the window design: row 0 is "Airfield.dat" then "1" to "44"; a record
+// row is the name, then bytes 1..44 in decimal.
+[[nodiscard]] QStringList airfieldGridHeadings();
+[[nodiscard]] QStringList airfieldGridRow(const AirfieldTable& airfields, std::size_t record);
+
+// Reads and parses the looked-up "Airfield.dat". Throws GameFileError naming the file and both
+// folders when it cannot be read.
+[[nodiscard]] AirfieldTable loadAirfields(const GameFolders& folders, const TargetTable& targets);
 
 // True when `name` equals the name of some airfield exactly (case-sensitive).
 [[nodiscard]] bool isAirfieldName(const AirfieldTable& airfields, const QString& name);

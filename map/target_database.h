@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_folders.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -27,14 +29,20 @@ using TargetTable = std::vector<TargetRecord>;
 
 // Parses "targets.dat": a 4-byte header (ignored), then one record per 32 bytes; a trailing
 // part shorter than 32 bytes is one more record. Fewer than 5 bytes give no records.
-// Throws ParseError at a record whose name index is 32768 or more. Names are taken from
-// `targetNames` (string j = name index j); an index past its end gives an empty name.
+// Throws ParseError at a record whose name index is 32768 or more, at the offset of its byte 18.
+// Names are taken from `targetNames` (string j = name index j); an index past its end gives an
+// empty name.
 [[nodiscard]] TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetNames);
 
 // `TList`: the name of every record, in file order.
 [[nodiscard]] QStringList FillTargetList(const TargetTable& targets);
 
 // The grid cell text of the window design for row 0 (headings) and record rows:
-// column 0 the record index, 1..32 the bytes in decimal, 33 the name.
+// column 0 the record index, 1..32 the bytes in decimal, 33 the name. `record` < size.
 [[nodiscard]] QStringList targetGridHeadings();
 [[nodiscard]] QStringList targetGridRow(const TargetTable& targets, std::size_t record);
+
+// Reads and parses the looked-up "targets.dat". Throws GameFileError naming the file, the byte
+// offset of a fault and both folders.
+[[nodiscard]] TargetTable loadTargets(const GameFolders& folders,
+                                      const std::vector<QString>& targetNames);
