@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <array>
 
 // The picture shown behind the board and on the splash window until a picture of the data
@@ -38,12 +37,12 @@ void drawSky(QPainter& painter) {
 // A soft cloud bank: overlapping puffs, lit from below by the low sun.
 void drawCloud(QPainter& painter, QPointF at, double scale, int alpha) {
     static constexpr std::array<std::array<double, 3>, 7> puffs = {{{0, 0, 34},
-                                                                     {38, -14, 42},
-                                                                     {82, -4, 36},
-                                                                     {118, 6, 26},
-                                                                     {-36, 8, 24},
-                                                                     {58, 14, 30},
-                                                                     {10, 16, 28}}};
+                                                                    {38, -14, 42},
+                                                                    {82, -4, 36},
+                                                                    {118, 6, 26},
+                                                                    {-36, 8, 24},
+                                                                    {58, 14, 30},
+                                                                    {10, 16, 28}}};
     for (const auto& puff : puffs) {
         const QPointF centre = at + QPointF(puff[0], puff[1]) * scale;
         const double radius = puff[2] * scale;
@@ -115,18 +114,18 @@ QPainterPath fighterTailplane() {
 
 QPainterPath fighterBody() {
     QPainterPath body;
-    body.moveTo(300, 1);                        // spinner tip
+    body.moveTo(300, 1); // spinner tip
     body.cubicTo(299, -8, 292, -12, 282, -13);
     body.cubicTo(262, -15, 236, -17, 206, -17); // cowling
     body.cubicTo(196, -27, 184, -31, 168, -31); // windscreen and canopy
     body.cubicTo(154, -31, 144, -27, 136, -19);
-    body.cubicTo(100, -17, 60, -12, 42, -10);   // spine
-    body.cubicTo(34, -30, 26, -48, 18, -52);    // fin leading edge
+    body.cubicTo(100, -17, 60, -12, 42, -10); // spine
+    body.cubicTo(34, -30, 26, -48, 18, -52);  // fin leading edge
     body.cubicTo(10, -55, 2, -52, 0, -44);
     body.lineTo(-2, -6);
     body.cubicTo(-3, 0, 0, 4, 6, 5);
-    body.cubicTo(50, 10, 100, 15, 142, 18);     // belly
-    body.cubicTo(150, 23, 176, 23, 184, 18);    // radiator
+    body.cubicTo(50, 10, 100, 15, 142, 18);  // belly
+    body.cubicTo(150, 23, 176, 23, 184, 18); // radiator
     body.cubicTo(220, 17, 260, 14, 284, 10);
     body.cubicTo(294, 9, 299, 6, 300, 1);
     body.closeSubpath();

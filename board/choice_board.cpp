@@ -16,15 +16,26 @@ constexpr int LastSlotZeroAircraft = 29; // the player's own aircraft is one of 
 constexpr double ActiveBorder = 200; // pointer this close to an edge hides every cell
 constexpr double EdgeStrip = 10;     // pointer this close to the right edge changes nothing
 
-bool isOptionRow(int row) { return row >= 0 && row < OptionRowCount; }
+bool isOptionRow(int row) {
+    return row >= 0 && row < OptionRowCount;
+}
 
 } // namespace
 
 QString optionRowTitle(int row) {
     static const std::array<const char*, OptionRowCount> titles = {
-        "Number of planes", "Year",           "Time of day", "Weather",
-        "Mission type",     "Altitude",       "Formation size", "Friendly skill",
-        "Enemy Activity",   "Enemy skill",    "AAA"};
+        "Number of planes",
+        "Year",
+        "Time of day",
+        "Weather",
+        "Mission type",
+        "Altitude",
+        "Formation size",
+        "Friendly skill",
+        "Enemy Activity",
+        "Enemy skill",
+        "AAA",
+    };
     return isOptionRow(row) ? QString::fromLatin1(titles[static_cast<std::size_t>(row)])
                             : QString();
 }
@@ -44,8 +55,7 @@ QString optionRowValue(const MissionChoices& choices, int row) {
 
 QString slotCaption(int slot) {
     static const std::array<const char*, SlotCount> captions = {
-        "My Aircraft", "My support aircraft", "Enemy primary aircraft",
-        "Enemy secondary aircraft"};
+        "My Aircraft", "My support aircraft", "Enemy primary aircraft", "Enemy secondary aircraft"};
     return slot >= 0 && slot < SlotCount
                ? QString::fromLatin1(captions[static_cast<std::size_t>(slot)])
                : QString();
@@ -67,8 +77,8 @@ BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
 
     const double column = std::floor(x / geometry.CellWidth);
     if (column < 4) {
-        const int row = static_cast<int>(std::clamp(std::floor(y / geometry.PlaneRowHeight), 0.0,
-                                                    AircraftCellCount / 4 - 1.0));
+        const int row = static_cast<int>(
+            std::clamp(std::floor(y / geometry.PlaneRowHeight), 0.0, AircraftCellCount / 4 - 1.0));
         const int cell = row * 4 + static_cast<int>(column);
         hover.kind = BoardHover::Kind::Aircraft;
         hover.cell = cell;
@@ -81,8 +91,8 @@ BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
     }
 
     state.selectionCaptionVisible = false;
-    state.OptionRow = static_cast<int>(std::clamp(std::floor(y / geometry.OptionRowHeight), 0.0,
-                                                  OptionRowCount - 1.0));
+    state.OptionRow = static_cast<int>(
+        std::clamp(std::floor(y / geometry.OptionRowHeight), 0.0, OptionRowCount - 1.0));
     state.selectionCaption = optionRowTitle(state.OptionRow);
     state.valueText = optionRowValue(choices, state.OptionRow);
     hover.kind = BoardHover::Kind::Option;
@@ -92,17 +102,15 @@ BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
     return hover;
 }
 
-std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices,
-                                           int button) {
+std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button) {
     const std::optional<OptionGroupId> group = optionRowGroup(state.OptionRow);
     if (!group) {
         if (button == LeftButton)
-            choices.aircraftCount = choices.aircraftCount + 1 == MaxPlanes + 1
-                                        ? 1
-                                        : choices.aircraftCount + 1;
+            choices.aircraftCount =
+                choices.aircraftCount + 1 == MaxPlanes + 1 ? 1 : choices.aircraftCount + 1;
         else if (button == RightButton)
-            choices.aircraftCount = choices.aircraftCount - 1 == 0 ? MaxPlanes
-                                                                   : choices.aircraftCount - 1;
+            choices.aircraftCount =
+                choices.aircraftCount - 1 == 0 ? MaxPlanes : choices.aircraftCount - 1;
         state.valueText = QString::number(choices.aircraftCount);
         return std::nullopt;
     }

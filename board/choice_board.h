@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 inline constexpr int OptionRowCount = 11;
@@ -30,10 +29,10 @@ inline constexpr int SlotCount = 4;
 
 // State the board keeps between events.
 struct BoardState {
-    int OptionRow = 0;               // option row last hovered, 0..10
-    QString valueText;               // `Label11`: value of the row last hovered or stepped
-    int currentSlot = 0;             // 0..3, the slot a left click on an aircraft cell fills
-    QString selectionCaption;        // `Label20` text
+    int OptionRow = 0;        // option row last hovered, 0..10
+    QString valueText;        // `Label11`: value of the row last hovered or stepped
+    int currentSlot = 0;      // 0..3, the slot a left click on an aircraft cell fills
+    QString selectionCaption; // `Label20` text
     bool selectionCaptionVisible = true;
 };
 
@@ -64,8 +63,7 @@ struct BoardHover {
 // wrapping to 0, and the selection caption is made visible. Updates the value text. The
 // caller then runs ShowChoice. Returns the group whose selection changed, so the caller can
 // run its click handler (store its byte).
-std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices,
-                                           int button);
+std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button);
 
 // Text of the option cell of row `OptionRow` after `Label21_MouseUp`: the selection caption,
 // a carriage return and the value text.
