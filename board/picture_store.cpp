@@ -10,9 +10,9 @@
 
 namespace {
 
-// `name` inside `dataFolder`, each part matched without regard to case. Names from the
-// picture index may use either separator; a part "." or ".." would leave the data folder and
-// counts as missing, as does an empty name. Returns an empty text for those.
+// The file `name` inside `dataFolder`, each part matched without regard to case; names from
+// the picture index may use either separator. Empty when there is no such file, when the name
+// is empty, or when a part is "." or ".." (a picture never comes from outside the folder).
 QString pictureFile(const QString& dataFolder, const QString& name) {
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const QStringList parts = name.split(separators, Qt::SkipEmptyParts);

@@ -10,7 +10,7 @@
 // loads of an unchanged file (same path, size and modification time) come from memory; a
 // changed file is read anew.
 class PictureStore {
-  public:
+public:
     struct Result {
         QImage image;  // null when the picture could not be read
         QString path;  // the file that was (to be) read
@@ -19,7 +19,7 @@ class PictureStore {
 
     [[nodiscard]] Result PicShow(const QString& dataFolder, const QString& name);
 
-  private:
+private:
     struct Entry {
         qint64 size = -1;
         QDateTime modified;
