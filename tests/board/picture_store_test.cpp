@@ -150,7 +150,8 @@ TEST_F(PictureStoreTest, ServesAnUnchangedFileFromMemoryAndRereadsAChangedOne) {
 }
 
 TEST_F(PictureStoreTest, NamesAPictureThatCannotBeRead) {
-    writeData(QStringLiteral("broken.jpg"), QByteArray("\xff\xd8\xff\xe0 not really a JPEG", 24));
+    writeData(QStringLiteral("broken.jpg"),
+              QByteArrayLiteral("\xff\xd8\xff\xe0 not really a JPEG"));
     writeData(QStringLiteral("empty.jpg"), QByteArray());
     for (const char* name : {"broken.jpg", "empty.jpg"}) {
         SCOPED_TRACE(name);
