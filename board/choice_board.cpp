@@ -1,1 +1,172 @@
 #include "choice_board.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+constexpr int MiddleButton = 4;
+
+constexpr int MaxPlanes = 12;
+constexpr int LastSlotZeroAircraft = 29; // the player's own aircraft is one of entries 0-29
+
+constexpr double ActiveBorder = 200; // pointer this close to an edge hides every cell
+constexpr double EdgeStrip = 10;     // pointer this close to the right edge changes nothing
+
+bool isOptionRow(int row) {
+    return row >= 0 && row < OptionRowCount;
+}
+
+} // namespace
+
+QString optionRowTitle(int row) {
+    static const std::array<const char*, OptionRowCount> titles = {
+        "Number of planes",
+        "Year",
+        "Time of day",
+        "Weather",
+        "Mission type",
+        "Altitude",
+        "Formation size",
+        "Friendly skill",
+        "Enemy Activity",
+        "Enemy skill",
+        "AAA",
+    };
+    return isOptionRow(row) ? QString::fromLatin1(titles[static_cast<std::size_t>(row)])
+                            : QString();
+}
+
+std::optional<OptionGroupId> optionRowGroup(int row) {
+    if (row < 1 || row >= OptionRowCount)
+        return std::nullopt;
+    return static_cast<OptionGroupId>(row - 1); // rows 1-10 hold YR ... AA in order
+}
+
+QString optionRowValue(const MissionChoices& choices, int row) {
+    if (row == 0)
+        return QString::number(choices.aircraftCount);
+    const std::optional<OptionGroupId> group = optionRowGroup(row);
+    return group ? selectedCaption(choices, *group) : QString();
+}
+
+QString slotCaption(int slot) {
+    static const std::array<const char*, SlotCount> captions = {
+        "My Aircraft", "My support aircraft", "Enemy primary aircraft", "Enemy secondary aircraft"};
+    return slot >= 0 && slot < SlotCount
+               ? QString::fromLatin1(captions[static_cast<std::size_t>(slot)])
+               : QString();
+}
+
+BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
+                            const MissionChoices& choices, const QStringList& aircraftList,
+                            double x, double y) {
+    BoardHover hover;
+    if (x > geometry.width - EdgeStrip)
+        return hover;
+    hover.kind = BoardHover::Kind::HideAll;
+    // Written so that NaN positions and a degenerate geometry fall out here as well.
+    const bool active = x <= geometry.width - ActiveBorder && y <= geometry.height - ActiveBorder &&
+                        x >= ActiveBorder && y >= ActiveBorder;
+    if (!active || geometry.CellWidth <= 0 || geometry.PlaneRowHeight <= 0 ||
+        geometry.OptionRowHeight <= 0)
+        return hover;
+
+    const double column = std::floor(x / geometry.CellWidth);
+    if (column < 4) {
+        const int row = static_cast<int>(
+            std::clamp(std::floor(y / geometry.PlaneRowHeight), 0.0, AircraftCellCount / 4 - 1.0));
+        const int cell = row * 4 + static_cast<int>(column);
+        hover.kind = BoardHover::Kind::Aircraft;
+        hover.cell = cell;
+        hover.pictureEntry = 0;
+        hover.cellText = aircraftList.value(cell);
+        state.selectionCaption = slotCaption(state.currentSlot);
+        state.selectionCaptionVisible = true;
+        state.valueText = hover.cellText;
+        return hover;
+    }
+
+    state.selectionCaptionVisible = false;
+    state.OptionRow = static_cast<int>(
+        std::clamp(std::floor(y / geometry.OptionRowHeight), 0.0, OptionRowCount - 1.0));
+    state.selectionCaption = optionRowTitle(state.OptionRow);
+    state.valueText = optionRowValue(choices, state.OptionRow);
+    hover.kind = BoardHover::Kind::Option;
+    hover.cell = state.OptionRow;
+    hover.pictureEntry = state.OptionRow + 1;
+    hover.cellText = state.selectionCaption + QChar(u'\r') + state.valueText;
+    return hover;
+}
+
+std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button) {
+    const std::optional<OptionGroupId> group = optionRowGroup(state.OptionRow);
+    if (!group) {
+        if (button == LeftButton)
+            choices.aircraftCount =
+                choices.aircraftCount + 1 == MaxPlanes + 1 ? 1 : choices.aircraftCount + 1;
+        else if (button == RightButton)
+            choices.aircraftCount =
+                choices.aircraftCount - 1 == 0 ? MaxPlanes : choices.aircraftCount - 1;
+        state.valueText = QString::number(choices.aircraftCount);
+        return std::nullopt;
+    }
+
+    state.selectionCaptionVisible = true;
+    const OptionGroup& options = optionGroup(*group);
+    int& selected = choices.*options.field;
+    const int next = selected + 1;
+    // An index past the last option (never set by the board) wraps like the last one.
+    selected = next >= options.captions.size() || next < 0 ? 0 : next;
+    state.valueText = options.captions.value(selected);
+    return group;
+}
+
+QString steppedOptionCellText(const BoardState& state) {
+    return state.selectionCaption + QChar(u'\r') + state.valueText;
+}
+
+int nationForAircraft(int listIndex) {
+    if (listIndex < 9)
+        return 2;
+    return listIndex < 16 ? 1 : 0;
+}
+
+bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize) {
+    if (slot < 0 || slot >= SlotCount || listIndex < 0 || listIndex >= listSize)
+        return false;
+    if (slot == 0 && listIndex > LastSlotZeroAircraft)
+        return false;
+    choices.aircraftType[static_cast<std::size_t>(slot)] = listIndex;
+    return true;
+}
+
+void advanceSlot(BoardState& state) {
+    state.currentSlot = (state.currentSlot + 1) % SlotCount;
+    state.selectionCaption = slotCaption(state.currentSlot);
+}
+
+AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choices, int cell,
+                                         int button, int listSize) {
+    AircraftCellRelease release;
+    switch (button) {
+    case RightButton:
+        advanceSlot(state);
+        return release;
+    case LeftButton:
+        if (assignAircraft(choices, state.currentSlot, cell, listSize) && state.currentSlot == 0)
+            release.nation = nationForAircraft(cell);
+        advanceSlot(state);
+        break;
+    case MiddleButton:
+        release.hideAllCells = true;
+        break;
+    default:
+        break;
+    }
+    release.recompute = true;
+    return release;
+}

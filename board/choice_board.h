@@ -6,30 +6,32 @@
 
 #include <QString>
 #include <QStringList>
-
-#include <array>
 #include <optional>
 
 inline constexpr int OptionRowCount = 11;
+inline constexpr int AircraftCellCount = 32;
+inline constexpr int SlotCount = 4;
 
-// Hover and stepping of the choice board, without widgets. The window applies the results.
+// Hover and stepping of the choice board, and the aircraft slots, without widgets. Each
+// function takes the event and the state, updates the state and says what the window shows;
+// the window applies it and runs ShowChoice where told.
 
-// Title of option row k (0 "Number of planes", 1 "Year", ... 10 "AAA").
+// Title of option row k (0 "Number of planes", 1 "Year", ... 10 "AAA"); empty outside 0..10.
 [[nodiscard]] QString optionRowTitle(int row);
-// The group an option row steps; row 0 (number of planes) has none.
+// The group an option row steps; row 0 (number of planes) and rows outside 1..10 have none.
 [[nodiscard]] std::optional<OptionGroupId> optionRowGroup(int row);
 // Value text of option row k: the number of planes, or the caption of the selected option.
 [[nodiscard]] QString optionRowValue(const MissionChoices& choices, int row);
 
 // Caption of slot s: "My Aircraft", "My support aircraft", "Enemy primary aircraft",
-// "Enemy secondary aircraft".
+// "Enemy secondary aircraft"; empty outside 0..3.
 [[nodiscard]] QString slotCaption(int slot);
 
 // State the board keeps between events.
 struct BoardState {
-    int OptionRow = 0;  // option row last hovered, 0..10
-    QString valueText;  // `Label11`: value of the row last hovered or stepped
-    int currentSlot = 0; // 0..3, the slot a left click on an aircraft cell fills
+    int OptionRow = 0;        // option row last hovered, 0..10
+    QString valueText;        // `Label11`: value of the row last hovered or stepped
+    int currentSlot = 0;      // 0..3, the slot a left click on an aircraft cell fills
     QString selectionCaption; // `Label20` text
     bool selectionCaptionVisible = true;
 };
@@ -39,33 +41,54 @@ struct BoardHover {
     enum class Kind {
         Unchanged, // right-edge strip: nothing changes at all
         HideAll,   // border: every cell hidden, picture unchanged
-        Aircraft,  // one aircraft cell shown
-        Option     // one option cell shown
+        Aircraft,  // every cell hidden, then one aircraft cell shown
+        Option     // every cell hidden, then one option cell shown
     };
     Kind kind = Kind::Unchanged;
-    int cell = -1;           // aircraft cell 0..31 or option row 0..10
-    QString cellText;        // text for that cell
-    int pictureEntry = -1;   // PicNames entry to show (0, or option row + 1)
+    int cell = -1;         // aircraft cell 0..31 or option row 0..10
+    QString cellText;      // text for that cell
+    int pictureEntry = -1; // PicNames entry to show (0, or option row + 1); -1 for none
 };
 
-// x, y relative to the picture area's top-left, in 1/1440 inch. Updates `state`.
+// x, y relative to the picture area's top-left, in 1/1440 inch. Updates `state` (option row,
+// value text, selection caption). Positions a board of another size would map past the last
+// row or cell are clamped to it; a cell past the end of `aircraftList` gets an empty text.
 [[nodiscard]] BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
                                           const MissionChoices& choices,
                                           const QStringList& aircraftList, double x, double y);
 
-// Steps the remembered option row (`Image2_MouseUp`, `Label21_MouseUp`). button: 1 left,
-// 2 right, 4 middle. Changes `choices` (and the board state); the caller then runs ShowChoice.
-// Returns the group whose selection changed, if any, so the caller can store its byte.
-std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices,
-                                           int button);
+// Steps the remembered option row (`Image2_MouseUp` with a button code other than 0,
+// `Label21_MouseUp`). button: 1 left, 2 right, 4 middle. Row 0: left +1 (12 -> 1), right -1
+// (1 -> 12), others unchanged. Rows 1-10: the next option of the group whatever the button,
+// wrapping to 0, and the selection caption is made visible. Updates the value text. The
+// caller then runs ShowChoice. Returns the group whose selection changed, so the caller can
+// run its click handler (store its byte).
+std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button);
+
+// Text of the option cell of row `OptionRow` after `Label21_MouseUp`: the selection caption,
+// a carriage return and the value text.
+[[nodiscard]] QString steppedOptionCellText(const BoardState& state);
 
 // Nation indicator for the player's aircraft index: 0 "German" (16 and above),
 // 1 "British" (9-15), 2 "US" (0-8).
 [[nodiscard]] int nationForAircraft(int listIndex);
 
-// `PList_Click` for the current slot: assigns `listIndex` unless slot 0 is current and the
-// index is above 29, or the index is not below `listSize`. Returns whether it assigned.
+// `PList_Click` for `slot`: assigns `listIndex` unless slot 0 is current and the index is
+// above 29, or the index lies outside the aircraft list of `listSize` entries. Returns
+// whether it assigned.
 bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize);
 
 // Moves the current slot on (0, 1, 2, 3, 0) and sets the selection caption to its caption.
 void advanceSlot(BoardState& state);
+
+// What releasing a button over aircraft cell `cell` does (`Label18_MouseUp`).
+struct AircraftCellRelease {
+    bool recompute = false;    // run ShowChoice
+    bool hideAllCells = false; // middle button: hide all 32 aircraft cells
+    std::optional<int> nation; // slot 0 took an aircraft: the nation to select
+};
+
+// Right: advance the slot only. Left: assign the cell's aircraft to the current slot (if it
+// may take it), advance, recompute. Middle: hide all cells, recompute. Others: recompute.
+[[nodiscard]] AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choices,
+                                                       int cell, int button, int listSize);
