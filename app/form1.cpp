@@ -4,6 +4,7 @@
 #include "default_missions.h"
 #include "description_validator.h"
 #include "game_file_error.h"
+#include "game_names.h"
 #include "game_launcher.h"
 #include "map_view.h"
 #include "mission_encoder.h"
@@ -225,21 +226,13 @@ void Form1::Form_Load() {
     const GameFolders& folders = *gameFolders;
 
     // The names: target names travel through the target table, then the aircraft list.
-    const std::vector<QString> targetNames = loadStringTable(folders, QStringLiteral("tarnames.str"));
-    Tg = loadTargets(folders, targetNames);
+    const GameNames names = LoadNames(folders);
+    PList = names.PList;
+    Tg = loadTargets(folders, names.targetNames);
     TList = FillTargetList(Tg);
-    const std::vector<QString> aircraft = loadStringTable(folders, QStringLiteral("pnames.str"));
-    PList.clear();
-    for (const QString& name : aircraft)
-        PList << name;
-    PList << QStringLiteral("None") << QStringLiteral("Random");
 
-    // Default aircraft and the default target and home base.
-    for (int slot = 0; slot < 4; ++slot) {
-        Label1[static_cast<std::size_t>(slot)] =
-            aircraftName(mission.aircraftType[static_cast<std::size_t>(slot)]);
-        Text1_Change(slot);
-    }
+    // The nation of the default aircraft, and the default target and home base.
+    PNat[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(true);
     Label2[0]->setText(TList.value(mission.targetIndex));
     Label2[1]->setText(TList.value(mission.homeBaseIndex));
 
@@ -254,7 +247,7 @@ void Form1::Form_Load() {
     layOutBoardCells();
     Label12_Click();
     Label13_Click();
-    WeaponNames = loadWeapons(folders, QStringLiteral("weapons.str"));
+    WeaponNames = ReadWeapons(folders, QStringLiteral("weapons.str"));
 
     ShowChoice();
     setWindowState(Qt::WindowNoState);
@@ -295,7 +288,8 @@ QString Form1::aircraftName(int index) const { return PList.value(index); }
 void Form1::ShowChoice() {
     MG = encodeMission(mission);
     SummaryNames names;
-    names.aircraft = Label1;
+    for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
+        names.aircraft[slot] = aircraftName(mission.aircraftType[slot]);
     names.target = Label2[0]->text();
     names.homeBase = Label2[1]->text();
     summaryText = missionSummary(mission, names);

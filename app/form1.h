@@ -64,8 +64,6 @@ public:
     void Label21_MouseUp(int index, int button);
     void Label18_MouseDown(int index, int button);
     void Label18_MouseUp(int index, int button);
-    void PList_Click(int index);
-    void Text1_Change(int slot);
     void PNat_Click(int nation);
     // Selects option `index` of a group and stores its record byte at once.
     void selectOption(OptionGroupId group, int index);
@@ -152,7 +150,6 @@ private:
     MissionRecord MG;
     BoardState board;
     BoardGeometry geometry;
-    std::array<QString, 4> Label1; // names of the four slots' aircraft
     QString summaryText;           // Label9's text, lines ending in "\r"
     QString reportText;            // the last mission report shown in Label22
     QStringList failedPictures;    // pictures already reported as unreadable

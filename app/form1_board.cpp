@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <span>
-
 namespace {
 QString shown(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -45,10 +43,8 @@ void Form1::Image2_MouseMove(int, double x, double y) {
     if (hover.kind == BoardHover::Kind::HideAll)
         return;
     PicShow(PicNames[static_cast<std::size_t>(hover.pictureEntry)]);
-    auto& cells = hover.kind == BoardHover::Kind::Aircraft
-                      ? std::span<ClickLabel* const>(Label18)
-                      : std::span<ClickLabel* const>(Label21);
-    ClickLabel* cell = cells[static_cast<std::size_t>(hover.cell)];
+    const auto index = static_cast<std::size_t>(hover.cell);
+    ClickLabel* cell = hover.kind == BoardHover::Kind::Aircraft ? Label18[index] : Label21[index];
     cell->setText(shown(hover.cellText));
     cell->show();
     applySelectionCaption();
@@ -70,8 +66,7 @@ void Form1::Image2_MouseUp(int button, double, double) {
 
 void Form1::Label21_MouseUp(int, int button) {
     stepOptionRow(button);
-    Label21[static_cast<std::size_t>(board.OptionRow)]->setText(
-        shown(board.selectionCaption + QLatin1Char('\r') + board.valueText));
+    Label21[static_cast<std::size_t>(board.OptionRow)]->setText(shown(steppedOptionCellText(board)));
 }
 
 void Form1::Label18_MouseDown(int, int button) {
@@ -82,38 +77,16 @@ void Form1::Label18_MouseDown(int, int button) {
 }
 
 void Form1::Label18_MouseUp(int index, int button) {
-    switch (button) {
-    case 2:
-        advanceSlot(board);
-        applySelectionCaption();
-        return;
-    case 1:
-        PList_Click(index);
-        advanceSlot(board);
-        applySelectionCaption();
-        break;
-    case 4:
+    const AircraftCellRelease release =
+        aircraftCellReleased(board, mission, index, button, static_cast<int>(PList.size()));
+    if (release.nation)
+        PNat[static_cast<std::size_t>(*release.nation)]->setChecked(true);
+    if (release.hideAllCells)
         for (ClickLabel* cell : Label18)
             cell->hide();
-        break;
-    default:
-        break;
-    }
-    ShowChoice();
-}
-
-void Form1::PList_Click(int index) {
-    const int slot = board.currentSlot;
-    if (!assignAircraft(mission, slot, index, static_cast<int>(PList.size())))
-        return;
-    Label1[static_cast<std::size_t>(slot)] = aircraftName(index);
-    Text1_Change(slot);
-}
-
-void Form1::Text1_Change(int slot) {
-    if (slot != 0)
-        return;
-    PNat[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(true);
+    applySelectionCaption();
+    if (release.recompute)
+        ShowChoice();
 }
 
 void Form1::PNat_Click(int nation) { PNat[static_cast<std::size_t>(nation)]->setChecked(true); }
