@@ -4,8 +4,8 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QRgb>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 
@@ -16,10 +16,15 @@
 inline constexpr std::uint32_t MapBackgroundColour = 0x808000; // 0x00BBGGRR: RGB 0,128,128
 inline const QString WorldMapCacheName = QStringLiteral("MyWorld.bmp");
 
+// A 0x00BBGGRR colour value as an opaque QRgb (red is the low byte).
+[[nodiscard]] constexpr QRgb rgbFromBgr(std::uint32_t bbggrr) {
+    return qRgb(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
 // "Reading the tilemap: u out of 204800 tiles!"
 [[nodiscard]] QString tilemapProgressText(int tilesDone);
 
-// Largest height of the whole height map, at least 0. Heights past the data read as 0.
+// Largest of the 204800 heights (unsigned 16-bit), at least 0. Heights past the data read as 0.
 [[nodiscard]] int maxHeight(QByteArrayView heightMap);
 
 // Tile colour as a 0x00BBGGRR value: 65280 * (1 - h / maxHeight) rounded half to even;
