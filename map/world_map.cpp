@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 

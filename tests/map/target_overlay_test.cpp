@@ -2,6 +2,7 @@
 #include "world_frame.h"
 
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
