@@ -21,11 +21,11 @@ constexpr int SeaTileType = 2;
 // along the horizontal axis and round on the screen.
 constexpr double LargestCircleRadius = 1 + 3 * TileSize / 4;
 
-int heightAt(QByteArrayView heightMap, qsizetype tile) {
-    const auto byteAt = [&](qsizetype i) {
-        return i < heightMap.size() ? int(static_cast<std::uint8_t>(heightMap[i])) : 0;
-    };
-    return byteAt(2 * tile) + 256 * byteAt(2 * tile + 1);
+QByteArray paddedTo(QByteArrayView bytes, qsizetype size) {
+    QByteArray padded = bytes.first(std::min(bytes.size(), size)).toByteArray();
+    if (padded.size() < size)
+        padded.append(QByteArray(size - padded.size(), 0));
+    return padded;
 }
 
 // Pixel rows touched by the tiles of one tile row, each with the half width of the run of pixels
@@ -35,10 +35,11 @@ struct PixelRun {
     double halfWidth;
 };
 
-// An aliased one-pixel outline of radius R paints the pixels whose centres lie between R - 1/2
-// and R + 1/2 from its centre. The four outlines of a tile overlap, and all four have the tile's
-// colour, so together they paint every pixel centre within the largest radius + 1/2: a disc
-// some 3 pixels across. Each tile row paints the same runs, so they are worked out once per row.
+// An aliased outline of radius R, as QPainter draws it, paints the pixels whose centres lie
+// within about a quarter pixel of the circle. The four outlines of a tile have the tile's colour
+// and overlap, so together they paint every pixel centre within the largest radius + 1/4 of the
+// tile centre: a disc some 3 pixels across. Each tile row paints the same pixel rows with the
+// same half widths, so those are worked out once per row.
 std::vector<std::vector<PixelRun>> tileRowRuns(double reach) {
     std::vector<std::vector<PixelRun>> rows(TilesDown);
     for (int row = 0; row < TilesDown; ++row) {
@@ -87,17 +88,14 @@ bool bitmapComplete(QByteArrayView bmp) {
     return dataOffset + rowBytes * height <= bmp.size();
 }
 
-// The cached map, or a null image when the file is missing, unreadable or damaged.
+// The cached map, or a null image when the file is missing or unreadable.
 QImage loadCachedMap(const QString& path) {
     if (!GameFolders::isFile(path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    if (!bitmapComplete(bytes))
-        return {};
-    return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    return decodeWorldMapCache(file.readAll());
 }
 
 QString saveImage(const QImage& image, const QString& path) {
@@ -131,9 +129,13 @@ QString tilemapProgressText(int tilesDone) {
 }
 
 int maxHeight(QByteArrayView heightMap) {
+    const qsizetype size = std::min(heightMap.size(), 2 * qsizetype(TileCount));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(heightMap.data());
     int top = 0;
-    for (qsizetype tile = 0; tile < TileCount; ++tile)
-        top = std::max(top, heightAt(heightMap, tile));
+    for (qsizetype i = 0; i + 1 < size; i += 2)
+        top = std::max(top, bytes[i] | bytes[i + 1] << 8);
+    if (size % 2 == 1)
+        top = std::max(top, int(bytes[size - 1]));
     return top;
 }
 
@@ -148,47 +150,64 @@ QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
                       const TileProgress& progress) {
     using Clock = std::chrono::steady_clock;
     constexpr auto ProgressInterval = std::chrono::milliseconds(33);
-    constexpr int ClockCheckTiles = 2048;
 
     QImage image(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
     image.fill(rgbFromBgr(MapBackgroundColour));
     const QSizeF view(MapViewWidthPx, MapViewHeightPx);
-    const double reach = LargestCircleRadius * MapViewWidthPx / MapWidth + 0.5;
+    const double reach = LargestCircleRadius * MapViewWidthPx / MapWidth + 0.25;
     const auto rowRuns = tileRowRuns(reach);
     std::vector<double> centreX(TilesAcross);
     for (int column = 0; column < TilesAcross; ++column)
         centreX[std::size_t(column)] = worldToView(tileCentre(column + 1), view).x() - 0.5;
 
+    // Inputs shorter than the map read as zeros past their end.
+    const QByteArray tilesPadded = paddedTo(tileMap, TileCount);
+    const QByteArray heightsPadded = paddedTo(heightMap, 2 * qsizetype(TileCount));
+    const auto* tiles = reinterpret_cast<const std::uint8_t*>(tilesPadded.constData());
+    const auto* heights = reinterpret_cast<const std::uint8_t*>(heightsPadded.constData());
+
     const int top = maxHeight(heightMap);
+    std::vector<QRgb> colours(std::size_t(top) + 1, 0); // filled as heights turn up; 0 = not yet
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
     auto lastReport = Clock::now();
 
-    for (int tile = 0; tile < TileCount; ++tile) {
-        if (progress && tile % ClockCheckTiles == 0 && tile > 0) {
+    for (int row = 0, tile = 0; row < TilesDown; ++row) {
+        if (progress && tile > 0) {
             const auto now = Clock::now();
             if (now - lastReport >= ProgressInterval) {
                 progress(tile);
                 lastReport = now;
             }
         }
-        const int type = tile < tileMap.size() ? static_cast<std::uint8_t>(tileMap[tile]) % 64 : 0;
-        if (type == SeaTileType)
-            continue;
-        const QRgb colour = rgbFromBgr(tileColour(heightAt(heightMap, tile), top));
-        const double cx = centreX[std::size_t(tile % TilesAcross)];
-        for (const PixelRun& run : rowRuns[std::size_t(tile / TilesAcross)]) {
-            // Pixel x is painted when |x + 1/2 - centre| <= halfWidth.
-            const int first = std::max(0, -floorPixel(run.halfWidth - cx));
-            const int last = std::min(MapViewWidthPx - 1, floorPixel(cx + run.halfWidth));
-            QRgb* line = pixels + run.y * stride;
-            for (int x = first; x <= last; ++x)
-                line[x] = colour;
+        const std::vector<PixelRun>& runs = rowRuns[std::size_t(row)];
+        for (int column = 0; column < TilesAcross; ++column, ++tile) {
+            if (tiles[tile] % 64 == SeaTileType)
+                continue;
+            const int height = heights[2 * tile] | heights[2 * tile + 1] << 8;
+            QRgb& colour = colours[std::size_t(height)];
+            if (colour == 0)
+                colour = rgbFromBgr(tileColour(height, top));
+            const double cx = centreX[std::size_t(column)];
+            for (const PixelRun& run : runs) {
+                // Pixel x is painted when |x + 1/2 - centre| <= halfWidth.
+                const int first = std::max(0, -floorPixel(run.halfWidth - cx));
+                const int last = std::min(MapViewWidthPx - 1, floorPixel(cx + run.halfWidth));
+                QRgb* line = pixels + run.y * stride;
+                for (int x = first; x <= last; ++x)
+                    line[x] = colour;
+            }
         }
     }
     if (progress)
         progress(TileCount);
     return image;
+}
+
+QImage decodeWorldMapCache(QByteArrayView bmp) {
+    if (!bitmapComplete(bmp))
+        return {};
+    return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
 WorldMapResult BuildWorldMap(const GameFolders& folders, const TileProgress& progress) {

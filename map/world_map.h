@@ -41,6 +41,10 @@ using TileProgress = std::function<void(int tilesDone)>;
 [[nodiscard]] QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
                                     const TileProgress& progress = {});
 
+// Decodes the bytes of a "MyWorld.bmp" as an RGB32 image; a null image when they are not a
+// complete bitmap (a file cut short included).
+[[nodiscard]] QImage decodeWorldMapCache(QByteArrayView bmp);
+
 struct WorldMapResult {
     QImage image;
     bool built = false; // drawn from the terrain files rather than loaded from the cache
@@ -54,7 +58,7 @@ struct WorldMapResult {
                                            const TileProgress& progress = {});
 
 // The cache decision of `TargDisplay`: a readable "MyWorld.bmp" in the game folder is loaded
-// and no terrain file is opened; a missing or unreadable one is rebuilt. `beforeBuild` runs
+// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild` runs
 // just before a build starts (to set the busy pointer). Throws as BuildWorldMap.
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},

@@ -150,10 +150,10 @@ TEST(WorldMap, TileCirclesAreSmallAndRound) {
                 if (image.pixel(x, y) != Background)
                     painted |= QRect(x, y, 1, 1);
         EXPECT_TRUE(painted.contains(centrePixel(u)));
-        EXPECT_GE(painted.width(), 3) << u;
-        EXPECT_LE(painted.width(), 4) << u;
-        EXPECT_GE(painted.height(), 3) << u;
-        EXPECT_LE(painted.height(), 4) << u;
+        EXPECT_GE(painted.width(), 2) << u;
+        EXPECT_LE(painted.width(), 3) << u;
+        EXPECT_GE(painted.height(), 2) << u;
+        EXPECT_LE(painted.height(), 3) << u;
     }
 }
 
