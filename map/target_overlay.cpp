@@ -1,1 +1,79 @@
 #include "target_overlay.h"
+
+#include "world_frame.h"
+#include "world_map.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint32_t TargetCircleColour = 0xFF0000; // 0x00BBGGRR: blue
+
+std::int32_t signed32(const TargetRecord& record, int firstByte) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | record.byte(firstByte + i);
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t targetX(const TargetRecord& record) {
+    return signed32(record, 1);
+}
+
+std::int32_t targetY(const TargetRecord& record) {
+    return signed32(record, 5);
+}
+
+bool isAirfield(const AirfieldTable& airfields, const QString& name) {
+    for (const AirfieldRecord& airfield : airfields)
+        if (airfield.name == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+float HitRadius() {
+    return float(MapHeight) / 80.0f + 1.0f;
+}
+
+void TargShow(QPainter& painter, const TargetTable& targets) {
+    const QSizeF view(MapViewWidthPx, MapViewHeightPx);
+    const double radiusPx = double(HitRadius()) * view.width() / MapWidth;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(rgbFromBgr(TargetCircleColour)));
+    painter.setBrush(Qt::NoBrush);
+    for (const TargetRecord& target : targets) {
+        const std::int32_t x = targetX(target);
+        const std::int32_t y = targetY(target);
+        if (x > MapLeft && x < MapRight && y > MapTop && y < MapBottom)
+            painter.drawEllipse(worldToView(QPointF(x, y), view), radiusPx, radiusPx);
+    }
+    painter.restore();
+}
+
+MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields, double x,
+                     double y) {
+    MapHover hover;
+    const double radius = HitRadius();
+    const double mouseX = roundHalfEven(x);
+    const double mouseY = roundHalfEven(y);
+    for (std::size_t r = targets.size(); r-- > 0;) {
+        const double dx = mouseX - targetX(targets[r]);
+        const double dy = mouseY - targetY(targets[r]);
+        if (std::sqrt(dy * dy + dx * dx) < radius) {
+            hover.hit = true;
+            hover.record = int(r);
+            break;
+        }
+    }
+    if (!hover.hit)
+        return hover;
+    const QString& name = targets[std::size_t(hover.record)].name;
+    hover.airfield = isAirfield(airfields, name);
+    hover.label = hover.airfield ? name + QStringLiteral(" (Airfield)") : name;
+    hover.labelPos = QPointF(x + 2 * radius, y - radius);
+    return hover;
+}

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <cmath>
 #include <cstdint>
 
 // The world coordinate frame of the map view, in the game's signed 32-bit world units.
@@ -28,3 +29,12 @@ inline constexpr int MapViewHeightPx = 623;
 // Maps world units to pixels of an image of the view's size and back.
 [[nodiscard]] QPointF worldToView(QPointF world, QSizeF viewPx);
 [[nodiscard]] QPointF viewToWorld(QPointF px, QSizeF viewPx);
+
+// Rounds to the nearest integer, a half to the even neighbour (the rounding of mouse positions
+// and tile colours).
+[[nodiscard]] inline double roundHalfEven(double v) {
+    const double nearest = std::round(v); // halves away from zero
+    if (std::abs(v - std::trunc(v)) == 0.5)
+        return 2.0 * std::round(v / 2.0);
+    return nearest;
+}

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 #include <cstdint>
@@ -16,10 +17,15 @@
 inline constexpr std::uint32_t MapBackgroundColour = 0x808000; // 0x00BBGGRR: RGB 0,128,128
 inline const QString WorldMapCacheName = QStringLiteral("MyWorld.bmp");
 
+// A 0x00BBGGRR colour value as an opaque QRgb (red is the low byte).
+[[nodiscard]] constexpr QRgb rgbFromBgr(std::uint32_t bbggrr) {
+    return qRgb(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
 // "Reading the tilemap: u out of 204800 tiles!"
 [[nodiscard]] QString tilemapProgressText(int tilesDone);
 
-// Largest height of the whole height map, at least 0. Heights past the data read as 0.
+// Largest of the 204800 heights (unsigned 16-bit), at least 0. Heights past the data read as 0.
 [[nodiscard]] int maxHeight(QByteArrayView heightMap);
 
 // Tile colour as a 0x00BBGGRR value: 65280 * (1 - h / maxHeight) rounded half to even;
@@ -35,6 +41,10 @@ using TileProgress = std::function<void(int tilesDone)>;
 [[nodiscard]] QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
                                     const TileProgress& progress = {});
 
+// Decodes the bytes of a "MyWorld.bmp" as an RGB32 image; a null image when they are not a
+// complete bitmap (a file cut short included).
+[[nodiscard]] QImage decodeWorldMapCache(QByteArrayView bmp);
+
 struct WorldMapResult {
     QImage image;
     bool built = false; // drawn from the terrain files rather than loaded from the cache
@@ -48,7 +58,7 @@ struct WorldMapResult {
                                            const TileProgress& progress = {});
 
 // The cache decision of `TargDisplay`: a readable "MyWorld.bmp" in the game folder is loaded
-// and no terrain file is opened; a missing or unreadable one is rebuilt. `beforeBuild` runs
+// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild` runs
 // just before a build starts (to set the busy pointer). Throws as BuildWorldMap.
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},

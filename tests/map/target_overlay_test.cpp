@@ -1,0 +1,153 @@
+#include "target_overlay.h"
+#include "world_frame.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TargetRecord target(std::int32_t x, std::int32_t y, const QString& name = {}) {
+    TargetRecord record;
+    for (int i = 0; i < 4; ++i) {
+        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
+        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
+    }
+    record.name = name;
+    return record;
+}
+
+AirfieldRecord airfield(const QString& name) {
+    AirfieldRecord record;
+    record.name = name;
+    return record;
+}
+
+constexpr std::int32_t MidX = MapLeft + MapWidth / 2;
+constexpr std::int32_t MidY = MapTop + MapHeight / 2;
+const QRgb Blue = qRgb(0, 0, 255);
+
+TEST(TargetOverlay, HitRadiusIsFourTilesAndOneUnit) {
+    EXPECT_EQ(HitRadius(), 1048577.0f);
+}
+
+TEST(TargetOverlay, HoverEdge) {
+    // Mouse offsets from a target, in world units. The mouse position is rounded half to even
+    // before the distance is taken.
+    struct Case {
+        double dx, dy;
+        bool hit;
+    };
+    const Case cases[] = {
+        {1048577, 0, false},     {1048576, 0, true},   {-1048577, 0, false},
+        {-1048576, 0, true},     {0, 1048577, false},  {0, -1048576, true},
+        {1048576.5, 0, true},    {1048576.4, 0, true}, {1048576.6, 0, false},
+        {-1048576.5, 0, true},   {0, 1048576.5, true}, {741455, 741455, true}, // 1048576.3
+        {741456, 741456, false},                                               // 1048577.7
+    };
+    const std::int32_t x = 1000000; // even, so that the halves above round towards the target
+    const std::int32_t y = -400000000;
+    const TargetTable targets = {target(x, y, QStringLiteral("Bridge"))};
+    for (const Case& c : cases) {
+        const MapHover hover = hoverTarget(targets, {}, x + c.dx, y + c.dy);
+        EXPECT_EQ(hover.hit, c.hit) << c.dx << ", " << c.dy;
+        EXPECT_EQ(hover.record, c.hit ? 0 : -1);
+        EXPECT_EQ(hover.label, c.hit ? QStringLiteral("Bridge") : QString());
+    }
+}
+
+TEST(TargetOverlay, LabelSitsRightOfAndAboveTheUnroundedMouse) {
+    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Dock"))};
+    const MapHover hover = hoverTarget(targets, {}, MidX + 10.5, MidY - 20.25);
+    ASSERT_TRUE(hover.hit);
+    EXPECT_EQ(hover.labelPos, QPointF(MidX + 10.5 + 2 * 1048577.0, MidY - 20.25 - 1048577.0));
+}
+
+TEST(TargetOverlay, LatestRecordWinsAmongOverlappingTargets) {
+    TargetTable targets;
+    for (int i = 0; i < 400; ++i) // far more than the game's usual few hundred
+        targets.push_back(target(MapLeft + 100 + i * 400000, MidY, QString::number(i)));
+    // Around target k the targets k-2..k+2 lie within the radius.
+    for (const int k : {0, 1, 200, 399}) {
+        const MapHover hover = hoverTarget(targets, {}, MapLeft + 100 + k * 400000, MidY);
+        ASSERT_TRUE(hover.hit);
+        EXPECT_EQ(hover.record, std::min(k + 2, 399)) << k;
+        EXPECT_EQ(hover.label, QString::number(hover.record));
+    }
+}
+
+TEST(TargetOverlay, AirfieldNamesGetTheSuffix) {
+    const AirfieldTable airfields = {airfield(QStringLiteral("7")),
+                                     airfield(QStringLiteral("Manston"))};
+    struct Case {
+        QString name;
+        bool airfield;
+        QString label;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Manston"), true, QStringLiteral("Manston (Airfield)")},
+        {QStringLiteral("manston"), false, QStringLiteral("manston")}, // case counts
+        {QStringLiteral("Manston "), false, QStringLiteral("Manston ")},
+        {QStringLiteral("Calais"), false, QStringLiteral("Calais")},
+        {QString(), false, QString()},
+    };
+    for (const Case& c : cases) {
+        const MapHover hover = hoverTarget({target(MidX, MidY, c.name)}, airfields, MidX, MidY);
+        ASSERT_TRUE(hover.hit);
+        EXPECT_EQ(hover.airfield, c.airfield) << c.name.toStdString();
+        EXPECT_EQ(hover.label, c.label);
+    }
+}
+
+TEST(TargetOverlay, NonsenseMousePositionsHitNothing) {
+    const TargetTable targets = {target(MidX, MidY)};
+    for (const double v : {std::nan(""), 1e300, -1e300, double(INFINITY)})
+        EXPECT_FALSE(hoverTarget(targets, {}, v, MidY).hit) << v;
+    EXPECT_FALSE(hoverTarget({}, {}, MidX, MidY).hit);
+}
+
+QImage showTargets(const TargetTable& targets) {
+    QImage image(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TargShow(painter, targets);
+    return image;
+}
+
+int bluePixels(const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            count += image.pixel(x, y) == Blue;
+    return count;
+}
+
+TEST(TargetOverlay, TargetsInsideTheFrameGetARoundBlueCircle) {
+    const QImage image = showTargets({target(MidX, MidY)});
+    const QPoint centre(494, 311); // MidX, MidY on the view
+    // A radius of 1048577 world units along the horizontal axis is 6.18 pixels.
+    EXPECT_EQ(image.pixel(centre), qRgb(255, 255, 255));
+    for (const QPoint offset : {QPoint(6, 0), QPoint(-6, 0), QPoint(0, 6), QPoint(0, -6)})
+        EXPECT_GT(bluePixels(image, QRect(centre + offset - QPoint(1, 1), QSize(3, 3))), 0)
+            << offset.x() << ", " << offset.y();
+    EXPECT_EQ(bluePixels(image, QRect(centre - QPoint(3, 3), QSize(7, 7))), 0);
+    EXPECT_EQ(bluePixels(image, image.rect()),
+              bluePixels(image, QRect(centre - QPoint(8, 8), QSize(17, 17))));
+}
+
+TEST(TargetOverlay, TargetsOnOrOutsideTheFrameGetNoCircle) {
+    const TargetTable targets = {
+        target(MapLeft, MidY),        target(MapRight, MidY),       target(MidX, MapTop),
+        target(MidX, MapBottom),      target(MapLeft - 1, MidY),    target(MidX, MapBottom + 100),
+        target(INT32_MIN, INT32_MIN), target(INT32_MAX, INT32_MAX),
+    };
+    EXPECT_EQ(bluePixels(showTargets(targets), QRect(0, 0, MapViewWidthPx, MapViewHeightPx)), 0);
+
+    // ... but they are still found by the mouse.
+    EXPECT_TRUE(hoverTarget({target(MapLeft, MidY)}, {}, MapLeft + 5000, MidY).hit);
+
+    const QImage inside = showTargets({target(MapLeft + 1, MapTop + 1)});
+    EXPECT_GT(bluePixels(inside, inside.rect()), 0);
+}
+
+} // namespace
