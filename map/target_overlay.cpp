@@ -10,28 +10,6 @@ namespace {
 
 constexpr std::uint32_t TargetCircleColour = 0xFF0000; // 0x00BBGGRR: blue
 
-std::int32_t signed32(const TargetRecord& record, int firstByte) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | record.byte(firstByte + i);
-    return static_cast<std::int32_t>(value);
-}
-
-std::int32_t targetX(const TargetRecord& record) {
-    return signed32(record, 1);
-}
-
-std::int32_t targetY(const TargetRecord& record) {
-    return signed32(record, 5);
-}
-
-bool isAirfield(const AirfieldTable& airfields, const QString& name) {
-    for (const AirfieldRecord& airfield : airfields)
-        if (airfield.name == name)
-            return true;
-    return false;
-}
-
 } // namespace
 
 float HitRadius() {
@@ -46,8 +24,8 @@ void TargShow(QPainter& painter, const TargetTable& targets) {
     painter.setPen(QColor(rgbFromBgr(TargetCircleColour)));
     painter.setBrush(Qt::NoBrush);
     for (const TargetRecord& target : targets) {
-        const std::int32_t x = targetX(target);
-        const std::int32_t y = targetY(target);
+        const std::int32_t x = target.x();
+        const std::int32_t y = target.y();
         if (x > MapLeft && x < MapRight && y > MapTop && y < MapBottom)
             painter.drawEllipse(worldToView(QPointF(x, y), view), radiusPx, radiusPx);
     }
@@ -61,8 +39,8 @@ MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields,
     const double mouseX = roundHalfEven(x);
     const double mouseY = roundHalfEven(y);
     for (std::size_t r = targets.size(); r-- > 0;) {
-        const double dx = mouseX - targetX(targets[r]);
-        const double dy = mouseY - targetY(targets[r]);
+        const double dx = mouseX - targets[r].x();
+        const double dy = mouseY - targets[r].y();
         if (std::sqrt(dy * dy + dx * dx) < radius) {
             hover.hit = true;
             hover.record = int(r);
@@ -72,7 +50,7 @@ MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields,
     if (!hover.hit)
         return hover;
     const QString& name = targets[std::size_t(hover.record)].name;
-    hover.airfield = isAirfield(airfields, name);
+    hover.airfield = isAirfieldName(airfields, name);
     hover.label = hover.airfield ? name + QStringLiteral(" (Airfield)") : name;
     hover.labelPos = QPointF(x + 2 * radius, y - radius);
     return hover;

@@ -81,6 +81,8 @@ Sample measure(const std::string& display, const std::string& program, const std
     return sample;
 }
 
+double mb(long kb) { return static_cast<double>(kb) / 1024.0; }
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -140,12 +142,12 @@ int main(int argc, char* argv[]) {
 
     const double o = median(ours), m = median(base);
     std::printf("start-up to main window shown, median of %d alternate runs\n", runs);
-    std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o, oursKb / 1024.0);
-    std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m, baseKb / 1024.0);
+    std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o, mb(oursKb));
+    std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m, mb(baseKb));
     std::printf("  ratio: %.2f (target at most 1.5)   extra memory: %.1f MB (target at most 30)\n",
-                o / m, (oursKb - baseKb) / 1024.0);
+                o / m, mb(oursKb - baseKb));
     std::printf("  first start (map built, MyWorld.bmp written): %8.1f ms   peak memory %6.1f MB\n",
-                median(first), firstKb / 1024.0);
+                median(first), mb(firstKb));
 
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
