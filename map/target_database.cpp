@@ -25,6 +25,14 @@ TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetName
     if (bytes.size() <= kHeaderSize)
         return targets;
     const qsizetype count = (bytes.size() - kHeaderSize + kRecordSize - 1) / kRecordSize;
+    // The mission file holds a target's record index in 16 bits.
+    if (count > MaxTargetRecords)
+        throw ParseError(kHeaderSize + kRecordSize * MaxTargetRecords,
+                         QStringLiteral("more than %1 targets (%2): a mission can name targets "
+                                        "0 to %3 only")
+                             .arg(MaxTargetRecords)
+                             .arg(count)
+                             .arg(MaxTargetRecords - 1));
     targets.reserve(static_cast<std::size_t>(count));
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype start = kHeaderSize + kRecordSize * k;

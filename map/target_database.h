@@ -27,9 +27,13 @@ struct TargetRecord {
 // of the window design. More than 350 records are fine.
 using TargetTable = std::vector<TargetRecord>;
 
+// Record indexes reach the mission file as 16-bit numbers, so a table holds at most this many.
+inline constexpr int MaxTargetRecords = 65536;
+
 // Parses "targets.dat": a 4-byte header (ignored), then one record per 32 bytes; a trailing
 // part shorter than 32 bytes is one more record. Fewer than 5 bytes give no records.
-// Throws ParseError at a record whose name index is 32768 or more, at the offset of its byte 18.
+// Throws ParseError at a record whose name index is 32768 or more, at the offset of its byte 18,
+// and when there are more than MaxTargetRecords records.
 // Names are taken from `targetNames` (string j = name index j); an index past its end gives an
 // empty name.
 [[nodiscard]] TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetNames);

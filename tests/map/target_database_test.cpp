@@ -145,6 +145,18 @@ TEST(TargetDatabase, MoreThan350RecordsAreKept) {
     EXPECT_EQ(targetGridRow(targets, 999)[0], "999");
 }
 
+// A mission names its target in 16 bits: 65536 records fit, one more does not.
+TEST(TargetDatabase, AtMost65536RecordsFitTheMissionFile) {
+    const QByteArray full = header + QByteArray(32 * 65536, '\0');
+    EXPECT_EQ(TargDat(full, names).size(), 65536u);
+    try {
+        (void)TargDat(full + QByteArray(1, '\0'), names);
+        FAIL() << "no error for 65537 records";
+    } catch (const ParseError& error) {
+        EXPECT_EQ(error.offset, 4 + 32 * 65536);
+    }
+}
+
 // Every prefix and every single-byte corruption is a table or a ParseError.
 TEST(TargetDatabase, TruncatedOrCorruptDataNeverReadsOutside) {
     const QByteArray bytes = header + record(5, 6, 1) + record(7, 8, 2);
