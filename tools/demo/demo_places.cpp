@@ -339,13 +339,11 @@ struct NamedSpot {
     bool airfield;
 };
 
-// The point itself when it lies on land, else the centre of the nearest land tile.
+// The point itself when its tile is land, else the centre of the nearest land tile.
 geo::LonLat onLand(geo::LonLat p) {
-    if (geo::isLand(p))
-        return p;
     const int column = geo::columnOf(p.lon);
     const int row = geo::rowOf(p.lat);
-    for (int radius = 1; radius < 40; ++radius)
+    for (int radius = 0; radius < 40; ++radius)
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != radius)
@@ -354,7 +352,7 @@ geo::LonLat onLand(geo::LonLat p) {
                 const int r = std::clamp(row + dy, 0, geo::Rows - 1);
                 const geo::LonLat centre = geo::tileCentre(c, r);
                 if (geo::isLand(centre))
-                    return centre;
+                    return radius == 0 && c == column && r == row ? p : centre;
             }
     return p;
 }
