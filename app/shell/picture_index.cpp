@@ -11,10 +11,9 @@ constexpr qsizetype kIndexLines = 12;
 PictureNames parsePictureIndex(QByteArrayView bytes) {
     const QStringList lines = splitLines(decodeWindows1252(bytes), kIndexLines);
     if (lines.size() < kIndexLines)
-        throw ParseError(bytes.size(),
-                         QStringLiteral("the picture index has %1 lines; it needs %2")
-                             .arg(lines.size())
-                             .arg(kIndexLines));
+        throw ParseError(bytes.size(), QStringLiteral("the picture index has %1 lines; it needs %2")
+                                           .arg(lines.size())
+                                           .arg(kIndexLines));
     PictureNames names;
     for (qsizetype i = 0; i < kIndexLines; ++i) {
         const QString& line = lines[i];

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The value of a decimal number that std::from_chars found out of range: its size follows
 // from the exponent and where the first significant digit stands.
@@ -46,15 +48,15 @@ double outOfRange(const std::string& number) {
             exponent = -exponent;
     }
     const double value =
-        magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        seenDigit && magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
 }
 
 QString fateText(double v) {
-    static const char* const texts[] = {
-        "You survived OK",          "You landed your plane",    "You suffered damage",
-        "You crashed your plane",   "You were rescued on land", "You were rescued at sea",
-        "You were killed",          "You were captured"};
+    static const char* const texts[] = {"You survived OK",          "You landed your plane",
+                                        "You suffered damage",      "You crashed your plane",
+                                        "You were rescued on land", "You were rescued at sea",
+                                        "You were killed",          "You were captured"};
     for (int i = 0; i < 8; ++i)
         if (v == i)
             return QString::fromLatin1(texts[i]);

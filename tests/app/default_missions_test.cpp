@@ -1,10 +1,9 @@
 #include "default_missions.h"
+#include "qt_print.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +15,17 @@ namespace {
 
 TEST(DefaultMissionName, MatchesDefaultStarMsnWithoutRegardToCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"default.msn", true},       {"DEFAULT7.MSN", true},     {"Default-x.msn", true},
-        {"default 2.Msn", true},     {"MyNewMission.msn", false}, {"xdefault.msn", false},
-        {"default.ms", false},       {"default", false},          {"defaultmsn", false},
-        {"default.msn.bak", false},  {"defaul.msn", false},       {".msn", false},
+        {"default.msn", true},      {"DEFAULT7.MSN", true},      {"Default-x.msn", true},
+        {"default 2.Msn", true},    {"MyNewMission.msn", false}, {"xdefault.msn", false},
+        {"default.ms", false},      {"default", false},          {"defaultmsn", false},
+        {"default.msn.bak", false}, {"defaul.msn", false},       {".msn", false},
     };
     for (const auto& [name, matches] : cases)
         EXPECT_EQ(isDefaultMissionName(QString::fromLatin1(name)), matches) << name;
 }
 
 class DefaultMissions : public testing::Test {
-protected:
+  protected:
     void SetUp() override { folder = dir.path(); }
     void create(const QStringList& names) {
         for (const QString& name : names) {
@@ -63,7 +62,8 @@ TEST_F(DefaultMissions, MissingFolderIsAnErrorNamingIt) {
     const QString missing = QDir(folder).filePath(QStringLiteral("Savedata"));
     const RemovalResult result = removeDefaultMissions(missing);
     EXPECT_TRUE(result.deleted.isEmpty());
-    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(missing))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(missing)))
+        << result.error.toStdString();
 }
 
 TEST_F(DefaultMissions, StopsAtAFileThatCannotBeDeletedKeepingEarlierDeletions) {
@@ -73,7 +73,8 @@ TEST_F(DefaultMissions, StopsAtAFileThatCannotBeDeletedKeepingEarlierDeletions) 
     };
     const RemovalResult result = removeDefaultMissions(folder, refuseThird);
     EXPECT_EQ(result.deleted, (QStringList{"default1.msn", "default2.msn"}));
-    EXPECT_TRUE(result.error.contains(QStringLiteral("default3.msn"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("default3.msn")))
+        << result.error.toStdString();
     EXPECT_EQ(remaining(), (QStringList{"default3.msn", "default4.msn"}));
 }
 

@@ -1,6 +1,6 @@
 #include "demo_game.h"
-
 #include "picture_index.h"
+#include "qt_print.h"
 #include "results_report.h"
 
 #include <QDir>
@@ -9,8 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-
-#include "qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -163,8 +161,8 @@ TEST(DemoGame, WritesACompleteGameFolder) {
     const QDir folder(game);
 
     const std::pair<const char*, qsizetype> sizes[] = {
-        {"eaw.tm", 204800}, {"eaw16.hm", 409600}, {"pnames.str", -1}, {"tarnames.str", -1},
-        {"weapons.str", -1}, {"targets.dat", -1}, {"Airfield.dat", -1}, {"results.txt", -1}};
+        {"eaw.tm", 204800},  {"eaw16.hm", 409600}, {"pnames.str", -1},   {"tarnames.str", -1},
+        {"weapons.str", -1}, {"targets.dat", -1},  {"Airfield.dat", -1}, {"results.txt", -1}};
     for (const auto& [name, size] : sizes) {
         const QString path = folder.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(written.contains(path)) << name;

@@ -1,4 +1,5 @@
 #include "game_launcher.h"
+#include "qt_print.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -6,15 +7,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "qt_print.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 
 // Gives each test a game folder whose path holds spaces, and a PATH of its own.
 class Launch : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game = dir.filePath(QStringLiteral("My Games/Air War 'quoted'"));
         bin = dir.filePath(QStringLiteral("bin"));
@@ -33,7 +32,8 @@ protected:
     // A stand-in for Wine that records its working directory and arguments in `record`.
     QString fakeWine(const QString& record) {
         const QString wine = QDir(bin).filePath(QStringLiteral("wine"));
-        createFile(wine, "#!/bin/sh\nPATH=/usr/bin:/bin\n{ pwd; echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" +
+        createFile(wine, "#!/bin/sh\nPATH=/usr/bin:/bin\n{ pwd; echo \"$#\"; for a in \"$@\"; do "
+                         "echo \"$a\"; done; } > '" +
                              QFile::encodeName(record) + ".part' && mv '" +
                              QFile::encodeName(record) + ".part' '" + QFile::encodeName(record) +
                              "'\n");

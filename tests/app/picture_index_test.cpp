@@ -1,12 +1,10 @@
-#include "picture_index.h"
-
 #include "game_file_error.h"
+#include "picture_index.h"
+#include "qt_print.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +19,9 @@ QByteArray twelveLines(const QByteArray& end) {
 }
 
 TEST(PictureIndex, ValueIsTheTextAfterTheFirstEquals) {
-    QByteArray bytes = "Aircraft=a=b.jpg\r\n"   // two "=": the second belongs to the value
-                       "=\r\n"                  // only "=": empty
-                       "whole line.jpg\r\n"     // no "=": the whole line
+    QByteArray bytes = "Aircraft=a=b.jpg\r\n" // two "=": the second belongs to the value
+                       "=\r\n"                // only "=": empty
+                       "whole line.jpg\r\n"   // no "=": the whole line
                        "=lead.jpg\r\n"
                        "trail=\r\n"
                        " spaced = x.jpg \r\n";
@@ -56,7 +54,8 @@ TEST(PictureIndex, AcceptsEveryLineEnd) {
 }
 
 TEST(PictureIndex, ReadsNamesAsWindows1252) {
-    QByteArray bytes = "k=M\xFC" "nster \x80.jpg\r\n";
+    QByteArray bytes = "k=M\xFC"
+                       "nster \x80.jpg\r\n";
     bytes += twelveLines("\r\n");
     EXPECT_EQ(parsePictureIndex(bytes)[0], QString::fromUtf8("M\u00FCnster \u20AC.jpg"));
 }
@@ -71,7 +70,7 @@ TEST(PictureIndex, FewerThanTwelveLinesIsAnError) {
 }
 
 class PictureIndexFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("QEX"))); }
     void write(const QString& relative, const QByteArray& bytes) {
         QFile file(dir.filePath(relative));

@@ -1,10 +1,9 @@
+#include "qt_print.h"
 #include "results_report.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"Empty", "", {}},
         ReportCase{"ThreeLines",
                    "150\r\n3\r\n2.0\r\n",
-                   {"Player's point score = 150",
-                    "Number of aircraft/ground objects destroyed = 3", "You suffered damage"}},
+                   {"Player's point score = 150", "Number of aircraft/ground objects destroyed = 3",
+                    "You suffered damage"}},
         ReportCase{"FullMission",
                    "1250\r\n7\r\n1\r\n3\r\n1\r\n0\r\n11\r\n1\r\n4\r\n-1\r\n2\r\n",
                    {"Player's point score = 1250",
@@ -52,42 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "", kMedal}},
         ReportCase{"EmptyLinesNineAndTenCongratulate",
                    "0\n0\n0\n0\n0\n0\n0\n0\n0\n\n\n",
-                   {"Player's point score = 0",
-                    "Number of aircraft/ground objects destroyed = 0", "You survived OK",
-                    "Mission rating: TERRIBLE!", "The mission is still in progress", "",
-                    "Squadron kills: 0", "Squadron losses: 0", "Squadron ground targets hit: 0",
-                    kPromoted, kMedal}},
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "You survived OK", "Mission rating: TERRIBLE!",
+                    "The mission is still in progress", "", "Squadron kills: 0",
+                    "Squadron losses: 0", "Squadron ground targets hit: 0", kPromoted, kMedal}},
         ReportCase{"CodesOutsideTheTablesShowTheLineAsRead",
                    "1\r2\r 9 \r5\r3\r",
-                   {"Player's point score = 1",
-                    "Number of aircraft/ground objects destroyed = 2", " 9 ", "5", "3"}},
-        ReportCase{"FractionalCodeMatchesNoRow", "0\n0\n2.5\n4.0\n-0\n",
-                   {"Player's point score = 0",
-                    "Number of aircraft/ground objects destroyed = 0", "2.5",
-                    "Mission rating: EXCEPTIONAL", "The mission is still in progress"}},
+                   {"Player's point score = 1", "Number of aircraft/ground objects destroyed = 2",
+                    " 9 ", "5", "3"}},
+        ReportCase{"FractionalCodeMatchesNoRow",
+                   "0\n0\n2.5\n4.0\n-0\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "2.5", "Mission rating: EXCEPTIONAL", "The mission is still in progress"}},
         ReportCase{"OtherTableRows",
-                   "0\n0\n7\n1\n2\n", {"Player's point score = 0",
-                    "Number of aircraft/ground objects destroyed = 0", "You were captured",
-                    "Mission rating: POOR", "The mission failed"}},
-        ReportCase{"ValuesInShortestForm", "2.50\n-1\n",
-                   {"Player's point score = 2.5",
-                    "Number of aircraft/ground objects destroyed = -1"}},
+                   "0\n0\n7\n1\n2\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "You were captured", "Mission rating: POOR", "The mission failed"}},
+        ReportCase{
+            "ValuesInShortestForm",
+            "2.50\n-1\n",
+            {"Player's point score = 2.5", "Number of aircraft/ground objects destroyed = -1"}},
         ReportCase{"LinePastTheEleventhIgnored",
                    "1\n1\n1\n1\n1\n1\n1\n1\n1\n-1\n-1\n99\n98\n",
-                   {"Player's point score = 1",
-                    "Number of aircraft/ground objects destroyed = 1", "You landed your plane",
-                    "Mission rating: POOR", "The mission was accomplished", "",
-                    "Squadron kills: 1", "Squadron losses: 1", "Squadron ground targets hit: 1",
+                   {"Player's point score = 1", "Number of aircraft/ground objects destroyed = 1",
+                    "You landed your plane", "Mission rating: POOR", "The mission was accomplished",
+                    "", "Squadron kills: 1", "Squadron losses: 1", "Squadron ground targets hit: 1",
                     "", ""}},
-        ReportCase{"MixedLineEndsAndNoFinalEnd", "5\r\n6\n8",
-                   {"Player's point score = 5",
-                    "Number of aircraft/ground objects destroyed = 6", "8"}},
-        ReportCase{"LfCrIsTwoLineEnds", "5\n\r9\n",
-                   {"Player's point score = 5",
-                    "Number of aircraft/ground objects destroyed = 0", "9"}},
-        ReportCase{"Windows1252Line", "0\n0\n9 \x80 \xE9\n",
-                   {"Player's point score = 0",
-                    "Number of aircraft/ground objects destroyed = 0",
+        ReportCase{
+            "MixedLineEndsAndNoFinalEnd",
+            "5\r\n6\n8",
+            {"Player's point score = 5", "Number of aircraft/ground objects destroyed = 6", "8"}},
+        ReportCase{
+            "LfCrIsTwoLineEnds",
+            "5\n\r9\n",
+            {"Player's point score = 5", "Number of aircraft/ground objects destroyed = 0", "9"}},
+        ReportCase{"Windows1252Line",
+                   "0\n0\n9 \x80 \xE9\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
                     QString::fromUtf8("9 \u20AC \u00E9")}}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
@@ -99,13 +99,34 @@ struct ValueCase {
 TEST(ResultValue, TakesTheLongestLeadingDecimalNumber) {
     const double inf = std::numeric_limits<double>::infinity();
     const ValueCase cases[] = {
-        {"150", 150},     {" 1 2", 12},        {"-1.5e2x", -150}, {"abc", 0},
-        {"\t7", 7},       {"", 0},             {"+5", 5},         {".5", 0.5},
-        {"5.", 5},        {"-.25", -0.25},     {"1e", 1},         {"1e+", 1},
-        {"2E3", 2000},    {"1 e 2", 100},      {"1.2.3", 1.2},    {"-", 0},
-        {".", 0},         {"--1", 0},          {"0x10", 0},       {"12abc", 12},
-        {"1e999", inf},   {"-1e999", -inf},    {"1e-999", 0},     {"0.0e999", 0},
-        {"-1", -1},       {"007", 7},
+        {"150", 150},
+        {" 1 2", 12},
+        {"-1.5e2x", -150},
+        {"abc", 0},
+        {"\t7", 7},
+        {"", 0},
+        {"+5", 5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.25", -0.25},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2E3", 2000},
+        {"1 e 2", 100},
+        {"1.2.3", 1.2},
+        {"-", 0},
+        {".", 0},
+        {"--1", 0},
+        {"0x10", 0},
+        {"12abc", 12},
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"1e-999", 0},
+        {"0.0e999", 0},
+        {"0e99999999999999999999", 0},
+        {"-0.5e-99999999999", 0},
+        {"-1", -1},
+        {"007", 7},
     };
     for (const ValueCase& c : cases)
         EXPECT_EQ(resultValue(QString::fromLatin1(c.line)), c.value) << c.line;
@@ -114,22 +135,16 @@ TEST(ResultValue, TakesTheLongestLeadingDecimalNumber) {
 
 TEST(FormatResultValue, ShortestDecimalText) {
     const std::pair<double, const char*> cases[] = {
-        {150, "150"},
-        {2.5, "2.5"},
-        {-1, "-1"},
-        {0.1, "0.1"},
-        {-0.0, "0"},
-        {123456789012.0, "123456789012"},
-        {0.000125, "0.000125"},
-        {1e21, "1e+21"},
-        {std::numeric_limits<double>::infinity(), "inf"},
+        {150, "150"},           {2.5, "2.5"},    {-1, "-1"},
+        {0.1, "0.1"},           {-0.0, "0"},     {123456789012.0, "123456789012"},
+        {0.000125, "0.000125"}, {1e21, "1e+21"}, {std::numeric_limits<double>::infinity(), "inf"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatResultValue(value), QString::fromLatin1(text)) << text;
 }
 
 class ResultsFile : public testing::Test {
-protected:
+  protected:
     void write(const QString& relative, const QByteArray& bytes) {
         QFile file(dir.filePath(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -148,7 +163,8 @@ TEST_F(ResultsFile, MissingFileMeansNothingToShow) {
     EXPECT_TRUE(missing.error.isEmpty());
 
     // A folder of that name is not the file either.
-    const ResultsReport folder = readResultsReport(GameFolders(dir.filePath(QStringLiteral("sub"))));
+    const ResultsReport folder =
+        readResultsReport(GameFolders(dir.filePath(QStringLiteral("sub"))));
     EXPECT_FALSE(folder.exists);
 }
 

@@ -119,8 +119,7 @@ void drawMotif(QPainter& p, Motif motif) {
         font.setPixelSize(22);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QRectF(200, 150, 240, 50), Qt::AlignCenter,
-                   QStringLiteral("1940 \u2013 1945"));
+        p.drawText(QRectF(200, 150, 240, 50), Qt::AlignCenter, QStringLiteral("1940 \u2013 1945"));
         break;
     }
     case Motif::TimeOfDay: {
@@ -178,7 +177,8 @@ void drawMotif(QPainter& p, Motif motif) {
         p.setPen(QPen(QColor(0xFF, 0xD0, 0x40), 6));
         p.drawLine(QPointF(320, 280), QPointF(320 + 80 * std::cos(0.5), 280 + 80 * std::sin(0.5)));
         p.setPen(QPen(Qt::white, 3));
-        p.drawLine(QPointF(320, 280), QPointF(320 + 60 * std::cos(-2.2), 280 + 60 * std::sin(-2.2)));
+        p.drawLine(QPointF(320, 280),
+                   QPointF(320 + 60 * std::cos(-2.2), 280 + 60 * std::sin(-2.2)));
         break;
     }
     case Motif::Formation:
@@ -217,10 +217,10 @@ void drawMotif(QPainter& p, Motif motif) {
     case Motif::Flak: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xFF, 0xFF, 0xC0, 70));
-        p.drawPolygon(QPolygonF{QPointF(150, 480), QPointF(170, 480), QPointF(330, 150),
-                                QPointF(300, 140)});
-        p.drawPolygon(QPolygonF{QPointF(470, 480), QPointF(490, 480), QPointF(360, 150),
-                                QPointF(330, 150)});
+        p.drawPolygon(
+            QPolygonF{QPointF(150, 480), QPointF(170, 480), QPointF(330, 150), QPointF(300, 140)});
+        p.drawPolygon(
+            QPolygonF{QPointF(470, 480), QPointF(490, 480), QPointF(360, 150), QPointF(330, 150)});
         for (int i = 0; i < 9; ++i) {
             const QPointF at(120 + 50 * i, 180 + 40 * ((i * 5) % 4));
             QRadialGradient puff(at, 30);
@@ -246,22 +246,22 @@ struct PictureSpec {
 
 // The picture index in line order: line 1 the aircraft area, lines 2-12 the option rows.
 constexpr PictureSpec kPictures[] = {
-    {"Aircraft", "aircraft.jpg", "Aircraft", "Your aircraft, your support and the enemy",
-     0x7FA7CF, Motif::Aircraft},
+    {"Aircraft", "aircraft.jpg", "Aircraft", "Your aircraft, your support and the enemy", 0x7FA7CF,
+     Motif::Aircraft},
     {"Planes", "planes.jpg", "Number of planes", "How many aircraft fly with you", 0x8FB3D9,
      Motif::Planes},
     {"Year", "year.jpg", "Year", "When the war is fought", 0xC9B88A, Motif::Year},
     {"Time", "time.jpg", "Time of day", "Dawn, day, dusk or night", 0x4A5A8A, Motif::TimeOfDay},
     {"Weather", "weather.jpg", "Weather", "Clear skies or cloud and rain", 0x9AA8B5,
      Motif::Weather},
-    {"MissionType", "mission.jpg", "Mission type", "Escort, sweep, intercept or strike",
-     0xB5A58A, Motif::MissionType},
+    {"MissionType", "mission.jpg", "Mission type", "Escort, sweep, intercept or strike", 0xB5A58A,
+     Motif::MissionType},
     {"Altitude", "altitude.jpg", "Altitude", "How high the mission flies", 0x6F9FD8,
      Motif::Altitude},
-    {"Formation", "formation.jpg", "Formation size", "How many aircraft in each flight",
-     0x87AFD7, Motif::Formation},
-    {"FriendlySkill", "friendly_skill.jpg", "Friendly skill", "How well your wingmen fly",
-     0x7FA88F, Motif::FriendlySkill},
+    {"Formation", "formation.jpg", "Formation size", "How many aircraft in each flight", 0x87AFD7,
+     Motif::Formation},
+    {"FriendlySkill", "friendly_skill.jpg", "Friendly skill", "How well your wingmen fly", 0x7FA88F,
+     Motif::FriendlySkill},
     {"EnemyActivity", "enemy_activity.jpg", "Enemy Activity", "How many enemies are about",
      0xA8A8A0, Motif::EnemyActivity},
     {"EnemySkill", "enemy_skill.jpg", "Enemy skill", "How well the enemy fights", 0xA89080,
@@ -271,8 +271,7 @@ constexpr PictureSpec kPictures[] = {
 
 } // namespace
 
-QImage makePicture(const QString& title, const QString& subtitle, std::uint32_t rgb,
-                   Motif motif) {
+QImage makePicture(const QString& title, const QString& subtitle, std::uint32_t rgb, Motif motif) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

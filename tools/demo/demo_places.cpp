@@ -303,9 +303,9 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {'R', " Marshalling Yards"}, {'D', " Docks"},          {'B', " Bridge"},
-    {'F', " Factory"},           {'P', " Power Station"},  {'W', " Radar Station"},
-    {'V', " V-1 Launch Site"},   {'U', " Fuel Depot"},     {'K', " Barracks"},
+    {'R', " Marshalling Yards"}, {'D', " Docks"},         {'B', " Bridge"},
+    {'F', " Factory"},           {'P', " Power Station"}, {'W', " Radar Station"},
+    {'V', " V-1 Launch Site"},   {'U', " Fuel Depot"},    {'K', " Barracks"},
 };
 
 // Targets with names of their own.
@@ -404,27 +404,25 @@ std::vector<NamedSpot> spots() {
 } // namespace
 
 QStringList aircraftNames() {
-    return {
-        // United States, 0-8
-        "P-38J Lightning", "P-47C Thunderbolt", "P-47D Thunderbolt", "P-51B Mustang",
-        "P-51D Mustang", "B-17G Flying Fortress", "B-24J Liberator", "B-26B Marauder",
-        "A-20G Havoc",
-        // Britain, 9-15
-        "Spitfire Mk IX", "Hurricane Mk IIC", "Spitfire Mk XIV", "Typhoon Mk IB", "Tempest Mk V",
-        "Mosquito FB Mk VI", "Lancaster B Mk I",
-        // Germany, 16-29
-        "Bf 109G-6", "Bf 109G-14", "Bf 109K-4", "Fw 190A-8", "Fw 190D-9", "Me 262A-1a",
-        "Me 410A-1", "Bf 110G-4", "Ju 88A-4", "Ju 88C-6", "He 111H-16", "Do 217E-2",
-        "Ju 87D Stuka", "Ar 234B Blitz"};
+    return {// United States, 0-8
+            "P-38J Lightning", "P-47C Thunderbolt", "P-47D Thunderbolt", "P-51B Mustang",
+            "P-51D Mustang", "B-17G Flying Fortress", "B-24J Liberator", "B-26B Marauder",
+            "A-20G Havoc",
+            // Britain, 9-15
+            "Spitfire Mk IX", "Hurricane Mk IIC", "Spitfire Mk XIV", "Typhoon Mk IB",
+            "Tempest Mk V", "Mosquito FB Mk VI", "Lancaster B Mk I",
+            // Germany, 16-29
+            "Bf 109G-6", "Bf 109G-14", "Bf 109K-4", "Fw 190A-8", "Fw 190D-9", "Me 262A-1a",
+            "Me 410A-1", "Bf 110G-4", "Ju 88A-4", "Ju 88C-6", "He 111H-16", "Do 217E-2",
+            "Ju 87D Stuka", "Ar 234B Blitz"};
 }
 
 QStringList weaponNames() {
-    return {".303 Browning MG",  ".50 Browning M2",   "20mm Hispano cannon",
-            "MG 17",             "MG 131",            "MG 151/20 cannon",
-            "MK 108 30mm cannon", "250 lb GP bomb",   "500 lb GP bomb",
-            "1000 lb GP bomb",   "SC 250 bomb",       "SC 500 bomb",
-            "SC 1000 bomb",      "RP-3 rocket",       "M8 rocket",
-            "WGr 21 rocket",     "Drop tank",         "Cannon pod"};
+    return {".303 Browning MG", ".50 Browning M2",  "20mm Hispano cannon", "MG 17",
+            "MG 131",           "MG 151/20 cannon", "MK 108 30mm cannon",  "250 lb GP bomb",
+            "500 lb GP bomb",   "1000 lb GP bomb",  "SC 250 bomb",         "SC 500 bomb",
+            "SC 1000 bomb",     "RP-3 rocket",      "M8 rocket",           "WGr 21 rocket",
+            "Drop tank",        "Cannon pod"};
 }
 
 QStringList targetNames() {

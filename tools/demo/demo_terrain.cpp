@@ -92,8 +92,8 @@ Terrain makeTerrain() {
         queue.pop_front();
         const int column = i % Columns;
         const int row = i / Columns;
-        const int next[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1},
-                                {column, row + 1}};
+        const int next[4][2] = {
+            {column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
         for (const auto& n : next) {
             if (n[0] < 0 || n[0] >= Columns || n[1] < 0 || n[1] >= Rows)
                 continue;
