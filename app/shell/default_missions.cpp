@@ -1,1 +1,49 @@
 #include "default_missions.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("default");
+const QString kSuffix = QStringLiteral(".msn");
+
+// The matching ordinary files, in name order.
+QStringList listDefaultMissions(const QDir& folder) {
+    QStringList matches;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        if (isDefaultMissionName(name))
+            matches << name;
+    return matches;
+}
+
+} // namespace
+
+bool isDefaultMissionName(const QString& fileName) {
+    return fileName.size() >= kPrefix.size() + kSuffix.size() &&
+           fileName.startsWith(kPrefix, Qt::CaseInsensitive) &&
+           fileName.endsWith(kSuffix, Qt::CaseInsensitive);
+}
+
+RemovalResult removeDefaultMissions(const QString& savedataFolder, const FileDeleter& deleteFile) {
+    RemovalResult result;
+    const QDir folder(savedataFolder);
+    if (!folder.exists()) {
+        result.error = QStringLiteral("The mission folder %1 does not exist.")
+                           .arg(QDir::toNativeSeparators(savedataFolder));
+        return result;
+    }
+    for (QStringList listed = listDefaultMissions(folder); !listed.isEmpty();
+         listed = listDefaultMissions(folder)) {
+        const QString path = folder.filePath(listed.first());
+        const bool removed = deleteFile ? deleteFile(path) : QFile::remove(path);
+        // A file that is still listed after a reported deletion would be tried for ever.
+        if (!removed || QFileInfo::exists(path)) {
+            result.error = QStringLiteral("Cannot delete the mission file %1.")
+                               .arg(QDir::toNativeSeparators(path));
+            return result;
+        }
+        result.deleted << listed.first();
+    }
+    return result;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The game's default mission files: "default*.msn" in Savedata, letters matched without
 // regard to case.
 
@@ -13,6 +15,11 @@ struct RemovalResult {
     QString error;       // names the folder or the file that could not be deleted; empty on success
 };
 
-// Deletes every matching ordinary file of the folder (hidden files are left alone). Stops at
-// the first file that cannot be deleted; what was deleted before it stays deleted.
-[[nodiscard]] RemovalResult removeDefaultMissions(const QString& savedataFolder);
+// Deletes a file by path; true when it is gone.
+using FileDeleter = std::function<bool(const QString& path)>;
+
+// Deletes every matching ordinary file of the folder (hidden files are left alone), one at a
+// time, listing the folder again after each. Stops at the first file that cannot be deleted;
+// what was deleted before it stays deleted. `deleteFile` defaults to QFile::remove.
+[[nodiscard]] RemovalResult removeDefaultMissions(const QString& savedataFolder,
+                                                  const FileDeleter& deleteFile = {});

@@ -1,1 +1,56 @@
 #include "game_launcher.h"
+
+#include "game_folders.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+LaunchPlan planLaunch(const QString& gameFolder) {
+    LaunchPlan plan;
+    const QString exe = GameFolders::resolve(gameFolder, QStringLiteral("eaw.exe"));
+    plan.exeFound = GameFolders::isFile(exe);
+    if (!plan.exeFound)
+        return plan;
+    plan.workingDirectory = gameFolder;
+#ifdef Q_OS_WIN
+    plan.program = exe;
+#else
+    plan.program = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    if (plan.program.isEmpty()) {
+        plan.problem = QStringLiteral("Cannot start %1: Wine is needed to run the game here, "
+                                      "and no \"wine\" program was found on the PATH.")
+                           .arg(QDir::toNativeSeparators(exe));
+        return plan;
+    }
+    plan.arguments = QStringList{exe};
+#endif
+    return plan;
+}
+
+QString LaunchGame(const QString& gameFolder) {
+    const LaunchPlan plan = planLaunch(gameFolder);
+    if (!plan.exeFound)
+        return {};
+    if (plan.program.isEmpty())
+        return plan.problem;
+    QProcess process;
+    process.setProgram(plan.program);
+    process.setArguments(plan.arguments);
+    process.setWorkingDirectory(plan.workingDirectory);
+#ifdef Q_OS_WIN
+    // The game's window opens minimised.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    if (!process.startDetached())
+        return QStringLiteral("Cannot start the game: %1 could not be run (%2).")
+            .arg(QDir::toNativeSeparators(plan.program), process.errorString());
+    return {};
+}

@@ -1,1 +1,204 @@
 #include "results_report.h"
+
+#include "text_lines.h"
+#include "windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The value of a decimal number that std::from_chars found out of range: its size follows
+// from the exponent and where the first significant digit stands.
+double outOfRange(const std::string& number) {
+    const bool negative = number[0] == '-';
+    long long magnitude = 0; // decimal exponent of the first significant digit, roughly
+    long long exponent = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    std::size_t i = (number[0] == '-' || number[0] == '+') ? 1 : 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            seenPoint = true;
+        } else if (!seenDigit && number[i] == '0') {
+            if (seenPoint)
+                --magnitude;
+        } else {
+            seenDigit = true;
+            if (!seenPoint)
+                ++magnitude;
+        }
+    }
+    if (i < number.size()) {
+        const bool negativeExponent = number[i + 1] == '-';
+        for (++i; i < number.size(); ++i)
+            if (isDigit(number[i]))
+                exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    const double value =
+        seenDigit && magnitude + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+QString fateText(double v) {
+    static const char* const texts[] = {"You survived OK",          "You landed your plane",
+                                        "You suffered damage",      "You crashed your plane",
+                                        "You were rescued on land", "You were rescued at sea",
+                                        "You were killed",          "You were captured"};
+    for (int i = 0; i < 8; ++i)
+        if (v == i)
+            return QString::fromLatin1(texts[i]);
+    return {};
+}
+
+QString ratingText(double v) {
+    static const char* const texts[] = {"TERRIBLE!", "POOR", "AVERAGE", "GOOD", "EXCEPTIONAL"};
+    for (int i = 0; i < 5; ++i)
+        if (v == i)
+            return QStringLiteral("Mission rating: ") + QString::fromLatin1(texts[i]);
+    return {};
+}
+
+QString outcomeText(double v) {
+    static const char* const texts[] = {"The mission is still in progress",
+                                        "The mission was accomplished", "The mission failed"};
+    for (int i = 0; i < 3; ++i)
+        if (v == i)
+            return QString::fromLatin1(texts[i]);
+    return {};
+}
+
+// The report line for line k of the file; `line` as read, without its line end.
+QString reportLine(int k, const QString& line) {
+    const double v = resultValue(line);
+    const QString value = formatResultValue(v);
+    QString text;
+    switch (k) {
+    case 0:
+        return QStringLiteral("Player's point score = ") + value;
+    case 1:
+        return QStringLiteral("Number of aircraft/ground objects destroyed = ") + value;
+    case 2:
+        text = fateText(v);
+        break;
+    case 3:
+        text = ratingText(v);
+        break;
+    case 4:
+        text = outcomeText(v);
+        break;
+    case 5:
+        return {};
+    case 6:
+        return QStringLiteral("Squadron kills: ") + value;
+    case 7:
+        return QStringLiteral("Squadron losses: ") + value;
+    case 8:
+        return QStringLiteral("Squadron ground targets hit: ") + value;
+    case 9:
+        return v != -1 ? QStringLiteral("Congratulations! You are to be promoted") : QString();
+    case 10:
+        return v != -1 ? QStringLiteral("Congratulations! You have been awarded a medal")
+                       : QString();
+    default:
+        return {};
+    }
+    return text.isEmpty() ? line : text; // a code outside the table shows the line itself
+}
+
+constexpr int kReportLines = 11;
+// A results file is a few dozen bytes; more than this is not read.
+constexpr qint64 kMaxResultsBytes = 1024 * 1024;
+
+} // namespace
+
+double resultValue(QStringView line) {
+    std::string s;
+    for (QChar c : line) {
+        if (c == u' ' || c == u'\t')
+            continue;
+        const char16_t u = c.unicode();
+        s.push_back(u < 0x80 ? static_cast<char>(u) : '\x7f');
+    }
+    std::size_t i = 0;
+    const bool plus = !s.empty() && s[0] == '+';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && isDigit(s[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const std::size_t first = j;
+        while (j < s.size() && isDigit(s[j]))
+            ++j;
+        if (j > first)
+            end = j; // an exponent without digits is not part of the number
+    }
+    const std::string number = s.substr(plus ? 1 : 0, end - (plus ? 1 : 0));
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return outOfRange(number);
+    return value;
+}
+
+QString formatResultValue(double value) {
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    const double magnitude = std::abs(value);
+    const char format = (magnitude >= 1e-5 && magnitude < 1e15) ? 'f' : 'g';
+    return QString::number(value, format, QLocale::FloatingPointShortest);
+}
+
+QString buildResultsReport(QByteArrayView fileBytes) {
+    QString report = ResultsReportTitle + QStringLiteral("\r\r");
+    const QStringList lines = splitLines(decodeWindows1252(fileBytes), kReportLines);
+    for (int k = 0; k < lines.size(); ++k)
+        report += reportLine(k, lines[k]) + u'\r';
+    return report;
+}
+
+ResultsReport readResultsReport(const GameFolders& folders) {
+    ResultsReport result;
+    const QString path = folders.gameFile(QStringLiteral("results.txt"));
+    if (!GameFolders::isFile(path))
+        return result;
+    result.exists = true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Cannot read the last mission's results %1: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.read(kMaxResultsBytes);
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("Cannot read the last mission's results %1: %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString());
+        return result;
+    }
+    result.text = buildResultsReport(bytes);
+    return result;
+}

@@ -13,12 +13,15 @@ inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAS
 
 // A line's value: spaces and tabs ignored, then the longest leading decimal number (sign,
 // digits, decimal point and fraction, exponent); 0 when the line does not start with one.
+// A number too large for a double gives infinity with its sign, a too small one 0.
 [[nodiscard]] double resultValue(QStringView line);
 
-// The value as shortest decimal text: "150", "2.5", "-1".
+// The value as shortest decimal text with '.' as separator: "150", "2.5", "-1"; magnitudes
+// from 1e15 up or below 1e-5 in exponent form ("1e+21"); infinity as "inf" or "-inf".
 [[nodiscard]] QString formatResultValue(double value);
 
-// Title, two "\r", then one report line and "\r" for each of the first eleven lines.
+// Title, two "\r", then one report line and "\r" for each of the first eleven lines of the
+// file (Windows-1252); later lines are ignored.
 [[nodiscard]] QString buildResultsReport(QByteArrayView fileBytes);
 
 struct ResultsReport {
@@ -27,4 +30,5 @@ struct ResultsReport {
     QString error;       // names the file when it exists but cannot be read
 };
 
+// Reads "results.txt" of the game folder only (any letter case); at most its first MiB.
 [[nodiscard]] ResultsReport readResultsReport(const GameFolders& folders);

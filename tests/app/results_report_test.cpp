@@ -1,0 +1,179 @@
+#include "qt_print.h"
+#include "results_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString report(const QStringList& lines) {
+    QString text = QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r");
+    for (const QString& line : lines)
+        text += line + u'\r';
+    return text;
+}
+
+struct ReportCase {
+    const char* name;
+    QByteArray file;
+    QStringList expected; // report lines
+};
+
+class ResultsReportTable : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(ResultsReportTable, BuildsTheReportLines) {
+    EXPECT_EQ(buildResultsReport(GetParam().file), report(GetParam().expected));
+}
+
+const QString kPromoted = QStringLiteral("Congratulations! You are to be promoted");
+const QString kMedal = QStringLiteral("Congratulations! You have been awarded a medal");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ResultsReportTable,
+    testing::Values(
+        ReportCase{"Empty", "", {}},
+        ReportCase{"ThreeLines",
+                   "150\r\n3\r\n2.0\r\n",
+                   {"Player's point score = 150", "Number of aircraft/ground objects destroyed = 3",
+                    "You suffered damage"}},
+        ReportCase{"FullMission",
+                   "1250\r\n7\r\n1\r\n3\r\n1\r\n0\r\n11\r\n1\r\n4\r\n-1\r\n2\r\n",
+                   {"Player's point score = 1250",
+                    "Number of aircraft/ground objects destroyed = 7", "You landed your plane",
+                    "Mission rating: GOOD", "The mission was accomplished", "",
+                    "Squadron kills: 11", "Squadron losses: 1", "Squadron ground targets hit: 4",
+                    "", kMedal}},
+        ReportCase{"EmptyLinesNineAndTenCongratulate",
+                   "0\n0\n0\n0\n0\n0\n0\n0\n0\n\n\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "You survived OK", "Mission rating: TERRIBLE!",
+                    "The mission is still in progress", "", "Squadron kills: 0",
+                    "Squadron losses: 0", "Squadron ground targets hit: 0", kPromoted, kMedal}},
+        ReportCase{"CodesOutsideTheTablesShowTheLineAsRead",
+                   "1\r2\r 9 \r5\r3\r",
+                   {"Player's point score = 1", "Number of aircraft/ground objects destroyed = 2",
+                    " 9 ", "5", "3"}},
+        ReportCase{"FractionalCodeMatchesNoRow",
+                   "0\n0\n2.5\n4.0\n-0\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "2.5", "Mission rating: EXCEPTIONAL", "The mission is still in progress"}},
+        ReportCase{"OtherTableRows",
+                   "0\n0\n7\n1\n2\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    "You were captured", "Mission rating: POOR", "The mission failed"}},
+        ReportCase{
+            "ValuesInShortestForm",
+            "2.50\n-1\n",
+            {"Player's point score = 2.5", "Number of aircraft/ground objects destroyed = -1"}},
+        ReportCase{"LinePastTheEleventhIgnored",
+                   "1\n1\n1\n1\n1\n1\n1\n1\n1\n-1\n-1\n99\n98\n",
+                   {"Player's point score = 1", "Number of aircraft/ground objects destroyed = 1",
+                    "You landed your plane", "Mission rating: POOR", "The mission was accomplished",
+                    "", "Squadron kills: 1", "Squadron losses: 1", "Squadron ground targets hit: 1",
+                    "", ""}},
+        ReportCase{
+            "MixedLineEndsAndNoFinalEnd",
+            "5\r\n6\n8",
+            {"Player's point score = 5", "Number of aircraft/ground objects destroyed = 6", "8"}},
+        ReportCase{
+            "LfCrIsTwoLineEnds",
+            "5\n\r9\n",
+            {"Player's point score = 5", "Number of aircraft/ground objects destroyed = 0", "9"}},
+        ReportCase{"Windows1252Line",
+                   "0\n0\n9 \x80 \xE9\n",
+                   {"Player's point score = 0", "Number of aircraft/ground objects destroyed = 0",
+                    QString::fromUtf8("9 \u20AC \u00E9")}}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+struct ValueCase {
+    const char* line;
+    double value;
+};
+
+TEST(ResultValue, TakesTheLongestLeadingDecimalNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const ValueCase cases[] = {
+        {"150", 150},
+        {" 1 2", 12},
+        {"-1.5e2x", -150},
+        {"abc", 0},
+        {"\t7", 7},
+        {"", 0},
+        {"+5", 5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.25", -0.25},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2E3", 2000},
+        {"1 e 2", 100},
+        {"1.2.3", 1.2},
+        {"-", 0},
+        {".", 0},
+        {"--1", 0},
+        {"0x10", 0},
+        {"12abc", 12},
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"1e-999", 0},
+        {"0.0e999", 0},
+        {"0e99999999999999999999", 0},
+        {"-0.5e-99999999999", 0},
+        {"-1", -1},
+        {"007", 7},
+    };
+    for (const ValueCase& c : cases)
+        EXPECT_EQ(resultValue(QString::fromLatin1(c.line)), c.value) << c.line;
+    EXPECT_EQ(resultValue(QString::fromUtf8("\u0663")), 0) << "only ASCII digits count";
+}
+
+TEST(FormatResultValue, ShortestDecimalText) {
+    const std::pair<double, const char*> cases[] = {
+        {150, "150"},           {2.5, "2.5"},    {-1, "-1"},
+        {0.1, "0.1"},           {-0.0, "0"},     {123456789012.0, "123456789012"},
+        {0.000125, "0.000125"}, {1e21, "1e+21"}, {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(formatResultValue(value), QString::fromLatin1(text)) << text;
+}
+
+class ResultsFile : public testing::Test {
+  protected:
+    void write(const QString& relative, const QByteArray& bytes) {
+        QFile file(dir.filePath(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ResultsFile, MissingFileMeansNothingToShow) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("QEX")));
+    write(QStringLiteral("QEX/results.txt"), "1\n"); // the data folder is not looked at
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("sub/results.txt")));
+    const ResultsReport missing = readResultsReport(GameFolders(dir.path()));
+    EXPECT_FALSE(missing.exists);
+    EXPECT_TRUE(missing.text.isEmpty());
+    EXPECT_TRUE(missing.error.isEmpty());
+
+    // A folder of that name is not the file either.
+    const ResultsReport folder =
+        readResultsReport(GameFolders(dir.filePath(QStringLiteral("sub"))));
+    EXPECT_FALSE(folder.exists);
+}
+
+TEST_F(ResultsFile, ReadsTheGameFolderFileWhateverItsCase) {
+    write(QStringLiteral("RESULTS.TXT"), "150\r\n");
+    const ResultsReport result = readResultsReport(GameFolders(dir.path()));
+    EXPECT_TRUE(result.exists);
+    EXPECT_TRUE(result.error.isEmpty());
+    EXPECT_EQ(result.text, report({QStringLiteral("Player's point score = 150")}));
+}
+
+} // namespace
