@@ -60,6 +60,7 @@ Form1::Form1(const QString& gameFolder) : gameFolders(std::make_unique<GameFolde
     setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
                    QStringLiteral("Qex Sortie Maker"));
     setFixedSize(twips(15090), twips(11580));
+    setFont(QFont(QStringLiteral("Arial"), 8)); // the window design's font; Liberation Sans on Linux
     createAircraftPage();
     createMapPage();
     Frame4->hide();
@@ -123,6 +124,7 @@ void Form1::createAircraftPage() {
 
     Label9 = makeLabel(QString(), Frame2, twipsRect(11760, 2100, 3180, 4230));
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label9->setWordWrap(true); // a long name continues on the next line rather than being cut
     QFont summaryFont = font();
     summaryFont.setPointSizeF(7.5);
     Label9->setFont(summaryFont);
@@ -182,9 +184,9 @@ void Form1::createMapPage() {
     connect(Picture1, &MapView::clicked, this, &Form1::Picture1_Click);
 
     Label10 = new QLabel(Picture1);
-    Label10->setFont(QFont(QStringLiteral("Arial Black"), 10));
+    Label10->setFont(QFont(QStringLiteral("Arial Black"), 10, QFont::Black));
     Label10->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setTextColour(Label10, Qt::white);
+    setTextColour(Label10, Qt::black);
 
     QFont bold = font();
     bold.setBold(true);

@@ -47,7 +47,13 @@ protected:
     // Design units of the picture area to a point of the widget (15 units a pixel).
     static QPoint at(double x, double y) { return {qRound(x / 15), qRound(y / 15)}; }
 
-    void moveOverBoard(double x, double y) { QTest::mouseMove(form->Image2, at(x, y)); }
+    // A pointer movement over the picture area, as the window system delivers it.
+    void moveOverBoard(double x, double y) {
+        const QPointF p = at(x, y);
+        QMouseEvent move(QEvent::MouseMove, p, form->Image2->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form->Image2, &move);
+    }
 
     std::vector<int> shownCells() const {
         std::vector<int> shown;
@@ -191,10 +197,11 @@ TEST_F(Form1Test, GroundstartDescriptionAndSaving) {
     EXPECT_TRUE(form->summary().endsWith(QStringLiteral("Ground start\r")));
 
     form->Text2->selectAll();
-    QTest::keyClicks(form->Text2, QStringLiteral("Raid €"));
+    QTest::keyClicks(form->Text2, QStringLiteral("Raid "));
+    form->Text2->insert(QStringLiteral("€"));
     EXPECT_EQ(form->record().at(13), 'R');
     EXPECT_EQ(form->record().at(18), 0x80); // the euro sign in the game's code page
-    QTest::keyClicks(form->Text2, QString(QChar(0x4E2D))); // not in the code page: refused
+    form->Text2->insert(QString(QChar(0x4E2D))); // not in the code page: refused
     EXPECT_EQ(form->Text2->text(), QStringLiteral("Raid €"));
 
     form->Text3->selectAll();

@@ -3,7 +3,7 @@
 // Usage: startup_bench BUILD_DIR (needs Xvfb; starts its own X server).
 #include "demo_game.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,7 +91,9 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The demo game's pictures are drawn offscreen; the programs measured get the X server.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const std::string build = argc > 1 ? argv[1] : "build";
     const std::string program = QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
     const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("minimal_window").toStdString();
