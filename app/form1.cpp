@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "click_label.h"
+#include "display_text.h"
 #include "default_missions.h"
 #include "description_validator.h"
 #include "game_file_error.h"
@@ -12,9 +13,7 @@
 #include "picture_area.h"
 #include "results_report.h"
 #include "splash_window.h"
-#include "target_overlay.h"
 #include "twips.h"
-#include "world_map.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,16 +22,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace {
-// Multi-line texts keep lines separated by carriage returns; labels show them as line breaks.
-QString shown(QString text) {
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 const QString Label22Caption = QStringLiteral("MSN file filename");
 
@@ -295,10 +288,10 @@ void Form1::ShowChoice() {
     names.target = Label2[0]->text();
     names.homeBase = Label2[1]->text();
     summaryText = missionSummary(mission, names);
-    Label9->setText(shown(summaryText));
+    Label9->setText(shownLines(summaryText));
     const std::array<QString, 32> captions = aircraftCellCaptions(mission, PList);
     for (std::size_t i = 0; i < captions.size(); ++i)
-        Label18[i]->setText(shown(captions[i]));
+        Label18[i]->setText(shownLines(captions[i]));
 }
 
 void Form1::selectOption(OptionGroupId group, int index) {
@@ -382,8 +375,7 @@ void Form1::Label23_Click() {
     reportText = result.text;
     // The report needs more room than the file name's label: it is laid over the picture until
     // it is clicked away.
-    Label22->setText(shown(reportText));
-    Label22->setParent(Frame2);
+    Label22->setText(shownLines(reportText));
     Label22->setGeometry(Image2->geometry().adjusted(twips(1500), twips(1200), -twips(1500),
                                                      -twips(3000)));
     Label22->setAlignment(Qt::AlignCenter);

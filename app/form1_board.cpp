@@ -2,17 +2,11 @@
 #include "form1.h"
 
 #include "click_label.h"
+#include "display_text.h"
 #include "picture_area.h"
 
 #include <QLabel>
 #include <QRadioButton>
-
-namespace {
-QString shown(QString text) {
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-} // namespace
 
 void Form1::hideAllCells() {
     for (ClickLabel* cell : Label18)
@@ -45,7 +39,7 @@ void Form1::Image2_MouseMove(int, double x, double y) {
     PicShow(PicNames[static_cast<std::size_t>(hover.pictureEntry)]);
     const auto index = static_cast<std::size_t>(hover.cell);
     ClickLabel* cell = hover.kind == BoardHover::Kind::Aircraft ? Label18[index] : Label21[index];
-    cell->setText(shown(hover.cellText));
+    cell->setText(shownLines(hover.cellText));
     cell->show();
     applySelectionCaption();
 }
@@ -66,7 +60,7 @@ void Form1::Image2_MouseUp(int button, double, double) {
 
 void Form1::Label21_MouseUp(int, int button) {
     stepOptionRow(button);
-    Label21[static_cast<std::size_t>(board.OptionRow)]->setText(shown(steppedOptionCellText(board)));
+    Label21[static_cast<std::size_t>(board.OptionRow)]->setText(shownLines(steppedOptionCellText(board)));
 }
 
 void Form1::Label18_MouseDown(int, int button) {

@@ -2,10 +2,12 @@
 // region under the pointer, per movement, beside an empty handler call measured in the same
 // run. Also prints what reading the picture anew at every movement would cost.
 #include "choice_board.h"
+#include "demo_game.h"
+#include "form1.h"
 #include "picture_store.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -83,7 +85,7 @@ std::vector<QPointF> pointerPath() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     QTemporaryDir game;
     const QString data = QDir(game.path()).filePath(QStringLiteral("QEX"));
@@ -137,17 +139,39 @@ int main(int argc, char** argv) {
         uncached.push_back(microsSince(start));
     }
 
+    // The same path through the main window's handler, which also shows the cell and the
+    // picture in the widgets, on the demo game.
+    QTemporaryDir demoGame;
+    QString error;
+    if (!demo::writeDemoGame(demoGame.path(), &error)) {
+        std::fprintf(stderr, "cannot write the demo game: %s\n", qPrintable(error));
+        return 1;
+    }
+    Form1 form(demoGame.path());
+    form.Form_Load();
+    std::vector<double> window;
+    window.reserve(path.size());
+    for (const QPointF& at : path) {
+        const Clock::time_point start = Clock::now();
+        form.Image2_MouseMove(0, at.x(), at.y());
+        window.push_back(microsSince(start));
+    }
+
     const Figures board = figures(handler);
+    const Figures inWindow = figures(window);
     const Figures baseline = figures(empty);
     const Figures reread = figures(uncached);
     std::printf("board_bench: %d pointer movements over the board (hover + PicShow)\n", Movements);
     std::printf("  per movement:        median %8.2f us   p99 %8.2f us   max %8.2f us\n",
                 board.median, board.p99, board.max);
+    std::printf("  window handler:      median %8.2f us   p99 %8.2f us   max %8.2f us\n",
+                inWindow.median, inWindow.p99, inWindow.max);
     std::printf("  empty handler call:  median %8.2f us   p99 %8.2f us   max %8.2f us\n",
                 baseline.median, baseline.p99, baseline.max);
     std::printf("  picture read anew:   median %8.2f us   p99 %8.2f us  (200 calls, no memory)\n",
                 reread.median, reread.p99);
-    std::printf("  p99 per movement %s the 1 ms target\n", board.p99 < 1000 ? "meets" : "MISSES");
+    std::printf("  p99 per movement in the window %s the 1 ms target\n",
+                inWindow.p99 < 1000 ? "meets" : "MISSES");
     volatile qint64 sink = pixels;
     (void)sink;
     return 0;
