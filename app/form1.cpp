@@ -214,10 +214,6 @@ void Form1::createMapPage() {
 
 void Form1::Form_Load() {
     hide();
-    frmSplash = std::make_unique<SplashWindow>();
-    frmSplash->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
     const GameFolders& folders = *gameFolders;
 
     // The names: target names travel through the target table, then the aircraft list.
@@ -236,7 +232,6 @@ void Form1::Form_Load() {
 
     TargDisplay();
     TargShow();
-    frmSplash->hide();
 
     PicNames = readPictureIndex(folders);
     layOutBoardCells();

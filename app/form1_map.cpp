@@ -8,32 +8,40 @@
 #include "target_overlay.h"
 #include "world_map.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 
+// The splash window asks the user to wait while the map is built; with the cached map start-up
+// is quick and the splash is not shown at all.
 void Form1::TargDisplay() {
-    SplashWindow* splashWindow = frmSplash.get();
-    const auto progress = [splashWindow](int tilesDone) {
-        if (splashWindow)
-            splashWindow->showMessage(tilemapProgressText(tilesDone));
-    };
-    bool busy = false;
-    const auto beforeBuild = [&busy] {
+    const auto beforeBuild = [this] {
+        if (!frmSplash)
+            frmSplash = std::make_unique<SplashWindow>();
+        frmSplash->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        busy = true;
+    };
+    const auto progress = [this](int tilesDone) {
+        if (frmSplash)
+            frmSplash->showMessage(tilemapProgressText(tilesDone));
+    };
+    const auto afterBuild = [this] {
+        if (frmSplash && frmSplash->isVisible()) {
+            QGuiApplication::restoreOverrideCursor();
+            frmSplash->hide();
+        }
     };
     WorldMapResult result;
     try {
         result = loadOrBuildWorldMap(*gameFolders, progress, beforeBuild);
     } catch (...) {
-        if (busy)
-            QGuiApplication::restoreOverrideCursor();
+        afterBuild();
         throw;
     }
-    if (busy)
-        QGuiApplication::restoreOverrideCursor();
+    afterBuild();
     Picture1->setMap(result.image);
     if (!result.saveError.isEmpty())
         showFailure(result.saveError);

@@ -70,3 +70,8 @@ PictureStore::Result PictureStore::PicShow(const QString& dataFolder, const QStr
     cache.insert(result.path, Entry{size, modified, result.image});
     return result;
 }
+
+QImage builtInBackgroundPicture() {
+    static const QImage picture(QStringLiteral(":/board/resources/background.jpg"));
+    return picture;
+}

@@ -88,6 +88,40 @@ bool bitmapComplete(QByteArrayView bmp) {
     return dataOffset + rowBytes * height <= bmp.size();
 }
 
+// The plain 24-bit bitmap this program writes, decoded straight into pixels: start-up reads it
+// every time. Null for any other kind of bitmap, which Qt's reader then takes.
+QImage decodePlain24BitBitmap(QByteArrayView bmp) {
+    constexpr qsizetype InfoHeaderEnd = 54;
+    if (bmp.size() < InfoHeaderEnd || bmp[0] != 'B' || bmp[1] != 'M')
+        return {};
+    const auto u32 = [&](qsizetype at) {
+        return std::uint32_t(std::uint8_t(bmp[at])) | std::uint32_t(std::uint8_t(bmp[at + 1])) << 8 |
+               std::uint32_t(std::uint8_t(bmp[at + 2])) << 16 |
+               std::uint32_t(std::uint8_t(bmp[at + 3])) << 24;
+    };
+    const qint64 dataOffset = u32(10);
+    const auto width = static_cast<std::int32_t>(u32(18));
+    const auto height = static_cast<std::int32_t>(u32(22));
+    const auto planes = u32(26) & 0xFFFF;
+    const auto bitsPerPixel = u32(28) >> 16 == 0 ? u32(28) & 0xFFFF : 0;
+    if (u32(14) < 40 || planes != 1 || bitsPerPixel != 24 || u32(30) != 0 || width <= 0 ||
+        width > 65535 || height <= 0 || height > 65535)
+        return {};
+    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
+    if (dataOffset < InfoHeaderEnd || dataOffset + rowBytes * height > bmp.size())
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        // Rows are stored bottom-up, pixels as blue, green, red.
+        const auto* in = reinterpret_cast<const std::uint8_t*>(bmp.data()) + dataOffset +
+                         rowBytes * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 // The cached map, or a null image when the file is missing or unreadable.
 QImage loadCachedMap(const QString& path) {
     if (!GameFolders::isFile(path))
@@ -207,6 +241,8 @@ QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
 QImage decodeWorldMapCache(QByteArrayView bmp) {
     if (!bitmapComplete(bmp))
         return {};
+    if (QImage plain = decodePlain24BitBitmap(bmp); !plain.isNull())
+        return plain;
     return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 

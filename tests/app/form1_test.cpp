@@ -77,7 +77,7 @@ TEST_F(Form1Test, StartsOnTheAircraftPageWithTheDefaultRecord) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->Frame2->isVisible());
     EXPECT_FALSE(form->Frame4->isVisible());
-    EXPECT_FALSE(form->splash()->isVisible());
+    EXPECT_TRUE(form->splash() == nullptr || !form->splash()->isVisible());
     EXPECT_TRUE(shownCells().empty());
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("QEX") + QString(85, ' ') + QStringLiteral("Qex Sortie Maker"));

@@ -45,7 +45,7 @@ std::string windowName(xcb_connection_t* c, xcb_window_t w) {
 
 // Starts `program` in `cwd` and waits until a window whose name contains `title` is mapped.
 Sample measure(const std::string& display, const std::string& program, const std::string& cwd,
-               const std::string& title) {
+               const std::string& title, const char* argument = nullptr) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -59,7 +59,7 @@ Sample measure(const std::string& display, const std::string& program, const std
             _exit(127);
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(program.c_str(), program.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), argument, nullptr);
         _exit(127);
     }
     Sample sample;
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     const std::string display = ":" + std::to_string(170 + getpid() % 50);
     const pid_t xvfb = fork();
     if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
                nullptr);
         _exit(127);
     }
@@ -123,13 +123,15 @@ int main(int argc, char* argv[]) {
     measure(display, program, cwd, "Qex Sortie Maker"); // writes MyWorld.bmp once
 
     const int runs = 10;
-    std::vector<double> ours, base;
+    std::vector<double> ours, base, text;
     long oursKb = 0, baseKb = 0;
     for (int i = 0; i < runs; ++i) {
         const Sample a = measure(display, program, cwd, "Qex Sortie Maker");
         const Sample b = measure(display, minimal, cwd, "Minimal window");
+        const Sample t = measure(display, minimal, cwd, "Minimal window", "text");
         ours.push_back(a.ms);
         base.push_back(b.ms);
+        text.push_back(t.ms);
         oursKb = std::max(oursKb, a.peakKb);
         baseKb = std::max(baseKb, b.peakKb);
     }
@@ -146,6 +148,8 @@ int main(int argc, char* argv[]) {
     std::printf("start-up to main window shown, median of %d alternate runs\n", runs);
     std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o, mb(oursKb));
     std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m, mb(baseKb));
+    std::printf("  minimal window with one line of text: %8.1f ms (sortie-maker takes %.2f times that)\n",
+                median(text), o / median(text));
     std::printf("  ratio: %.2f (target at most 1.5)   extra memory: %.1f MB (target at most 30)\n",
                 o / m, mb(oursKb - baseKb));
     std::printf("  first start (map built, MyWorld.bmp written): %8.1f ms   peak memory %6.1f MB\n",

@@ -1,4 +1,9 @@
-#include "picture_store.h"
+// Draws the program's built-in background picture (640 x 480, our own design) and writes it as
+// the JPEG that the board library carries as a resource: board/resources/background.jpg.
+// Usage: make-background-picture OUT.jpg
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include <QFont>
 #include <QLinearGradient>
@@ -6,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
+#include <cstdio>
 
 // The picture shown behind the board and on the splash window until a picture of the data
 // folder is shown: an evening sky with a fighter climbing past the sun, and the program's name.
@@ -216,9 +222,7 @@ void drawTitle(QPainter& painter) {
     painter.drawLine(QPointF(180, 89), QPointF(460, 89));
 }
 
-} // namespace
-
-QImage builtInBackgroundPicture() {
+QImage drawBackgroundPicture() {
     QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -240,4 +244,20 @@ QImage builtInBackgroundPicture() {
     drawTitle(painter);
     painter.end();
     return picture;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-background-picture OUT.jpg\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!drawBackgroundPicture().save(QString::fromLocal8Bit(argv[1]), "JPG", 90)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }
