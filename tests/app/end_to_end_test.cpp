@@ -35,25 +35,20 @@ QString run(const QString& program, const QStringList& args, const QString& disp
 // An X server of its own for the test.
 class XServer {
 public:
+    // Xvfb picks a free display itself and tells its number on standard output, so tests
+    // running side by side never share a server.
     XServer() {
-        for (int n = 150; n < 250; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            display = QStringLiteral(":%1").arg(n);
-            server.start(QStringLiteral("Xvfb"),
-                         {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                          QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            for (int i = 0; i < 100; ++i) {
-                if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                    return;
-                QThread::msleep(50);
-            }
-            server.kill();
-            server.waitForFinished();
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                      QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      QStringLiteral("-noreset")});
+        for (int i = 0; i < 100 && display.isEmpty(); ++i) {
+            server.waitForReadyRead(100);
+            const QByteArray number = server.readAllStandardOutput().trimmed();
+            if (!number.isEmpty())
+                display = QStringLiteral(":") + QString::fromLatin1(number);
         }
-        display.clear();
     }
     ~XServer() {
         server.terminate();

@@ -98,23 +98,27 @@ int main(int argc, char* argv[]) {
     const std::string program = QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
     const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("minimal_window").toStdString();
 
-    // A private X server.
-    const std::string display = ":" + std::to_string(170 + getpid() % 50);
+    // A private X server; it picks a free display and writes its number into the pipe.
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return 1;
     const pid_t xvfb = fork();
     if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-               nullptr);
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", "-noreset", nullptr);
         _exit(127);
     }
-    for (int i = 0; i < 100; ++i) {
-        if (xcb_connection_t* c = xcb_connect(display.c_str(), nullptr); !xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            break;
-        } else {
-            xcb_disconnect(c);
-        }
-        usleep(50000);
+    close(pipeFds[1]);
+    char number[16] = {};
+    const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
+    close(pipeFds[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
+        return 1;
     }
+    const std::string display = ":" + std::to_string(std::atoi(number));
 
     QTemporaryDir game;
     demo::writeDemoGame(game.path());
