@@ -65,6 +65,7 @@ void Form1::createAircraftPage() {
     // Centred in the window, as both pages are.
     Frame2 = new QGroupBox(QStringLiteral("Aircraft"), this);
     Frame2->setGeometry(twipsRect((15090 - 14985) / 2.0, (11580 - 10845) / 2.0, 14985, 10845));
+    Frame2->setAlignment(Qt::AlignRight); // the picture covers the left of the page's top edge
 
     Image2 = new PictureArea(QSizeF(Image2Width, Image2Height), Frame2);
     Image2->setGeometry(twipsRect(Image2Left, Image2Top, Image2Width, Image2Height));
