@@ -167,3 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+namespace {
+// The mission folder is looked at last, after the window is shown; without it nothing could be
+// saved, so start-up stops there too, naming it.
+TEST_F(BadInput, MissingSavedataFolderStopsStartUp) {
+    QTemporaryDir game;
+    copyFolder(sound->path(), game.path());
+    ASSERT_TRUE(QDir(game.filePath(QStringLiteral("Savedata"))).removeRecursively());
+    const Outcome outcome = start(game.path());
+    EXPECT_FALSE(outcome.started);
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Savedata"))) << outcome.failure.toStdString();
+}
+} // namespace
