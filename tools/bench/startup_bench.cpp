@@ -111,14 +111,17 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
     close(pipeFds[1]);
-    char number[16] = {};
-    const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
-    close(pipeFds[0]);
-    if (got <= 0) {
+    // The number ends with a line feed; the pipe stays open until the end, since Xvfb fails
+    // when it cannot write all of it.
+    std::string number;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    if (number.empty()) {
         std::fprintf(stderr, "startup_bench: Xvfb did not start\n");
         return 1;
     }
-    const std::string display = ":" + std::to_string(std::atoi(number));
+    const std::string display = ":" + number;
 
     QTemporaryDir game;
     demo::writeDemoGame(game.path());
@@ -161,5 +164,6 @@ int main(int argc, char* argv[]) {
 
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
+    close(pipeFds[0]);
     return 0;
 }
