@@ -228,24 +228,42 @@ TEST_F(Form1Test, MapHoverAndPicking) {
     const TargetTable& targets = form->targets();
     ASSERT_GT(targets.size(), 128u);
 
-    const TargetRecord& first = targets[127];
-    form->Targo[0]->click();
-    form->Picture1_MouseMove(first.x(), first.y());
-    ASSERT_EQ(form->currentTarget() >= 0, true);
-    const int hovered = form->currentTarget();
-    EXPECT_EQ(form->Label6->text().startsWith(targets[static_cast<std::size_t>(hovered)].name),
-              true);
+    // Point at targets until one names an airfield.
+    int airfield = -1;
+    for (const TargetRecord& t : targets) {
+        form->Picture1_MouseMove(t.x(), t.y());
+        if (form->Label8->text() == QStringLiteral("Valid Airbase")) {
+            airfield = form->currentTarget();
+            break;
+        }
+    }
+    ASSERT_GE(airfield, 0);
+    const QString name = targets[static_cast<std::size_t>(airfield)].name;
+    EXPECT_EQ(form->Label6->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_EQ(form->Label10->text(), form->Label6->text());
+
+    // Off every target: the names go, "Valid Airbase" stays, and a click still takes the
+    // target named last.
+    form->Picture1_MouseMove(MapLeft + 1, MapTop + 1);
+    EXPECT_TRUE(form->Label6->text().isEmpty());
+    EXPECT_TRUE(form->Label10->text().isEmpty());
+    EXPECT_EQ(form->Label8->text(), QStringLiteral("Valid Airbase"));
+
+    form->Targo[0]->click(); // "My Mission Target"
     form->Picture1_Click();
-    EXPECT_EQ(form->choices().targetIndex, hovered);
+    EXPECT_EQ(form->choices().targetIndex, airfield);
+    EXPECT_EQ(form->Label2[0]->text(), name);
     EXPECT_TRUE(form->Targo[1]->isChecked());
     form->Picture1_Click();
-    EXPECT_EQ(form->choices().homeBaseIndex, hovered);
-    EXPECT_TRUE(form->Label2[1]->text().endsWith(QStringLiteral(" (Airfield)")));
-    EXPECT_EQ(form->record().at(289), hovered % 256);
-    EXPECT_EQ(form->record().at(301), hovered % 256);
-
-    form->Picture1_MouseMove(MapLeft + 1, MapTop + 1); // off every target
-    EXPECT_TRUE(form->Label6->text().isEmpty());
+    EXPECT_EQ(form->choices().homeBaseIndex, airfield);
+    EXPECT_EQ(form->Label2[1]->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_TRUE(form->Targo[0]->isChecked());
+    EXPECT_EQ(form->record().at(289), airfield % 256);
+    EXPECT_EQ(form->record().at(290), airfield / 256);
+    EXPECT_EQ(form->record().at(301), airfield % 256);
+    EXPECT_EQ(form->record().at(302), airfield / 256);
+    EXPECT_TRUE(form->summary().contains(QStringLiteral("My home base: ") + name +
+                                         QStringLiteral(" (Airfield)\r")));
 }
 
 TEST_F(Form1Test, ReportReplacesTheLabelAndHidesTheCells) {
@@ -267,4 +285,26 @@ TEST_F(Form1Test, MissingPictureShowsTheFallback) {
     EXPECT_EQ(form->Image2->picture().pixel(320, 240), vorPic.pixel(320, 240));
 }
 
+} // namespace
+
+namespace {
+// Without the cached map, start-up builds it behind the splash window, which ends on the last
+// tile's text and is hidden before the main window shows.
+TEST(Form1FirstStart, BuildsTheMapBehindTheSplash) {
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    const QString cache = QDir(game.path()).filePath(QStringLiteral("MyWorld.bmp"));
+    QFile::remove(cache);
+
+    Form1 form(game.path());
+    form.Form_Load();
+    ASSERT_NE(form.splash(), nullptr);
+    EXPECT_EQ(form.splash()->message(),
+              QStringLiteral("Reading the tilemap: 204800 out of 204800 tiles!"));
+    EXPECT_FALSE(form.splash()->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(QFile::exists(cache));
+}
 } // namespace
