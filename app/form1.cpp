@@ -1,12 +1,12 @@
 #include "form1.h"
 
 #include "click_label.h"
-#include "display_text.h"
 #include "default_missions.h"
 #include "description_validator.h"
+#include "display_text.h"
 #include "game_file_error.h"
-#include "game_names.h"
 #include "game_launcher.h"
+#include "game_names.h"
 #include "map_view.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
@@ -35,13 +35,6 @@ QLabel* makeLabel(const QString& text, QWidget* parent, QRect geometry) {
     return label;
 }
 
-ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry) {
-    auto* label = new ClickLabel(text, parent);
-    label->setGeometry(geometry);
-    label->makeCommand();
-    return label;
-}
-
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -53,7 +46,8 @@ Form1::Form1(const QString& gameFolder) : gameFolders(std::make_unique<GameFolde
     setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
                    QStringLiteral("Qex Sortie Maker"));
     setFixedSize(twips(15090), twips(11580));
-    setFont(QFont(QStringLiteral("Arial"), 8)); // the window design's font; Liberation Sans on Linux
+    // The window design's font; Liberation Sans stands in for it on Linux.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     createAircraftPage();
     createMapPage();
     Frame4->hide();
@@ -108,8 +102,8 @@ void Form1::createAircraftPage() {
         PNat[static_cast<std::size_t>(n)] = button;
     }
 
-    Label19 = makeLabel(QStringLiteral("Currently selecting"), Frame2,
-                        twipsRect(11790, 1320, 3015, 285));
+    Label19 =
+        makeLabel(QStringLiteral("Currently selecting"), Frame2, twipsRect(11790, 1320, 3015, 285));
     Label20 = makeLabel(QString(), Frame2, twipsRect(11760, 1620, 3015, 405));
     QFont captionFont = font();
     captionFont.setPointSize(12);
@@ -148,18 +142,15 @@ void Form1::createAircraftPage() {
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
 
     Label27 = makeCommand(QStringLiteral("Make *.msn mission"), Frame2,
-                          twipsRect(11760, 8340, 3150, 400));
-    connect(Label27, &ClickLabel::clicked, this, &Form1::Label27_Click);
+                          twipsRect(11760, 8340, 3150, 400), &Form1::Label27_Click);
     Label14 = makeCommand(QStringLiteral("Remove default msn files"), Frame2,
-                          twipsRect(11760, 8850, 3150, 400));
-    connect(Label14, &ClickLabel::clicked, this, &Form1::Label14_Click);
+                          twipsRect(11760, 8850, 3150, 400), &Form1::Label14_Click);
     Label12 = makeCommand(QStringLiteral("Target Map Page"), Frame2,
-                          twipsRect(11760, 9360, 3150, 400));
-    connect(Label12, &ClickLabel::clicked, this, &Form1::Label12_Click);
-    Label16 = makeCommand(QStringLiteral("FLY!"), Frame2, twipsRect(11760, 9870, 1500, 600));
-    connect(Label16, &ClickLabel::clicked, this, &Form1::Label16_Click);
-    Label17 = makeCommand(QStringLiteral("EXIT"), Frame2, twipsRect(13410, 9870, 1500, 600));
-    connect(Label17, &ClickLabel::clicked, this, &Form1::Label17_Click);
+                          twipsRect(11760, 9360, 3150, 400), &Form1::Label12_Click);
+    Label16 = makeCommand(QStringLiteral("FLY!"), Frame2, twipsRect(11760, 9870, 1500, 600),
+                          &Form1::Label16_Click);
+    Label17 = makeCommand(QStringLiteral("EXIT"), Frame2, twipsRect(13410, 9870, 1500, 600),
+                          &Form1::Label17_Click);
     QFont big = font();
     big.setPointSize(12);
     big.setBold(true);
@@ -203,11 +194,19 @@ void Form1::createMapPage() {
     Targo[1]->setChecked(true);
 
     Label4 = makeCommand(QStringLiteral("Make a new map"), Frame4,
-                         twipsRect(12450, 9435, 2400, 360));
-    connect(Label4, &ClickLabel::clicked, this, &Form1::Label4_Click);
+                         twipsRect(12450, 9435, 2400, 360), &Form1::Label4_Click);
     Label13 = makeCommand(QStringLiteral("Aircraft Page"), Frame4,
-                          twipsRect(12450, 9855, 2400, 360));
-    connect(Label13, &ClickLabel::clicked, this, &Form1::Label13_Click);
+                          twipsRect(12450, 9855, 2400, 360), &Form1::Label13_Click);
+}
+
+// A command label with its border, calling `handler` when clicked.
+ClickLabel* Form1::makeCommand(const QString& text, QWidget* parent, QRect geometry,
+                               void (Form1::*handler)()) {
+    auto* label = new ClickLabel(text, parent);
+    label->setGeometry(geometry);
+    label->makeCommand();
+    connect(label, &ClickLabel::clicked, this, handler);
+    return label;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +270,9 @@ void Form1::layOutBoardCells() {
     }
 }
 
-QString Form1::aircraftName(int index) const { return PList.value(index); }
+QString Form1::aircraftName(int index) const {
+    return PList.value(index);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Record and summary
@@ -306,7 +307,9 @@ void Form1::Text2_Change() {
     ShowChoice();
 }
 
-void Form1::Text3_Change() { mission.fileName = Text3->text(); }
+void Form1::Text3_Change() {
+    mission.fileName = Text3->text();
+}
 
 void Form1::Label27_Click() {
     const SaveResult result = writeMissionFile(gameFolders->savedataFolder(), mission.fileName, MG);
@@ -340,7 +343,9 @@ void Form1::Label16_Click() {
         showFailure(problem);
 }
 
-void Form1::Label17_Click() { QCoreApplication::exit(0); }
+void Form1::Label17_Click() {
+    QCoreApplication::exit(0);
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
@@ -372,8 +377,8 @@ void Form1::Label23_Click() {
     // The report needs more room than the file name's label: it is laid over the picture until
     // it is clicked away.
     Label22->setText(shownLines(reportText));
-    Label22->setGeometry(Image2->geometry().adjusted(twips(1500), twips(1200), -twips(1500),
-                                                     -twips(3000)));
+    Label22->setGeometry(
+        Image2->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
     Label22->setAlignment(Qt::AlignCenter);
     Label22->setWordWrap(true);
     Label22->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white;"

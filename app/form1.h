@@ -126,6 +126,8 @@ private:
     void createAircraftPage();
     void createMapPage();
     void layOutBoardCells();
+    ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry,
+                            void (Form1::*handler)());
     void showFailure(const QString& message);
     void hideReport();
     void hideAllCells();
