@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A label that acts on the mouse: the window design's clickable labels and board cells.
+// A label that acts on the mouse: the command labels and the board cells.
 // Button codes are 1 left, 2 right, 4 middle.
 class ClickLabel : public QLabel {
     Q_OBJECT

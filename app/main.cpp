@@ -1,5 +1,5 @@
-#include "form1.h"
 #include "game_file_error.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,10 +12,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 
-    Form1 window(QDir::currentPath());
+    MainWindow window(QDir::currentPath());
     QString failure;
     try {
-        window.Form_Load();
+        window.start();
     } catch (const GameFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {

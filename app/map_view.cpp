@@ -16,9 +16,13 @@ void MapView::setMap(const QImage& map) {
     update();
 }
 
-QPointF MapView::toWorld(QPointF px) const { return viewToWorld(px, QSizeF(size())); }
+QPointF MapView::toWorld(QPointF px) const {
+    return viewToWorld(px, QSizeF(size()));
+}
 
-QPointF MapView::toWidget(QPointF world) const { return worldToView(world, QSizeF(size())); }
+QPointF MapView::toWidget(QPointF world) const {
+    return worldToView(world, QSizeF(size()));
+}
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

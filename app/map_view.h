@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-// The map view `Picture1`: shows the world map image and reports the pointer in world units.
+// The map view: shows the world map image and reports the pointer in world units.
 class MapView : public QWidget {
     Q_OBJECT
 public:

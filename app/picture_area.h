@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-// A picture stretched over the widget (`Image2`, the splash's `imgLogo`). Pointer positions are
-// reported in the design's units of 1/1440 inch relative to the top-left corner.
+// A picture stretched over the widget (`boardPicture`, the splash's `backgroundPicture`). Pointer
+// positions are reported in the design's units of 1/1440 inch relative to the top-left corner.
 class PictureArea : public QWidget {
     Q_OBJECT
 public:

@@ -17,20 +17,20 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     pal.setColor(QPalette::Window, QColor(0, 128, 128));
     setPalette(pal);
 
-    imgLogo = new PictureArea(QSizeF(9615, 6975), this);
-    imgLogo->setGeometry(twipsRect(-30, 30, 9615, 6975));
-    imgLogo->setPicture(builtInBackgroundPicture());
-    imgLogo->setMouseTracking(false);
+    backgroundPicture = new PictureArea(QSizeF(9615, 6975), this);
+    backgroundPicture->setGeometry(twipsRect(-30, 30, 9615, 6975));
+    backgroundPicture->setPicture(builtInBackgroundPicture());
+    backgroundPicture->setMouseTracking(false);
 
-    lblWarning = new QLabel(this);
-    lblWarning->setGeometry(twipsRect(150, 7200, 9285, 525));
-    lblWarning->setFont(QFont(QStringLiteral("Arial"), 8));
-    lblWarning->setAutoFillBackground(true);
-    QPalette warn = lblWarning->palette();
+    messageLabel = new QLabel(this);
+    messageLabel->setGeometry(twipsRect(150, 7200, 9285, 525));
+    messageLabel->setFont(QFont(QStringLiteral("Arial"), 8));
+    messageLabel->setAutoFillBackground(true);
+    QPalette warn = messageLabel->palette();
     warn.setColor(QPalette::Window, QColor(0, 255, 255));
     warn.setColor(QPalette::WindowText, Qt::black);
-    lblWarning->setPalette(warn);
-    lblWarning->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    messageLabel->setPalette(warn);
+    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -40,12 +40,14 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 }
 
 void SplashWindow::showMessage(const QString& text) {
-    lblWarning->setText(text);
+    messageLabel->setText(text);
     if (isVisible()) {
-        lblWarning->repaint();
+        messageLabel->repaint();
         // Let the window system put the new text on the screen; user input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
-QString SplashWindow::message() const { return lblWarning->text(); }
+QString SplashWindow::message() const {
+    return messageLabel->text();
+}

@@ -5,7 +5,7 @@
 class QLabel;
 class PictureArea;
 
-// `frmSplash`: asks the user to wait while the world map is prepared, and shows the map
+// The splash window: asks the user to wait while the world map is prepared, and shows the map
 // build's progress. It never keeps the program alive.
 class SplashWindow : public QWidget {
     Q_OBJECT
@@ -16,6 +16,6 @@ public:
     void showMessage(const QString& text);
     [[nodiscard]] QString message() const;
 
-    PictureArea* imgLogo;
-    QLabel* lblWarning;
+    PictureArea* backgroundPicture;
+    QLabel* messageLabel;
 };

@@ -3,10 +3,13 @@
 #include <QRect>
 #include <QtMath>
 
-// The window design measures in units of 1/1440 inch: 15 make one pixel at 96 dots per inch.
+// Window positions and sizes are given in units of 1/1440 inch: 15 make one pixel at 96 dots per
+// inch.
 inline constexpr double TwipsPerPixel = 15.0;
 
-[[nodiscard]] inline int twips(double units) { return qRound(units / TwipsPerPixel); }
+[[nodiscard]] inline int twips(double units) {
+    return qRound(units / TwipsPerPixel);
+}
 
 [[nodiscard]] inline QRect twipsRect(double left, double top, double width, double height) {
     const int l = twips(left), t = twips(top);

@@ -2,17 +2,17 @@
 
 #include <QRectF>
 
-// The choice board over the picture area `Image2` of the aircraft page, in units of 1/1440 inch
-// (15 units a pixel). 4 x 8 aircraft cells and a fifth column of 11 option cells.
-inline constexpr int Image2Left = 90;
-inline constexpr int Image2Top = 30;
-inline constexpr int Image2Width = 11580;  // W
-inline constexpr int Image2Height = 10710; // H
+// The choice board over the picture area `boardPicture` of the aircraft page, in units of 1/1440
+// inch (15 units a pixel). 4 x 8 aircraft cells and a fifth column of 11 option cells.
+inline constexpr int BoardLeft = 90;
+inline constexpr int BoardTop = 30;
+inline constexpr int BoardWidth = 11580;  // W
+inline constexpr int BoardHeight = 10710; // H
 
 struct BoardGeometry {
-    double CellWidth = 0;       // Int(W / 5) = 2316
-    double PlaneRowHeight = 0;  // Int(H / 8) = 1338
-    double OptionRowHeight = 0; // Int(H / 11) = 973
+    double cellWidth = 0;         // Int(W / 5) = 2316
+    double aircraftRowHeight = 0; // Int(H / 8) = 1338
+    double optionRowHeight = 0;   // Int(H / 11) = 973
     double width = 0;
     double height = 0;
 

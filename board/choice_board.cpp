@@ -43,7 +43,7 @@ QString optionRowTitle(int row) {
 std::optional<OptionGroupId> optionRowGroup(int row) {
     if (row < 1 || row >= OptionRowCount)
         return std::nullopt;
-    return static_cast<OptionGroupId>(row - 1); // rows 1-10 hold YR ... AA in order
+    return static_cast<OptionGroupId>(row - 1); // rows 1-10 hold the groups in order
 }
 
 QString optionRowValue(const MissionChoices& choices, int row) {
@@ -61,9 +61,9 @@ QString slotCaption(int slot) {
                : QString();
 }
 
-BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
-                            const MissionChoices& choices, const QStringList& aircraftList,
-                            double x, double y) {
+BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
+                      const MissionChoices& choices, const QStringList& aircraftList, double x,
+                      double y) {
     BoardHover hover;
     if (x > geometry.width - EdgeStrip)
         return hover;
@@ -71,14 +71,14 @@ BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
     // Written so that NaN positions and a degenerate geometry fall out here as well.
     const bool active = x <= geometry.width - ActiveBorder && y <= geometry.height - ActiveBorder &&
                         x >= ActiveBorder && y >= ActiveBorder;
-    if (!active || geometry.CellWidth <= 0 || geometry.PlaneRowHeight <= 0 ||
-        geometry.OptionRowHeight <= 0)
+    if (!active || geometry.cellWidth <= 0 || geometry.aircraftRowHeight <= 0 ||
+        geometry.optionRowHeight <= 0)
         return hover;
 
-    const double column = std::floor(x / geometry.CellWidth);
+    const double column = std::floor(x / geometry.cellWidth);
     if (column < 4) {
-        const int row = static_cast<int>(
-            std::clamp(std::floor(y / geometry.PlaneRowHeight), 0.0, AircraftCellCount / 4 - 1.0));
+        const int row = static_cast<int>(std::clamp(std::floor(y / geometry.aircraftRowHeight), 0.0,
+                                                    AircraftCellCount / 4 - 1.0));
         const int cell = row * 4 + static_cast<int>(column);
         hover.kind = BoardHover::Kind::Aircraft;
         hover.cell = cell;
@@ -91,19 +91,19 @@ BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
     }
 
     state.selectionCaptionVisible = false;
-    state.OptionRow = static_cast<int>(
-        std::clamp(std::floor(y / geometry.OptionRowHeight), 0.0, OptionRowCount - 1.0));
-    state.selectionCaption = optionRowTitle(state.OptionRow);
-    state.valueText = optionRowValue(choices, state.OptionRow);
+    state.optionRow = static_cast<int>(
+        std::clamp(std::floor(y / geometry.optionRowHeight), 0.0, OptionRowCount - 1.0));
+    state.selectionCaption = optionRowTitle(state.optionRow);
+    state.valueText = optionRowValue(choices, state.optionRow);
     hover.kind = BoardHover::Kind::Option;
-    hover.cell = state.OptionRow;
-    hover.pictureEntry = state.OptionRow + 1;
+    hover.cell = state.optionRow;
+    hover.pictureEntry = state.optionRow + 1;
     hover.cellText = state.selectionCaption + QChar(u'\r') + state.valueText;
     return hover;
 }
 
 std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button) {
-    const std::optional<OptionGroupId> group = optionRowGroup(state.OptionRow);
+    const std::optional<OptionGroupId> group = optionRowGroup(state.optionRow);
     if (!group) {
         if (button == LeftButton)
             choices.aircraftCount =

@@ -14,7 +14,7 @@ inline constexpr int SlotCount = 4;
 
 // Hover and stepping of the choice board, and the aircraft slots, without widgets. Each
 // function takes the event and the state, updates the state and says what the window shows;
-// the window applies it and runs ShowChoice where told.
+// the window applies it and runs updateMission where told.
 
 // Title of option row k (0 "Number of planes", 1 "Year", ... 10 "AAA"); empty outside 0..10.
 [[nodiscard]] QString optionRowTitle(int row);
@@ -29,14 +29,14 @@ inline constexpr int SlotCount = 4;
 
 // State the board keeps between events.
 struct BoardState {
-    int OptionRow = 0;        // option row last hovered, 0..10
-    QString valueText;        // `Label11`: value of the row last hovered or stepped
+    int optionRow = 0;        // option row last hovered, 0..10
+    QString valueText;        // value of the option row last hovered or stepped
     int currentSlot = 0;      // 0..3, the slot a left click on an aircraft cell fills
-    QString selectionCaption; // `Label20` text
+    QString selectionCaption; // names the slot a left click fills
     bool selectionCaptionVisible = true;
 };
 
-// What a pointer movement over the picture area does (`Image2_MouseMove`).
+// What a pointer movement over the picture area does (`hoverBoard`).
 struct BoardHover {
     enum class Kind {
         Unchanged, // right-edge strip: nothing changes at all
@@ -47,25 +47,25 @@ struct BoardHover {
     Kind kind = Kind::Unchanged;
     int cell = -1;         // aircraft cell 0..31 or option row 0..10
     QString cellText;      // text for that cell
-    int pictureEntry = -1; // PicNames entry to show (0, or option row + 1); -1 for none
+    int pictureEntry = -1; // pictureNames entry to show (0, or option row + 1); -1 for none
 };
 
 // x, y relative to the picture area's top-left, in 1/1440 inch. Updates `state` (option row,
 // value text, selection caption). Positions a board of another size would map past the last
 // row or cell are clamped to it; a cell past the end of `aircraftList` gets an empty text.
-[[nodiscard]] BoardHover Image2_MouseMove(BoardState& state, const BoardGeometry& geometry,
-                                          const MissionChoices& choices,
-                                          const QStringList& aircraftList, double x, double y);
+[[nodiscard]] BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
+                                    const MissionChoices& choices, const QStringList& aircraftList,
+                                    double x, double y);
 
-// Steps the remembered option row (`Image2_MouseUp` with a button code other than 0,
-// `Label21_MouseUp`). button: 1 left, 2 right, 4 middle. Row 0: left +1 (12 -> 1), right -1
+// Steps the remembered option row (`onBoardButtonReleased` with a button code other than 0,
+// `onOptionCellReleased`). button: 1 left, 2 right, 4 middle. Row 0: left +1 (12 -> 1), right -1
 // (1 -> 12), others unchanged. Rows 1-10: the next option of the group whatever the button,
 // wrapping to 0, and the selection caption is made visible. Updates the value text. The
-// caller then runs ShowChoice. Returns the group whose selection changed, so the caller can
+// caller then runs updateMission. Returns the group whose selection changed, so the caller can
 // run its click handler (store its byte).
 std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button);
 
-// Text of the option cell of row `OptionRow` after `Label21_MouseUp`: the selection caption,
+// Text of the option cell of row `optionRow` after `onOptionCellReleased`: the selection caption,
 // a carriage return and the value text.
 [[nodiscard]] QString steppedOptionCellText(const BoardState& state);
 
@@ -73,7 +73,7 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
 // 1 "British" (9-15), 2 "US" (0-8).
 [[nodiscard]] int nationForAircraft(int listIndex);
 
-// `PList_Click` for `slot`: assigns `listIndex` unless slot 0 is current and the index is
+// Chooses an aircraft for `slot`: assigns `listIndex` unless slot 0 is current and the index is
 // above 29, or the index lies outside the aircraft list of `listSize` entries. Returns
 // whether it assigned.
 bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize);
@@ -81,9 +81,9 @@ bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSi
 // Moves the current slot on (0, 1, 2, 3, 0) and sets the selection caption to its caption.
 void advanceSlot(BoardState& state);
 
-// What releasing a button over aircraft cell `cell` does (`Label18_MouseUp`).
+// What releasing a button over aircraft cell `cell` does (`onAircraftCellReleased`).
 struct AircraftCellRelease {
-    bool recompute = false;    // run ShowChoice
+    bool recompute = false;    // run updateMission
     bool hideAllCells = false; // middle button: hide all 32 aircraft cells
     std::optional<int> nation; // slot 0 took an aircraft: the nation to select
 };

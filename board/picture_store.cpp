@@ -29,7 +29,7 @@ QString pictureFile(const QString& dataFolder, const QString& name) {
 
 } // namespace
 
-PictureStore::Result PictureStore::PicShow(const QString& dataFolder, const QString& name) {
+PictureStore::Result PictureStore::load(const QString& dataFolder, const QString& name) {
     Result result;
     result.path = pictureFile(dataFolder, name);
     if (result.path.isEmpty())

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QString>
 
-// `PicShow`'s loading: the named picture file of the data folder, read by content (whatever
-// its extension), with the fallback "VorPic" for a missing file or an empty name. Repeated
-// loads of an unchanged file (same path, size and modification time) come from memory; a
+// Loads the pictures shown behind the board: the named picture file of the data folder, read by
+// content (whatever its extension), with the fallback "VorPic" for a missing file or an empty name.
+// Repeated loads of an unchanged file (same path, size and modification time) come from memory; a
 // changed file is read anew.
 class PictureStore {
 public:
@@ -17,7 +17,7 @@ public:
         QString error; // names the file when the image is null
     };
 
-    [[nodiscard]] Result PicShow(const QString& dataFolder, const QString& name);
+    [[nodiscard]] Result load(const QString& dataFolder, const QString& name);
 
 private:
     struct Entry {

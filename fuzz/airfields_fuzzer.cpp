@@ -12,12 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return table;
     }();
     const AirfieldTable airfields =
-        AFShow(QByteArrayView(data, static_cast<qsizetype>(size)), targets);
+        parseAirfields(QByteArrayView(data, static_cast<qsizetype>(size)), targets);
     const std::size_t expected = size <= 4 ? 0 : (size - 4 + 43) / 44;
     if (airfields.size() != expected)
         __builtin_trap();
     for (std::size_t k = 0; k < airfields.size(); ++k)
-        if (airfieldGridRow(airfields, k).size() != 45)
+        if (airfieldTableRow(airfields, k).size() != 45)
             __builtin_trap();
     if (!airfields.empty() && !isAirfieldName(airfields, airfields.back().name))
         __builtin_trap();

@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<QString> names{"Calais", "Dover", "Lille", "Arras"};
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     try {
-        const TargetTable targets = TargDat(bytes, names);
+        const TargetTable targets = parseTargets(bytes, names);
         const std::size_t expected = size <= 4 ? 0 : (size - 4 + 31) / 32;
-        if (targets.size() != expected || FillTargetList(targets).size() != qsizetype(expected))
+        if (targets.size() != expected || namesByRecord(targets).size() != qsizetype(expected))
             __builtin_trap();
         for (std::size_t k = 0; k < targets.size(); ++k)
-            if (targetGridRow(targets, k).size() != 34 || targets[k].nameIndex() > 0x7FFF)
+            if (targetTableRow(targets, k).size() != 34 || targets[k].nameIndex() > 0x7FFF)
                 __builtin_trap();
     } catch (const ParseError& error) {
         if (error.offset < 0 || error.offset >= qsizetype(size))

@@ -20,6 +20,6 @@ QString compose(const QString& file, const QString& reason, const QStringList& f
 
 GameFileError::GameFileError(const QString& file, const QString& reason,
                              const QStringList& foldersSearched, qint64 offset)
-    : std::runtime_error(compose(file, reason, foldersSearched, offset).toStdString()),
-      file(file), reason(reason), foldersSearched(foldersSearched), offset(offset),
+    : std::runtime_error(compose(file, reason, foldersSearched, offset).toStdString()), file(file),
+      reason(reason), foldersSearched(foldersSearched), offset(offset),
       text(compose(file, reason, foldersSearched, offset)) {}

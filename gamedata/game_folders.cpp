@@ -27,24 +27,23 @@ bool GameFolders::isFile(const QString& path) {
     return info.exists() && info.isFile();
 }
 
-GameFolders::Lookup GameFolders::FindDataFile(const QString& name) const {
+GameFolders::Lookup GameFolders::findDataFile(const QString& name) const {
     Lookup result;
-    result.LookupFolder = game;
+    result.folder = game;
     result.path = resolve(game, name);
-    result.FileFound = isFile(result.path);
-    if (!result.FileFound) {
-        result.LookupFolder = data;
+    result.inGameFolder = isFile(result.path);
+    if (!result.inGameFolder) {
+        result.folder = data;
         result.path = resolve(data, name);
     }
     return result;
 }
 
 QByteArray GameFolders::readDataFile(const QString& name, qint64 maxBytes) const {
-    return readWholeFile(FindDataFile(name).path, {game, data}, maxBytes);
+    return readWholeFile(findDataFile(name).path, {game, data}, maxBytes);
 }
 
-QByteArray readWholeFile(const QString& path, const QStringList& foldersSearched,
-                         qint64 maxBytes) {
+QByteArray readWholeFile(const QString& path, const QStringList& foldersSearched, qint64 maxBytes) {
     if (!GameFolders::isFile(path))
         throw GameFileError(path, QStringLiteral("file not found"), foldersSearched);
     QFile file(path);

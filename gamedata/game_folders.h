@@ -24,13 +24,13 @@ public:
 
     // Result of the lookup rule: the chosen folder and whether the file was in the game folder.
     struct Lookup {
-        QString LookupFolder;
-        bool FileFound = false;
-        QString path; // the file to open: LookupFolder joined with the name
+        QString folder;
+        bool inGameFolder = false;
+        QString path; // the file to open: folder joined with the name
     };
 
     // The game folder when `name` is a file there, otherwise the data folder (not tested).
-    [[nodiscard]] Lookup FindDataFile(const QString& name) const;
+    [[nodiscard]] Lookup findDataFile(const QString& name) const;
 
     // Reads a looked-up data file whole. Throws GameFileError (naming the file and both folders)
     // when it is in neither folder, cannot be read, or is larger than maxBytes.
@@ -41,7 +41,7 @@ public:
     // a GameFileError naming the file, the offset and both folders; see also readDataFile.
     template <class Parse>
     [[nodiscard]] auto parseDataFile(const QString& name, Parse&& parse) const {
-        const QString path = FindDataFile(name).path;
+        const QString path = findDataFile(name).path;
         const QStringList searched{game, data};
         const QByteArray bytes = readWholeFile(path, searched, kMaxGameFileBytes);
         try {
@@ -55,7 +55,9 @@ public:
     // nothing matches, the path with the name as given.
     [[nodiscard]] QString gameFile(const QString& name) const { return resolve(game, name); }
     [[nodiscard]] QString dataFile(const QString& name) const { return resolve(data, name); }
-    [[nodiscard]] QString savedataFolder() const { return resolve(game, QStringLiteral("Savedata")); }
+    [[nodiscard]] QString savedataFolder() const {
+        return resolve(game, QStringLiteral("Savedata"));
+    }
 
     // `folder`/`name`: the exact name when it exists, else the first entry whose name matches
     // without regard to case, else the exact name (which then does not exist).

@@ -31,9 +31,9 @@ QString slotText(QByteArrayView bytes, int start, int length) {
 
 std::vector<QString> parseStringTable(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize)
-        throw ParseError(bytes.size(),
-                         QStringLiteral("the 8-byte header is cut short after %1 bytes")
-                             .arg(bytes.size()));
+        throw ParseError(
+            bytes.size(),
+            QStringLiteral("the 8-byte header is cut short after %1 bytes").arg(bytes.size()));
     const int end = readValue(bytes, 0, QStringLiteral("the end of the strings"));
     const int count = readValue(bytes, 4, QStringLiteral("the number of strings"));
     const qsizetype tableEnd = kHeaderSize + kEntrySize * count;

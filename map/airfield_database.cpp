@@ -9,9 +9,11 @@ constexpr qsizetype kHeaderSize = 4;
 constexpr qsizetype kRecordSize = 44;
 } // namespace
 
-int AirfieldRecord::targetIndex() const { return byte(37) | byte(38) << 8; }
+int AirfieldRecord::targetIndex() const {
+    return byte(37) | byte(38) << 8;
+}
 
-AirfieldTable AFShow(QByteArrayView bytes, const TargetTable& targets) {
+AirfieldTable parseAirfields(QByteArrayView bytes, const TargetTable& targets) {
     AirfieldTable airfields;
     if (bytes.size() <= kHeaderSize)
         return airfields;
@@ -26,14 +28,14 @@ AirfieldTable AFShow(QByteArrayView bytes, const TargetTable& targets) {
     return airfields;
 }
 
-QStringList airfieldGridHeadings() {
+QStringList airfieldTableHeadings() {
     QStringList headings{QStringLiteral("Airfield.dat")};
     for (int c = 1; c <= 44; ++c)
         headings << QString::number(c);
     return headings;
 }
 
-QStringList airfieldGridRow(const AirfieldTable& airfields, std::size_t record) {
+QStringList airfieldTableRow(const AirfieldTable& airfields, std::size_t record) {
     const AirfieldRecord& airfield = airfields.at(record);
     QStringList row{airfield.name};
     for (std::uint8_t b : airfield.bytes)
@@ -42,8 +44,9 @@ QStringList airfieldGridRow(const AirfieldTable& airfields, std::size_t record) 
 }
 
 AirfieldTable loadAirfields(const GameFolders& folders, const TargetTable& targets) {
-    return folders.parseDataFile(QStringLiteral("Airfield.dat"),
-                                 [&](QByteArrayView bytes) { return AFShow(bytes, targets); });
+    return folders.parseDataFile(QStringLiteral("Airfield.dat"), [&](QByteArrayView bytes) {
+        return parseAirfields(bytes, targets);
+    });
 }
 
 bool isAirfieldName(const AirfieldTable& airfields, const QString& name) {

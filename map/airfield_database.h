@@ -23,17 +23,17 @@ struct AirfieldRecord {
     [[nodiscard]] int targetIndex() const; // bytes 37-38, unsigned little-endian
 };
 
-// The airfield table `ADat`.
+// The airfield table `airfieldTable`.
 using AirfieldTable = std::vector<AirfieldRecord>;
 
-// Parses "Airfield.dat" (`AFShow`): a 4-byte header, then one record per 44 bytes, a short
+// Parses "Airfield.dat" (`parseAirfields`): a 4-byte header, then one record per 44 bytes, a short
 // trailing part counting as one more. Never fails.
-[[nodiscard]] AirfieldTable AFShow(QByteArrayView bytes, const TargetTable& targets);
+[[nodiscard]] AirfieldTable parseAirfields(QByteArrayView bytes, const TargetTable& targets);
 
-// The grid cell text of the window design: row 0 is "Airfield.dat" then "1" to "44"; a record
-// row is the name, then bytes 1..44 in decimal.
-[[nodiscard]] QStringList airfieldGridHeadings();
-[[nodiscard]] QStringList airfieldGridRow(const AirfieldTable& airfields, std::size_t record);
+// The table as text, one row of cells per record: row 0 is "Airfield.dat" then "1" to "44"; a
+// record row is the name, then bytes 1..44 in decimal.
+[[nodiscard]] QStringList airfieldTableHeadings();
+[[nodiscard]] QStringList airfieldTableRow(const AirfieldTable& airfields, std::size_t record);
 
 // Reads and parses the looked-up "Airfield.dat". Throws GameFileError naming the file and both
 // folders when it cannot be read.

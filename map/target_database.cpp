@@ -8,19 +8,24 @@ constexpr qsizetype kHeaderSize = 4;
 constexpr qsizetype kRecordSize = 32;
 
 std::int32_t signedAt(const TargetRecord& record, int first) {
-    const std::uint32_t value = std::uint32_t{record.byte(first)} |
-                                std::uint32_t{record.byte(first + 1)} << 8 |
-                                std::uint32_t{record.byte(first + 2)} << 16 |
-                                std::uint32_t{record.byte(first + 3)} << 24;
+    const std::uint32_t value =
+        std::uint32_t{record.byte(first)} | std::uint32_t{record.byte(first + 1)} << 8 |
+        std::uint32_t{record.byte(first + 2)} << 16 | std::uint32_t{record.byte(first + 3)} << 24;
     return static_cast<std::int32_t>(value);
 }
 } // namespace
 
-std::int32_t TargetRecord::x() const { return signedAt(*this, 1); }
-std::int32_t TargetRecord::y() const { return signedAt(*this, 5); }
-int TargetRecord::nameIndex() const { return byte(17) | byte(18) << 8; }
+std::int32_t TargetRecord::x() const {
+    return signedAt(*this, 1);
+}
+std::int32_t TargetRecord::y() const {
+    return signedAt(*this, 5);
+}
+int TargetRecord::nameIndex() const {
+    return byte(17) | byte(18) << 8;
+}
 
-TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetNames) {
+TargetTable parseTargets(QByteArrayView bytes, const std::vector<QString>& targetNames) {
     TargetTable targets;
     if (bytes.size() <= kHeaderSize)
         return targets;
@@ -51,7 +56,7 @@ TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetName
     return targets;
 }
 
-QStringList FillTargetList(const TargetTable& targets) {
+QStringList namesByRecord(const TargetTable& targets) {
     QStringList names;
     names.reserve(static_cast<qsizetype>(targets.size()));
     for (const TargetRecord& record : targets)
@@ -59,7 +64,7 @@ QStringList FillTargetList(const TargetTable& targets) {
     return names;
 }
 
-QStringList targetGridHeadings() {
+QStringList targetTableHeadings() {
     QStringList headings(34);
     headings[0] = QStringLiteral("targets.dat");
     const char* const coordinates[] = {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3", "Y4"};
@@ -75,7 +80,7 @@ QStringList targetGridHeadings() {
     return headings;
 }
 
-QStringList targetGridRow(const TargetTable& targets, std::size_t record) {
+QStringList targetTableRow(const TargetTable& targets, std::size_t record) {
     const TargetRecord& target = targets.at(record);
     QStringList row;
     row.reserve(34);
@@ -88,6 +93,6 @@ QStringList targetGridRow(const TargetTable& targets, std::size_t record) {
 
 TargetTable loadTargets(const GameFolders& folders, const std::vector<QString>& targetNames) {
     return folders.parseDataFile(QStringLiteral("targets.dat"), [&](QByteArrayView bytes) {
-        return TargDat(bytes, targetNames);
+        return parseTargets(bytes, targetNames);
     });
 }

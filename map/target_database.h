@@ -23,8 +23,8 @@ struct TargetRecord {
     [[nodiscard]] int nameIndex() const;  // bytes 17-18, 0..65535
 };
 
-// The target table `Tg`: record k is entry k here, `TList` entry k, and row k + 1 of the grid
-// of the window design. More than 350 records are fine.
+// The target table: record k is entry k here and in namesByRecord(). More than 350 records
+// are fine.
 using TargetTable = std::vector<TargetRecord>;
 
 // Record indexes reach the mission file as 16-bit numbers, so a table holds at most this many.
@@ -36,15 +36,16 @@ inline constexpr int MaxTargetRecords = 65536;
 // and when there are more than MaxTargetRecords records.
 // Names are taken from `targetNames` (string j = name index j); an index past its end gives an
 // empty name.
-[[nodiscard]] TargetTable TargDat(QByteArrayView bytes, const std::vector<QString>& targetNames);
+[[nodiscard]] TargetTable parseTargets(QByteArrayView bytes,
+                                       const std::vector<QString>& targetNames);
 
-// `TList`: the name of every record, in file order.
-[[nodiscard]] QStringList FillTargetList(const TargetTable& targets);
+// The name of every record, in file order.
+[[nodiscard]] QStringList namesByRecord(const TargetTable& targets);
 
-// The grid cell text of the window design for row 0 (headings) and record rows:
+// The table as text, one row of cells per record, for row 0 (headings) and record rows:
 // column 0 the record index, 1..32 the bytes in decimal, 33 the name. `record` < size.
-[[nodiscard]] QStringList targetGridHeadings();
-[[nodiscard]] QStringList targetGridRow(const TargetTable& targets, std::size_t record);
+[[nodiscard]] QStringList targetTableHeadings();
+[[nodiscard]] QStringList targetTableRow(const TargetTable& targets, std::size_t record);
 
 // Reads and parses the looked-up "targets.dat". Throws GameFileError naming the file, the byte
 // offset of a fault and both folders.

@@ -12,13 +12,13 @@ constexpr std::uint32_t TargetCircleColour = 0xFF0000; // 0x00BBGGRR: blue
 
 } // namespace
 
-float HitRadius() {
+float targetRadius() {
     return float(MapHeight) / 80.0f + 1.0f;
 }
 
-void TargShow(QPainter& painter, const TargetTable& targets) {
+void drawTargets(QPainter& painter, const TargetTable& targets) {
     const QSizeF view(MapViewWidthPx, MapViewHeightPx);
-    const double radiusPx = double(HitRadius()) * view.width() / MapWidth;
+    const double radiusPx = double(targetRadius()) * view.width() / MapWidth;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QColor(rgbFromBgr(TargetCircleColour)));
@@ -35,7 +35,7 @@ void TargShow(QPainter& painter, const TargetTable& targets) {
 MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields, double x,
                      double y) {
     MapHover hover;
-    const double radius = HitRadius();
+    const double radius = targetRadius();
     const double mouseX = roundHalfEven(x);
     const double mouseY = roundHalfEven(y);
     for (std::size_t r = targets.size(); r-- > 0;) {

@@ -95,7 +95,8 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
     if (bmp.size() < InfoHeaderEnd || bmp[0] != 'B' || bmp[1] != 'M')
         return {};
     const auto u32 = [&](qsizetype at) {
-        return std::uint32_t(std::uint8_t(bmp[at])) | std::uint32_t(std::uint8_t(bmp[at + 1])) << 8 |
+        return std::uint32_t(std::uint8_t(bmp[at])) |
+               std::uint32_t(std::uint8_t(bmp[at + 1])) << 8 |
                std::uint32_t(std::uint8_t(bmp[at + 2])) << 16 |
                std::uint32_t(std::uint8_t(bmp[at + 3])) << 24;
     };
@@ -148,7 +149,7 @@ QString saveImage(const QImage& image, const QString& path) {
 QByteArray readTerrainFile(const GameFolders& folders, const QString& name, qsizetype needed) {
     QByteArray bytes = folders.readDataFile(name);
     if (bytes.size() < needed)
-        throw GameFileError(folders.FindDataFile(name).path,
+        throw GameFileError(folders.findDataFile(name).path,
                             QStringLiteral("file is too short (%1 bytes, the map needs %2)")
                                 .arg(bytes.size())
                                 .arg(needed),
@@ -246,7 +247,7 @@ QImage decodeWorldMapCache(QByteArrayView bmp) {
     return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
-WorldMapResult BuildWorldMap(const GameFolders& folders, const TileProgress& progress) {
+WorldMapResult buildWorldMap(const GameFolders& folders, const TileProgress& progress) {
     const QByteArray heightMap = readTerrainFile(folders, HeightMapName, 2 * qsizetype(TileCount));
     const QByteArray tileMap = readTerrainFile(folders, TileMapName, TileCount);
     WorldMapResult result;
@@ -266,5 +267,5 @@ WorldMapResult loadOrBuildWorldMap(const GameFolders& folders, const TileProgres
     }
     if (beforeBuild)
         beforeBuild();
-    return BuildWorldMap(folders, progress);
+    return buildWorldMap(folders, progress);
 }

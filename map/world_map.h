@@ -51,15 +51,15 @@ struct WorldMapResult {
     QString saveError;  // non-empty when MyWorld.bmp could not be written (the image is still good)
 };
 
-// `BuildWorldMap`: reads "eaw16.hm" and "eaw.tm" by the lookup rule, draws them and writes
+// Reads "eaw16.hm" and "eaw.tm" by the lookup rule, draws them and writes
 // "MyWorld.bmp" atomically into the game folder. Throws GameFileError when a terrain file is
 // missing, unreadable or shorter than 204800 tiles.
-[[nodiscard]] WorldMapResult BuildWorldMap(const GameFolders& folders,
+[[nodiscard]] WorldMapResult buildWorldMap(const GameFolders& folders,
                                            const TileProgress& progress = {});
 
-// The cache decision of `TargDisplay`: a readable "MyWorld.bmp" in the game folder is loaded
-// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild` runs
-// just before a build starts (to set the busy pointer). Throws as BuildWorldMap.
+// The cache decision at start-up: a readable "MyWorld.bmp" in the game folder is loaded
+// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild`
+// runs just before a build starts (to set the busy pointer). Throws as buildWorldMap.
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},
                                                  const std::function<void()>& beforeBuild = {});

@@ -8,7 +8,7 @@
 
 #include <array>
 
-// The record part of `ShowChoice`: the whole 400-byte record rebuilt from the choices, bytes
+// The whole 400-byte record rebuilt from the choices, bytes
 // 1-4 zero. The description is encoded in Windows-1252 and cut after 260 bytes; characters the
 // code page lacks are left out (the description box admits neither, see isValidDescription).
 // A value its field cannot hold (an option index naming no option, an aircraft type outside

@@ -32,7 +32,7 @@ bool isReservedDeviceName(const QString& fileName) {
 }
 } // namespace
 
-std::uint32_t CalcCrc(QByteArrayView bytes) {
+std::uint32_t crc32(QByteArrayView bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (char b : bytes)
         crc = (crc >> 8) ^ CrcTable[(crc ^ static_cast<std::uint8_t>(b)) & 0xFFu];
@@ -43,7 +43,7 @@ void stampChecksum(MissionRecord& record) {
     const QByteArray bytes = record.toBytes();
     const int firstChecked = RecordByte::Fixed; // bytes 5-400
     record.setLittleEndian32(RecordByte::Checksum,
-                             CalcCrc(QByteArrayView(bytes).sliced(firstChecked - 1)));
+                             crc32(QByteArrayView(bytes).sliced(firstChecked - 1)));
 }
 
 QString missionFileNameProblem(const QString& fileName) {
@@ -91,8 +91,8 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
     // QSaveFile writes a temporary file and renames it over the old one on commit, so the
     // result is exactly 400 bytes and a failure leaves the old file as it was.
     QSaveFile file(result.path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(stamped.toBytes()) != MissionRecord::Size || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(stamped.toBytes()) != MissionRecord::Size ||
+        !file.commit()) {
         result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
                                       "saved.")
                            .arg(QDir::toNativeSeparators(result.path), file.errorString());

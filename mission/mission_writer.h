@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-// `CalcCrc`: the standard CRC-32 (reflected 0xEDB88320, initial 0xFFFFFFFF, final complement).
-[[nodiscard]] std::uint32_t CalcCrc(QByteArrayView bytes);
+// The standard CRC-32 (reflected 0xEDB88320, initial 0xFFFFFFFF, final complement).
+[[nodiscard]] std::uint32_t crc32(QByteArrayView bytes);
 
 // Stamps the CRC-32 of bytes 5-400 into bytes 1-4, least significant byte first.
 void stampChecksum(MissionRecord& record);
@@ -25,7 +25,7 @@ struct SaveResult {
     QString error; // what went wrong, naming the file or folder, when !ok
 };
 
-// `Label27_Click`'s save: stamps the checksum into bytes 1-4 and writes exactly the 400 bytes
+// Saves a mission: stamps the checksum into bytes 1-4 and writes exactly the 400 bytes
 // atomically to savedataFolder/<fileName>.msn, replacing any old file of that name. On
 // success `record` holds the checksum too. Nothing is written, and `record` is unchanged,
 // when the name is refused, the folder is missing or the file cannot be written.

@@ -24,22 +24,22 @@ std::array<OptionGroup, 10> makeGroups() {
     using Id = OptionGroupId;
     using C = MissionChoices;
     return {{
-        {Id::YR, "YR", QStringLiteral("Year"), years, 1, RecordByte::Year, &C::year},
-        {Id::TOD, "TOD", QStringLiteral("Time of Day"), times, 0, RecordByte::TimeOfDay,
+        {Id::Year, QStringLiteral("Year"), years, 1, RecordByte::Year, &C::year},
+        {Id::TimeOfDay, QStringLiteral("Time of Day"), times, 0, RecordByte::TimeOfDay,
          &C::timeOfDay},
-        {Id::W, "W", QStringLiteral("Weather"), weathers, 0, RecordByte::Weather, &C::weather},
-        {Id::MT, "MT", QStringLiteral("Mission Type"), missionTypes, 1, RecordByte::MissionType,
+        {Id::Weather, QStringLiteral("Weather"), weathers, 0, RecordByte::Weather, &C::weather},
+        {Id::MissionType, QStringLiteral("Mission Type"), missionTypes, 1, RecordByte::MissionType,
          &C::missionType},
-        {Id::HT, "HT", QStringLiteral("Altitude"), levels, 0, RecordByte::Altitude, &C::altitude},
-        {Id::FS, "FS", QStringLiteral("Secondary formation size"), sizes, 0,
+        {Id::Altitude, QStringLiteral("Altitude"), levels, 0, RecordByte::Altitude, &C::altitude},
+        {Id::FormationSize, QStringLiteral("Secondary formation size"), sizes, 0,
          RecordByte::FormationSize, &C::formationSize},
-        {Id::SPS, "SPS", QStringLiteral("Secondary Pilot Skill"), skills, 0,
+        {Id::SupportSkill, QStringLiteral("Secondary Pilot Skill"), skills, 0,
          RecordByte::SupportSkill, &C::supportSkill},
-        {Id::EAL, "EAL", QStringLiteral("Enemy activity level"), levels, 0,
+        {Id::EnemyActivity, QStringLiteral("Enemy activity level"), levels, 0,
          RecordByte::EnemyActivity, &C::enemyActivity},
-        {Id::EPS, "EPS", QStringLiteral("Enemy pilot skill"), skills, 0, RecordByte::EnemySkill,
+        {Id::EnemySkill, QStringLiteral("Enemy pilot skill"), skills, 0, RecordByte::EnemySkill,
          &C::enemySkill},
-        {Id::AA, "AA", QStringLiteral("Enemy AAA Level"), levels, 0, RecordByte::EnemyAAA,
+        {Id::AntiAircraft, QStringLiteral("Enemy AAA Level"), levels, 0, RecordByte::EnemyAAA,
          &C::enemyAAA},
     }};
 }

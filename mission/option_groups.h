@@ -9,19 +9,29 @@
 
 // The ten option groups: each holds the index of its selected option in a MissionChoices
 // field and stores it in one byte of the mission record.
-enum class OptionGroupId { YR, TOD, W, MT, HT, FS, SPS, EAL, EPS, AA };
+enum class OptionGroupId {
+    Year,
+    TimeOfDay,
+    Weather,
+    MissionType,
+    Altitude,
+    FormationSize,
+    SupportSkill,
+    EnemyActivity,
+    EnemySkill,
+    AntiAircraft
+};
 
 struct OptionGroup {
     OptionGroupId id;
-    const char* name;       // "YR", "TOD", ...
-    QString frameCaption;   // "Year", "Time of Day", ...
-    QStringList captions;   // option captions by index
-    int startIndex;         // selected at start-up
-    int recordByte;         // 1-based byte of the mission record
+    QString frameCaption; // "Year", "Time of Day", ...
+    QStringList captions; // option captions by index
+    int startIndex;       // selected at start-up
+    int recordByte;       // 1-based byte of the mission record
     int MissionChoices::*field;
 };
 
-// The groups in the order YR, TOD, W, MT, HT, FS, SPS, EAL, EPS, AA.
+// The groups in the order of OptionGroupId.
 [[nodiscard]] const std::array<OptionGroup, 10>& optionGroups();
 [[nodiscard]] const OptionGroup& optionGroup(OptionGroupId id);
 

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   fonts-dejavu-core fonts-liberation
   xvfb xdotool x11-utils libxcb1-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

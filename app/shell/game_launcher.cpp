@@ -32,7 +32,7 @@ LaunchPlan planLaunch(const QString& gameFolder) {
     return plan;
 }
 
-QString LaunchGame(const QString& gameFolder) {
+QString launchGame(const QString& gameFolder) {
     const LaunchPlan plan = planLaunch(gameFolder);
     if (!plan.exeFound)
         return {};

@@ -18,4 +18,4 @@ struct LaunchPlan {
 
 // Starts the plan. Returns an empty text on success (or when eaw.exe is missing: nothing
 // happens), otherwise a message naming what failed.
-[[nodiscard]] QString LaunchGame(const QString& gameFolder);
+[[nodiscard]] QString launchGame(const QString& gameFolder);

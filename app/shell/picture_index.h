@@ -7,7 +7,7 @@
 
 #include <array>
 
-// `PicNames`: 21 picture names; entries 0-11 from the first twelve lines of "QexPic.txt" in the
+// The picture names: 21 entries; entries 0-11 from the first twelve lines of "QexPic.txt" in the
 // data folder (the text after the first "=", or the whole line without one), 12-20 empty.
 using PictureNames = std::array<QString, 21>;
 

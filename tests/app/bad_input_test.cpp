@@ -2,8 +2,8 @@
 // or stops with a message naming the file; nothing crashes or hangs, and nothing is written
 // outside Savedata and MyWorld.bmp.
 #include "demo_game.h"
-#include "form1.h"
 #include "game_file_error.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -87,9 +87,9 @@ struct Outcome {
 
 Outcome start(const QString& folder) {
     Outcome outcome;
-    Form1 form(folder);
+    MainWindow window(folder);
     try {
-        form.Form_Load();
+        window.start();
         outcome.started = true;
     } catch (const GameFileError& error) {
         outcome.failure = error.message();
@@ -155,9 +155,9 @@ TEST_P(BadInput, StopsWithAMessageOrWorks) {
 // Files the program reads at start-up; their damage is judged by start-up alone.
 INSTANTIATE_TEST_SUITE_P(
     GameFiles, BadInput,
-    ::testing::Combine(::testing::Values("pnames.str", "tarnames.str", "weapons.str",
-                                         "targets.dat", "Airfield.dat", "eaw.tm", "eaw16.hm",
-                                         "MyWorld.bmp", "QEX/QexPic.txt"),
+    ::testing::Combine(::testing::Values("pnames.str", "tarnames.str", "weapons.str", "targets.dat",
+                                         "Airfield.dat", "eaw.tm", "eaw16.hm", "MyWorld.bmp",
+                                         "QEX/QexPic.txt"),
                        ::testing::Values(Damage::Missing, Damage::Empty, Damage::Truncated,
                                          Damage::Oversized, Damage::Noise)),
     [](const auto& info) {
@@ -177,6 +177,7 @@ TEST_F(BadInput, MissingSavedataFolderStopsStartUp) {
     ASSERT_TRUE(QDir(game.filePath(QStringLiteral("Savedata"))).removeRecursively());
     const Outcome outcome = start(game.path());
     EXPECT_FALSE(outcome.started);
-    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Savedata"))) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Savedata")))
+        << outcome.failure.toStdString();
 }
 } // namespace

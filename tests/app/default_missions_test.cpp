@@ -25,7 +25,7 @@ TEST(DefaultMissionName, MatchesDefaultStarMsnWithoutRegardToCase) {
 }
 
 class DefaultMissions : public testing::Test {
-  protected:
+protected:
     void SetUp() override { folder = dir.path(); }
     void create(const QStringList& names) {
         for (const QString& name : names) {

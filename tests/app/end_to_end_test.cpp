@@ -1,5 +1,5 @@
 // The real program in a real X server, driven with pointer and keyboard events at the positions
-// of the window design, as a user would. The mission file is checked against bytes written out
+// of the window, as a user would. The mission file is checked against bytes written out
 // here from the record layout, with a CRC-32 computed here.
 #include "demo_game.h"
 
@@ -111,9 +111,7 @@ public:
         const int py = windowY + static_cast<int>(std::lround((pageTop + y) / Twips));
         xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py)});
     }
-    void click(int button = 1) {
-        xdotool({QStringLiteral("click"), QString::number(button)});
-    }
+    void click(int button = 1) { xdotool({QStringLiteral("click"), QString::number(button)}); }
     void type(const QString& text) {
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
@@ -145,8 +143,8 @@ constexpr double AircraftPageTop = (11580 - 10845) / 2.0;
 constexpr double MapPageLeft = (15090 - 14895) / 2.0;
 constexpr double MapPageTop = (11580 - 10305) / 2.0;
 // The picture area of the board on the aircraft page, and the map view on the map page.
-constexpr double Image2Left = 90, Image2Top = 30;
-constexpr double Picture1Left = 30, Picture1Top = 30, Picture1Width = 14835, Picture1Height = 9345;
+constexpr double BoardLeft = 90, BoardTop = 30;
+constexpr double MapViewLeft = 30, MapViewTop = 30, MapViewWidth = 14835, MapViewHeight = 9345;
 
 // World frame of the map.
 constexpr double MapLeft = -41943040, MapWidth = 167772160, MapTop = -461373440,
@@ -179,9 +177,9 @@ protected:
 
     // Points at a target on the map: the view shows the world frame stretched over it.
     void pointAtTarget(User& user, const demo::Target& t) {
-        const double vx = (t.x - MapLeft) / MapWidth * Picture1Width;
-        const double vy = (t.y - MapTop) / MapHeight * Picture1Height;
-        user.moveTo(MapPageLeft + Picture1Left, MapPageTop + Picture1Top, vx, vy);
+        const double vx = (t.x - MapLeft) / MapWidth * MapViewWidth;
+        const double vy = (t.y - MapTop) / MapHeight * MapViewHeight;
+        user.moveTo(MapPageLeft + MapViewLeft, MapPageTop + MapViewTop, vx, vy);
     }
 
     // Clicks the command at the design position (left, top) of the aircraft page.
@@ -190,7 +188,7 @@ protected:
         user.click();
     }
     void hoverBoard(User& user, double x, double y) {
-        user.moveTo(AircraftPageLeft + Image2Left, AircraftPageTop + Image2Top, x, y);
+        user.moveTo(AircraftPageLeft + BoardLeft, AircraftPageTop + BoardTop, x, y);
     }
     void exitProgram(User& user) {
         clickOnAircraftPage(user, 13410 + 750, 9870 + 300); // "EXIT"
@@ -209,13 +207,12 @@ int lonelyTarget(const std::vector<demo::Target>& targets, bool airfield,
                  const std::vector<int>& airfields, int avoid) {
     const double reach = 2.2 * (MapHeight / 80 + 1);
     for (int k = static_cast<int>(targets.size()) - 1; k >= 0; --k) {
-        const bool isAirfield =
-            std::find(airfields.begin(), airfields.end(), k) != airfields.end();
+        const bool isAirfield = std::find(airfields.begin(), airfields.end(), k) != airfields.end();
         if (isAirfield != airfield || k == avoid)
             continue;
         const auto& t = targets[static_cast<std::size_t>(k)];
-        if (t.x <= MapLeft + reach || t.x >= MapLeft + MapWidth - reach ||
-            t.y <= MapTop + reach || t.y >= MapTop + MapHeight - reach)
+        if (t.x <= MapLeft + reach || t.x >= MapLeft + MapWidth - reach || t.y <= MapTop + reach ||
+            t.y >= MapTop + MapHeight - reach)
             continue;
         bool alone = true;
         for (int j = 0; j < static_cast<int>(targets.size()) && alone; ++j) {
@@ -259,13 +256,13 @@ TEST_F(EndToEnd, BuildsAMissionAsAUserWould) {
     aircraftCell(25); // enemy primary
     aircraftCell(8);  // enemy secondary
 
-    clickOnAircraftPage(user, 11760 + 300, 6420 + 150); // "Groundstart"
+    clickOnAircraftPage(user, 11760 + 300, 6420 + 150);  // "Groundstart"
     clickOnAircraftPage(user, 11760 + 1500, 7095 + 170); // description box
     user.type(QStringLiteral("Dawn raid"));
     clickOnAircraftPage(user, 11760 + 1500, 7875 + 170); // file name box
     user.type(QStringLiteral("E2EMission"));
 
-    clickOnAircraftPage(user, 11760 + 1575, 9360 + 200); // "Target Map Page"
+    clickOnAircraftPage(user, 11760 + 1575, 9360 + 200);        // "Target Map Page"
     user.moveTo(MapPageLeft, MapPageTop, 30 + 300, 9840 + 165); // "My Mission Target"
     user.click();
     pointAtTarget(user, targets[static_cast<std::size_t>(target)]);
@@ -294,10 +291,10 @@ TEST_F(EndToEnd, BuildsAMissionAsAUserWould) {
     const QByteArray description = QByteArrayLiteral("Dawn raid");
     for (int i = 0; i < description.size(); ++i)
         put(13 + i, description[i]);
-    put(273, 2);  // year 1943
-    put(277, 0);  // time of day Random
-    put(281, 1);  // weather Clear
-    put(285, 1);  // mission type Sweep
+    put(273, 2); // year 1943
+    put(277, 0); // time of day Random
+    put(281, 1); // weather Clear
+    put(285, 1); // mission type Sweep
     put(289, target % 256);
     put(290, target / 256);
     put(293, 6); // planes
@@ -312,7 +309,8 @@ TEST_F(EndToEnd, BuildsAMissionAsAUserWould) {
         put(1 + i, static_cast<int>((crc >> (8 * i)) & 0xFF));
 
     for (int n = 1; n <= 400; ++n)
-        EXPECT_EQ(static_cast<std::uint8_t>(bytes[n - 1]), static_cast<std::uint8_t>(expected[n - 1]))
+        EXPECT_EQ(static_cast<std::uint8_t>(bytes[n - 1]),
+                  static_cast<std::uint8_t>(expected[n - 1]))
             << "byte " << n;
 
     exitProgram(user);

@@ -13,7 +13,7 @@ namespace {
 
 // Gives each test a game folder whose path holds spaces, and a PATH of its own.
 class Launch : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game = dir.filePath(QStringLiteral("My Games/Air War 'quoted'"));
         bin = dir.filePath(QStringLiteral("bin"));
@@ -54,7 +54,7 @@ TEST_F(Launch, WithoutEawExeNothingHappens) {
     EXPECT_FALSE(plan.exeFound);
     EXPECT_TRUE(plan.program.isEmpty());
     EXPECT_TRUE(plan.problem.isEmpty());
-    EXPECT_TRUE(LaunchGame(game).isEmpty());
+    EXPECT_TRUE(launchGame(game).isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("record"))));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Launch, StartsWineInTheGameFolderWithoutWaiting) {
     fakeWine(record);
     const QString exe = QDir(game).filePath(QStringLiteral("eaw.exe"));
     createFile(exe);
-    ASSERT_EQ(LaunchGame(game), QString());
+    ASSERT_EQ(launchGame(game), QString());
 
     // The started program runs on its own; wait for its record.
     QElapsedTimer waited;
@@ -100,7 +100,7 @@ TEST_F(Launch, WithoutWineTheMessageSaysSo) {
     EXPECT_TRUE(plan.program.isEmpty());
     EXPECT_TRUE(plan.problem.contains(QStringLiteral("wine"), Qt::CaseInsensitive));
     EXPECT_TRUE(plan.problem.contains(QDir::toNativeSeparators(exe)));
-    EXPECT_EQ(LaunchGame(game), plan.problem);
+    EXPECT_EQ(launchGame(game), plan.problem);
 }
 #endif
 

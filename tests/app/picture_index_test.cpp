@@ -70,7 +70,7 @@ TEST(PictureIndex, FewerThanTwelveLinesIsAnError) {
 }
 
 class PictureIndexFile : public testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("QEX"))); }
     void write(const QString& relative, const QByteArray& bytes) {
         QFile file(dir.filePath(relative));

@@ -144,7 +144,7 @@ TEST(FormatResultValue, ShortestDecimalText) {
 }
 
 class ResultsFile : public testing::Test {
-  protected:
+protected:
     void write(const QString& relative, const QByteArray& bytes) {
         QFile file(dir.filePath(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

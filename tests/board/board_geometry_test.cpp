@@ -4,19 +4,19 @@
 
 namespace {
 
-const BoardGeometry geometry = BoardGeometry::fromSize(Image2Width, Image2Height);
+const BoardGeometry geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 
 TEST(BoardGeometry, TakesWholeCellAndRowSizesFromThePictureArea) {
-    EXPECT_EQ(geometry.CellWidth, 2316);
-    EXPECT_EQ(geometry.PlaneRowHeight, 1338);
-    EXPECT_EQ(geometry.OptionRowHeight, 973);
+    EXPECT_EQ(geometry.cellWidth, 2316);
+    EXPECT_EQ(geometry.aircraftRowHeight, 1338);
+    EXPECT_EQ(geometry.optionRowHeight, 973);
     EXPECT_EQ(geometry.width, 11580);
     EXPECT_EQ(geometry.height, 10710);
 
     const BoardGeometry odd = BoardGeometry::fromSize(1004, 999);
-    EXPECT_EQ(odd.CellWidth, 200);
-    EXPECT_EQ(odd.PlaneRowHeight, 124);
-    EXPECT_EQ(odd.OptionRowHeight, 90);
+    EXPECT_EQ(odd.cellWidth, 200);
+    EXPECT_EQ(odd.aircraftRowHeight, 124);
+    EXPECT_EQ(odd.optionRowHeight, 90);
 }
 
 TEST(BoardGeometry, PlacesCellsOnTheAircraftPage) {

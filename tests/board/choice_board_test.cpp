@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr double W = Image2Width;
-constexpr double H = Image2Height;
+constexpr double W = BoardWidth;
+constexpr double H = BoardHeight;
 const BoardGeometry geometry = BoardGeometry::fromSize(W, H);
 
 QStringList aircraftList(int names) {
@@ -20,15 +20,15 @@ using Kind = BoardHover::Kind;
 
 TEST(BoardHover, LeavesEverythingAsItIsInTheRightEdgeStrip) {
     BoardState state;
-    state.OptionRow = 7;
+    state.optionRow = 7;
     state.valueText = QStringLiteral("Expert");
     state.selectionCaption = QStringLiteral("Friendly skill");
     state.selectionCaptionVisible = false;
     const BoardHover hover =
-        Image2_MouseMove(state, geometry, MissionChoices{}, aircraftList(30), W - 5, 5000);
+        hoverBoard(state, geometry, MissionChoices{}, aircraftList(30), W - 5, 5000);
     EXPECT_EQ(hover.kind, Kind::Unchanged);
     EXPECT_EQ(hover.pictureEntry, -1);
-    EXPECT_EQ(state.OptionRow, 7);
+    EXPECT_EQ(state.optionRow, 7);
     EXPECT_EQ(state.valueText, QStringLiteral("Expert"));
     EXPECT_EQ(state.selectionCaption, QStringLiteral("Friendly skill"));
     EXPECT_FALSE(state.selectionCaptionVisible);
@@ -42,12 +42,12 @@ TEST(BoardHover, HidesEveryCellInTheBorder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         BoardState state;
-        state.OptionRow = 4;
+        state.optionRow = 4;
         const BoardHover hover =
-            Image2_MouseMove(state, geometry, MissionChoices{}, aircraftList(30), c.x, c.y);
+            hoverBoard(state, geometry, MissionChoices{}, aircraftList(30), c.x, c.y);
         EXPECT_EQ(hover.kind, Kind::HideAll);
         EXPECT_EQ(hover.pictureEntry, -1);
-        EXPECT_EQ(state.OptionRow, 4);
+        EXPECT_EQ(state.optionRow, 4);
         EXPECT_TRUE(state.selectionCaptionVisible);
     }
 }
@@ -63,8 +63,7 @@ TEST(BoardHover, ShowsTheAircraftCellUnderThePointer) {
         BoardState state;
         state.currentSlot = 2;
         state.selectionCaptionVisible = false;
-        const BoardHover hover =
-            Image2_MouseMove(state, geometry, MissionChoices{}, list, c.x, c.y);
+        const BoardHover hover = hoverBoard(state, geometry, MissionChoices{}, list, c.x, c.y);
         EXPECT_EQ(hover.kind, Kind::Aircraft);
         EXPECT_EQ(hover.cell, c.cell);
         EXPECT_EQ(hover.pictureEntry, 0);
@@ -72,14 +71,14 @@ TEST(BoardHover, ShowsTheAircraftCellUnderThePointer) {
         EXPECT_EQ(state.valueText, list[c.cell]);
         EXPECT_EQ(state.selectionCaption, QStringLiteral("Enemy primary aircraft"));
         EXPECT_TRUE(state.selectionCaptionVisible);
-        EXPECT_EQ(state.OptionRow, 0);
+        EXPECT_EQ(state.optionRow, 0);
     }
 }
 
 TEST(BoardHover, ShowsAnEmptyCellPastTheEndOfAShortAircraftList) {
     BoardState state;
     const BoardHover hover =
-        Image2_MouseMove(state, geometry, MissionChoices{}, aircraftList(20), 2400, 8100);
+        hoverBoard(state, geometry, MissionChoices{}, aircraftList(20), 2400, 8100);
     EXPECT_EQ(hover.kind, Kind::Aircraft);
     EXPECT_EQ(hover.cell, 25);
     EXPECT_EQ(hover.cellText, QString());
@@ -105,14 +104,13 @@ TEST(BoardHover, ShowsTheOptionRowUnderThePointerWithItsValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         BoardState state;
-        const BoardHover hover =
-            Image2_MouseMove(state, geometry, choices, aircraftList(30), 9300, c.y);
+        const BoardHover hover = hoverBoard(state, geometry, choices, aircraftList(30), 9300, c.y);
         const QString text = QString::fromLatin1(c.text);
         EXPECT_EQ(hover.kind, Kind::Option);
         EXPECT_EQ(hover.cell, c.row);
         EXPECT_EQ(hover.pictureEntry, c.row + 1);
         EXPECT_EQ(hover.cellText, text);
-        EXPECT_EQ(state.OptionRow, c.row);
+        EXPECT_EQ(state.optionRow, c.row);
         EXPECT_EQ(state.selectionCaption, text.section(QChar(u'\r'), 0, 0));
         EXPECT_EQ(state.valueText, text.section(QChar(u'\r'), 1));
         EXPECT_FALSE(state.selectionCaptionVisible);
@@ -121,26 +119,24 @@ TEST(BoardHover, ShowsTheOptionRowUnderThePointerWithItsValue) {
 
 TEST(BoardHover, ClampsRowsThatAnotherGeometryWouldPutPastTheBoard) {
     BoardGeometry small = geometry;
-    small.CellWidth = 1000;
-    small.PlaneRowHeight = 100;
-    small.OptionRowHeight = 100;
+    small.cellWidth = 1000;
+    small.aircraftRowHeight = 100;
+    small.optionRowHeight = 100;
     BoardState state;
     const QStringList list = aircraftList(30);
-    EXPECT_EQ(Image2_MouseMove(state, small, MissionChoices{}, list, 1500, 5000).cell, 29);
-    const BoardHover option = Image2_MouseMove(state, small, MissionChoices{}, list, 9000, 5000);
+    EXPECT_EQ(hoverBoard(state, small, MissionChoices{}, list, 1500, 5000).cell, 29);
+    const BoardHover option = hoverBoard(state, small, MissionChoices{}, list, 9000, 5000);
     EXPECT_EQ(option.kind, Kind::Option);
     EXPECT_EQ(option.cell, 10);
     EXPECT_EQ(option.pictureEntry, 11);
-    EXPECT_EQ(state.OptionRow, 10);
+    EXPECT_EQ(state.optionRow, 10);
 }
 
 TEST(BoardHover, SwitchesFromTheAircraftPictureToTheWeatherPicture) {
     BoardState state;
     const QStringList list = aircraftList(30);
-    EXPECT_EQ(Image2_MouseMove(state, geometry, MissionChoices{}, list, 5000, 5000).pictureEntry,
-              0);
-    EXPECT_EQ(Image2_MouseMove(state, geometry, MissionChoices{}, list, 9300, 3000).pictureEntry,
-              4);
+    EXPECT_EQ(hoverBoard(state, geometry, MissionChoices{}, list, 5000, 5000).pictureEntry, 0);
+    EXPECT_EQ(hoverBoard(state, geometry, MissionChoices{}, list, 9300, 3000).pictureEntry, 4);
 }
 
 TEST(OptionStepping, StepsTheNumberOfPlanesByButton) {
@@ -180,7 +176,7 @@ TEST(OptionStepping, EachRowStepsItsOwnChoice) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(optionRowTitle(c.row), QString::fromLatin1(c.title));
         BoardState state;
-        state.OptionRow = c.row;
+        state.optionRow = c.row;
         MissionChoices choices;
         const MissionChoices before = choices;
         const std::optional<OptionGroupId> group = stepOptionRow(state, choices, 1);
@@ -195,10 +191,10 @@ TEST(OptionStepping, EachRowStepsItsOwnChoice) {
 
 TEST(OptionStepping, WeatherWrapsAfterOvercast) {
     BoardState state;
-    state.OptionRow = 3;
+    state.optionRow = 3;
     MissionChoices choices;
     for (const char* caption : {"Clear", "Broken clouds", "Heavy cloud", "Overcast", "Random"}) {
-        EXPECT_EQ(stepOptionRow(state, choices, 1), OptionGroupId::W);
+        EXPECT_EQ(stepOptionRow(state, choices, 1), OptionGroupId::Weather);
         EXPECT_EQ(state.valueText, QString::fromLatin1(caption));
     }
     EXPECT_EQ(choices.weather, 0);
@@ -206,12 +202,12 @@ TEST(OptionStepping, WeatherWrapsAfterOvercast) {
 
 TEST(OptionStepping, AnyButtonStepsAnOptionForward) {
     BoardState state;
-    state.OptionRow = 1;
+    state.optionRow = 1;
     MissionChoices choices;
     choices.year = 4; // "1945"
-    EXPECT_EQ(stepOptionRow(state, choices, 2), OptionGroupId::YR);
+    EXPECT_EQ(stepOptionRow(state, choices, 2), OptionGroupId::Year);
     EXPECT_EQ(state.valueText, QStringLiteral("Random"));
-    EXPECT_EQ(stepOptionRow(state, choices, 4), OptionGroupId::YR);
+    EXPECT_EQ(stepOptionRow(state, choices, 4), OptionGroupId::Year);
     EXPECT_EQ(state.valueText, QStringLiteral("1940"));
     EXPECT_EQ(choices.year, 1);
 }
@@ -220,7 +216,7 @@ TEST(OptionStepping, ShowsTheSelectionCaptionWithItsTextKept) {
     BoardState state;
     MissionChoices choices;
     const QStringList list = aircraftList(30);
-    (void)Image2_MouseMove(state, geometry, choices, list, 9300, 3000); // weather row
+    (void)hoverBoard(state, geometry, choices, list, 9300, 3000); // weather row
     EXPECT_FALSE(state.selectionCaptionVisible);
     stepOptionRow(state, choices, 1);
     EXPECT_TRUE(state.selectionCaptionVisible);
@@ -228,7 +224,7 @@ TEST(OptionStepping, ShowsTheSelectionCaptionWithItsTextKept) {
 
     // A release over the picture after moving on to the aircraft area still steps the row
     // last hovered, and the caption keeps naming the slot.
-    (void)Image2_MouseMove(state, geometry, choices, list, 5000, 5000);
+    (void)hoverBoard(state, geometry, choices, list, 5000, 5000);
     stepOptionRow(state, choices, 1);
     EXPECT_EQ(choices.weather, 2);
     EXPECT_EQ(state.selectionCaption, QStringLiteral("My Aircraft"));

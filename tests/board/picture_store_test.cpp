@@ -49,7 +49,7 @@ const QColor yellow(220, 200, 40);
 
 // A game folder with its data folder "QEX" holding "VorPic" (blue, a JPEG without extension).
 class PictureStoreTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { ensureGuiApplication(); }
 
     void SetUp() override {
@@ -84,7 +84,7 @@ TEST_F(PictureStoreTest, ShowsTheNamedPictureOfTheDataFolder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PictureStore::Result result = store.PicShow(data, QString::fromLatin1(c.name));
+        const PictureStore::Result result = store.load(data, QString::fromLatin1(c.name));
         EXPECT_EQ(result.path, dataPath(QString::fromLatin1(c.file)));
         EXPECT_TRUE(shows(result.image, c.colour));
         EXPECT_TRUE(result.error.isEmpty());
@@ -97,7 +97,7 @@ TEST_F(PictureStoreTest, FallsBackToVorPicForAnythingThatIsNotAFileOfTheDataFold
     for (const char* name : {"missing.jpg", "", "sub", "game.jpg", "../game.jpg", "..\\game.jpg",
                              "sub/../../game.jpg", "./sub/inner.jpg"}) {
         SCOPED_TRACE(name);
-        const PictureStore::Result result = store.PicShow(data, QString::fromLatin1(name));
+        const PictureStore::Result result = store.load(data, QString::fromLatin1(name));
         EXPECT_EQ(result.path, dataPath(QStringLiteral("VorPic")));
         EXPECT_TRUE(shows(result.image, blue));
     }
@@ -105,7 +105,7 @@ TEST_F(PictureStoreTest, FallsBackToVorPicForAnythingThatIsNotAFileOfTheDataFold
 
 TEST_F(PictureStoreTest, FindsVorPicWhateverItsCase) {
     QFile::rename(dataPath(QStringLiteral("VorPic")), dataPath(QStringLiteral("VORPIC")));
-    const PictureStore::Result result = store.PicShow(data, QStringLiteral("missing.jpg"));
+    const PictureStore::Result result = store.load(data, QStringLiteral("missing.jpg"));
     EXPECT_EQ(result.path, dataPath(QStringLiteral("VORPIC")));
     EXPECT_TRUE(shows(result.image, blue));
 }
@@ -114,9 +114,9 @@ TEST_F(PictureStoreTest, ReadsPicturesByContentWhateverTheirName) {
     writeData(QStringLiteral("jpeg.bmp"), pictureBytes(red, "JPG"));
     writeData(QStringLiteral("jpeg"), pictureBytes(green, "JPG"));
     writeData(QStringLiteral("bitmap.jpg"), pictureBytes(yellow, "BMP"));
-    EXPECT_TRUE(shows(store.PicShow(data, QStringLiteral("jpeg.bmp")).image, red));
-    EXPECT_TRUE(shows(store.PicShow(data, QStringLiteral("jpeg")).image, green));
-    EXPECT_TRUE(shows(store.PicShow(data, QStringLiteral("bitmap.jpg")).image, yellow));
+    EXPECT_TRUE(shows(store.load(data, QStringLiteral("jpeg.bmp")).image, red));
+    EXPECT_TRUE(shows(store.load(data, QStringLiteral("jpeg")).image, green));
+    EXPECT_TRUE(shows(store.load(data, QStringLiteral("bitmap.jpg")).image, yellow));
 }
 
 TEST_F(PictureStoreTest, ServesAnUnchangedFileFromMemoryAndRereadsAChangedOne) {
@@ -131,20 +131,20 @@ TEST_F(PictureStoreTest, ServesAnUnchangedFileFromMemoryAndRereadsAChangedOne) {
     };
 
     rewrite(red, {64, 48}, stamp);
-    const PictureStore::Result first = store.PicShow(data, name);
-    const PictureStore::Result again = store.PicShow(data, name);
+    const PictureStore::Result first = store.load(data, name);
+    const PictureStore::Result again = store.load(data, name);
     EXPECT_TRUE(shows(again.image, red));
     EXPECT_EQ(again.image.cacheKey(), first.image.cacheKey()); // the same pixels, not reread
 
     // Same size (a bitmap of the same dimensions), another modification time.
     rewrite(green, {64, 48}, stamp.addSecs(10));
-    const PictureStore::Result newer = store.PicShow(data, name);
+    const PictureStore::Result newer = store.load(data, name);
     EXPECT_TRUE(shows(newer.image, green));
     EXPECT_NE(newer.image.cacheKey(), first.image.cacheKey());
 
     // Another size, the same modification time.
     rewrite(yellow, {32, 48}, stamp.addSecs(10));
-    const PictureStore::Result resized = store.PicShow(data, name);
+    const PictureStore::Result resized = store.load(data, name);
     EXPECT_TRUE(shows(resized.image, yellow));
     EXPECT_EQ(resized.image.width(), 32);
 }
@@ -155,7 +155,7 @@ TEST_F(PictureStoreTest, NamesAPictureThatCannotBeRead) {
     writeData(QStringLiteral("empty.jpg"), QByteArray());
     for (const char* name : {"broken.jpg", "empty.jpg"}) {
         SCOPED_TRACE(name);
-        const PictureStore::Result result = store.PicShow(data, QString::fromLatin1(name));
+        const PictureStore::Result result = store.load(data, QString::fromLatin1(name));
         EXPECT_TRUE(result.image.isNull());
         EXPECT_EQ(result.path, dataPath(QString::fromLatin1(name)));
         EXPECT_TRUE(result.error.contains(result.path)) << result.error.toStdString();
@@ -163,14 +163,14 @@ TEST_F(PictureStoreTest, NamesAPictureThatCannotBeRead) {
 
     // A picture that was read once and then turns bad is not served from memory.
     writeData(QStringLiteral("good.jpg"), pictureBytes(red, "JPG"));
-    ASSERT_FALSE(store.PicShow(data, QStringLiteral("good.jpg")).image.isNull());
+    ASSERT_FALSE(store.load(data, QStringLiteral("good.jpg")).image.isNull());
     writeData(QStringLiteral("good.jpg"), QByteArray("garbage"));
-    EXPECT_TRUE(store.PicShow(data, QStringLiteral("good.jpg")).image.isNull());
+    EXPECT_TRUE(store.load(data, QStringLiteral("good.jpg")).image.isNull());
 }
 
 TEST_F(PictureStoreTest, NamesVorPicWhenTheFallbackIsMissingToo) {
     QFile::remove(dataPath(QStringLiteral("VorPic")));
-    const PictureStore::Result result = store.PicShow(data, QStringLiteral("missing.jpg"));
+    const PictureStore::Result result = store.load(data, QStringLiteral("missing.jpg"));
     EXPECT_TRUE(result.image.isNull());
     EXPECT_TRUE(result.error.contains(dataPath(QStringLiteral("VorPic"))))
         << result.error.toStdString();

@@ -50,15 +50,16 @@ protected:
 TEST_F(GameNamesTest, LoadNamesKeepsTargetsApartFromAircraft) {
     write(game(), "tarnames.str", stringTable({"Berlin", "Caen"}));
     write(data(), "pnames.str", stringTable({"P-51D", "Spitfire"}));
-    const GameNames names = LoadNames(GameFolders(game()));
-    EXPECT_EQ(names.PList, QStringList({"P-51D", "Spitfire", "None", "Random"}));
+    const GameNames names = loadNames(GameFolders(game()));
+    EXPECT_EQ(names.aircraftNames, QStringList({"P-51D", "Spitfire", "None", "Random"}));
     EXPECT_EQ(names.targetNames, std::vector<QString>({"Berlin", "Caen"}));
 }
 
-TEST_F(GameNamesTest, ReadWeaponsLeavesEntryZeroEmpty) {
-    write(game(), "weapons.str", stringTable({"MG 151", QString::fromUtf8("Bombe 250 kg €")}));
-    EXPECT_EQ(ReadWeapons(GameFolders(game())),
-              std::vector<QString>({"", "MG 151", QString::fromUtf8("Bombe 250 kg €")}));
+TEST_F(GameNamesTest, WeaponNamesLeaveEntryZeroEmpty) {
+    write(game(), "weapons.str",
+          stringTable({"missionRecord 151", QString::fromUtf8("Bombe 250 kg €")}));
+    EXPECT_EQ(readWeaponNames(GameFolders(game())),
+              std::vector<QString>({"", "missionRecord 151", QString::fromUtf8("Bombe 250 kg €")}));
 }
 
 TEST_F(GameNamesTest, LookupPrefersTheGameFolder) {
@@ -69,10 +70,8 @@ TEST_F(GameNamesTest, LookupPrefersTheGameFolder) {
         QString expected;
     };
     const Case cases[] = {
-        {"pnames.str", false, "pnames.str", "game"},
-        {"", false, "pnames.str", "data"},
-        {"PNAMES.STR", false, "", "game"},
-        {"", false, "Pnames.Str", "data"},
+        {"pnames.str", false, "pnames.str", "game"}, {"", false, "pnames.str", "data"},
+        {"PNAMES.STR", false, "", "game"},           {"", false, "Pnames.Str", "data"},
         {"pnames.str", true, "pnames.str", "data"}, // a folder of that name is no file
         {"PNAMES.str", true, "PNAMES.STR", "data"},
     };
@@ -87,7 +86,7 @@ TEST_F(GameNamesTest, LookupPrefersTheGameFolder) {
             write(gameFolder, c.gameName, stringTable({"game"}));
         if (!c.dataName.isEmpty())
             write(dataFolder, c.dataName, stringTable({"data"}));
-        EXPECT_EQ(ReadStrList(GameFolders(gameFolder), "pnames.str"),
+        EXPECT_EQ(readStringTable(GameFolders(gameFolder), "pnames.str"),
                   std::vector<QString>{c.expected})
             << c.gameName.toStdString() << " / " << c.dataName.toStdString();
     }
@@ -100,13 +99,14 @@ TEST(GameNamesFolders, DataFolderMatchesWithoutRegardToCase) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(stringTable({"Dover"}));
     file.close();
-    EXPECT_EQ(ReadStrList(GameFolders(root.path()), "tarnames.str"), std::vector<QString>{"Dover"});
+    EXPECT_EQ(readStringTable(GameFolders(root.path()), "tarnames.str"),
+              std::vector<QString>{"Dover"});
 }
 
 TEST_F(GameNamesTest, MissingTableNamesTheFileAndBothFolders) {
     write(game(), "tarnames.str", stringTable({"Berlin"}));
     try {
-        (void)LoadNames(GameFolders(game()));
+        (void)loadNames(GameFolders(game()));
         FAIL() << "no error";
     } catch (const GameFileError& error) {
         EXPECT_TRUE(error.message().contains("pnames.str"));
@@ -121,7 +121,7 @@ TEST_F(GameNamesTest, BadTableNamesTheFileAndTheOffset) {
     bytes[5] = '\x80'; // N of 32768 or more
     write(game(), "pnames.str", bytes);
     try {
-        (void)ReadStrList(GameFolders(game()), "pnames.str");
+        (void)readStringTable(GameFolders(game()), "pnames.str");
         FAIL() << "no error";
     } catch (const GameFileError& error) {
         EXPECT_EQ(QFileInfo(error.file).fileName(), "pnames.str");

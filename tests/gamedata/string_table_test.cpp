@@ -51,21 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
                  table(4 * 2 + 10, 2, {8, 13}, QByteArray("Spit!Bf109!", 10)),
                  {"Spit", "Bf10"}},
         GoodCase{"every slot one byte long gives empty strings",
-                 table(12 + 3, 3, {12, 13, 14}, "xyz"), {"", "", ""}},
-        GoodCase{"one string ends before the byte at 8 + E - 1",
-                 table(4 + 4, 1, {4}, "abcX"), {"abc"}},
+                 table(12 + 3, 3, {12, 13, 14}, "xyz"),
+                 {"", "", ""}},
+        GoodCase{
+            "one string ends before the byte at 8 + E - 1", table(4 + 4, 1, {4}, "abcX"), {"abc"}},
         GoodCase{"no strings: one string of E - 1 bytes from offset 8",
-                 table(4, 0, {}, "xyzQ"), {"xyz"}},
+                 table(4, 0, {}, "xyzQ"),
+                 {"xyz"}},
         GoodCase{"no strings and E = 0", table(0, 0, {}, ""), {""}},
         GoodCase{"bytes above 127 are Windows-1252",
-                 table(4 + 4, 1, {4}, "\x80\xE9\x9F!"), {QString::fromUtf8("€éŸ")}},
-        GoodCase{"slot running past the end reads zeros", table(4 + 5, 1, {4}, "ab"),
+                 table(4 + 4, 1, {4}, "\x80\xE9\x9F!"),
+                 {QString::fromUtf8("€éŸ")}},
+        GoodCase{"slot running past the end reads zeros",
+                 table(4 + 5, 1, {4}, "ab"),
                  {"ab" + nul + nul}},
         GoodCase{"slot wholly past the end", table(103, 1, {100}, ""), {nul + nul}},
         GoodCase{"offsets that go down give empty strings",
-                 table(20, 3, {20, 12, 16}, "abcdefgh"), {"", "abc", "efg"}},
-        GoodCase{"E below the last start gives an empty last string",
-                 table(2, 1, {4}, "abc"), {""}},
+                 table(20, 3, {20, 12, 16}, "abcdefgh"),
+                 {"", "abc", "efg"}},
+        GoodCase{
+            "E below the last start gives an empty last string", table(2, 1, {4}, "abc"), {""}},
         GoodCase{"the 32767 limit itself is fine", table(0x7FFF, 1, {0x7FFE}, ""), {""}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -96,17 +101,15 @@ const QByteArray good = table(4 * 2 + 4, 2, {8, 10}, "ab!c!");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectsStringTable,
-    testing::Values(BadCase{"empty", QByteArray(), 0},
-                    BadCase{"header cut short", good.left(7), 7},
-                    BadCase{"high byte 128 in E", withByte(good, 1, '\x80'), 0},
-                    BadCase{"high byte 255 in E", withByte(good, 1, '\xFF'), 0},
-                    BadCase{"high byte 128 in N", withByte(good, 5, '\x80'), 4},
-                    BadCase{"E is read before N",
-                            withByte(withByte(good, 1, '\x80'), 5, '\x80'), 0},
-                    BadCase{"high byte 128 in O(2)", withByte(good, 13, '\x80'), 12},
-                    BadCase{"offset table cut short", good.left(15), 15},
-                    BadCase{"offset table of 32767 strings in a small file",
-                            table(0, 0x7FFF, {}, "abc"), 11}),
+    testing::Values(
+        BadCase{"empty", QByteArray(), 0}, BadCase{"header cut short", good.left(7), 7},
+        BadCase{"high byte 128 in E", withByte(good, 1, '\x80'), 0},
+        BadCase{"high byte 255 in E", withByte(good, 1, '\xFF'), 0},
+        BadCase{"high byte 128 in N", withByte(good, 5, '\x80'), 4},
+        BadCase{"E is read before N", withByte(withByte(good, 1, '\x80'), 5, '\x80'), 0},
+        BadCase{"high byte 128 in O(2)", withByte(good, 13, '\x80'), 12},
+        BadCase{"offset table cut short", good.left(15), 15},
+        BadCase{"offset table of 32767 strings in a small file", table(0, 0x7FFF, {}, "abc"), 11}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(StringTable, RefusesOverlappingSlotsThatDecodeToHugeText) {

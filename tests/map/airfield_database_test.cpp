@@ -48,8 +48,8 @@ TEST(AirfieldDatabase, NamesComeFromTheTargetOrTheOwnIndex) {
         {"no targets", 0, 0, 0, 0, "1"},
     };
     for (const Case& c : cases) {
-        const AirfieldTable airfields =
-            AFShow(header + airfield(3, 0) + airfield(c.low, c.high), targetsNamed(c.targets));
+        const AirfieldTable airfields = parseAirfields(
+            header + airfield(3, 0) + airfield(c.low, c.high), targetsNamed(c.targets));
         ASSERT_EQ(airfields.size(), 2u) << c.what;
         EXPECT_EQ(airfields[1].targetIndex(), c.targetIndex) << c.what;
         EXPECT_EQ(airfields[1].name, c.name) << c.what;
@@ -58,16 +58,16 @@ TEST(AirfieldDatabase, NamesComeFromTheTargetOrTheOwnIndex) {
 
 TEST(AirfieldDatabase, RecordCountFollowsTheLength) {
     const QByteArray full = header + airfield(1, 0) + airfield(2, 0);
-    for (const auto& [size, records] : {std::pair{0, 0}, {4, 0}, {5, 1}, {48, 1}, {49, 2},
-                                        {84, 2}, {92, 2}}) {
-        const AirfieldTable airfields = AFShow(full.left(size), targetsNamed(5));
+    for (const auto& [size, records] :
+         {std::pair{0, 0}, {4, 0}, {5, 1}, {48, 1}, {49, 2}, {84, 2}, {92, 2}}) {
+        const AirfieldTable airfields = parseAirfields(full.left(size), targetsNamed(5));
         EXPECT_EQ(airfields.size(), static_cast<std::size_t>(records)) << size;
     }
 }
 
 TEST(AirfieldDatabase, ShortLastRecordReadsZerosPastTheEnd) {
     const AirfieldTable airfields =
-        AFShow(header + airfield(2, 0) + airfield(4, 0).left(10), targetsNamed(5));
+        parseAirfields(header + airfield(2, 0) + airfield(4, 0).left(10), targetsNamed(5));
     ASSERT_EQ(airfields.size(), 2u);
     EXPECT_EQ(airfields[1].byte(10), 10);
     EXPECT_EQ(airfields[1].byte(11), 0);
@@ -77,26 +77,26 @@ TEST(AirfieldDatabase, ShortLastRecordReadsZerosPastTheEnd) {
 
 TEST(AirfieldDatabase, AirfieldNamesMatchExactly) {
     const AirfieldTable airfields =
-        AFShow(header + airfield(2, 0) + airfield(2, 0) + airfield(9, 0), targetsNamed(5));
+        parseAirfields(header + airfield(2, 0) + airfield(2, 0) + airfield(9, 0), targetsNamed(5));
     EXPECT_EQ(airfields[0].name, "T2");
     EXPECT_EQ(airfields[1].name, "T2");
     EXPECT_TRUE(isAirfieldName(airfields, "T2"));
     EXPECT_FALSE(isAirfieldName(airfields, "t2"));
     EXPECT_FALSE(isAirfieldName(airfields, "T3"));
     EXPECT_TRUE(isAirfieldName(airfields, "2")); // the own index of the out-of-range record
-    EXPECT_FALSE(isAirfieldName(AFShow(header, targetsNamed(5)), "T2"));
+    EXPECT_FALSE(isAirfieldName(parseAirfields(header, targetsNamed(5)), "T2"));
 }
 
-TEST(AirfieldDatabase, GridShowsNameAndBytes) {
-    const AirfieldTable airfields = AFShow(header + airfield(200, 1), targetsNamed(5));
-    const QStringList row = airfieldGridRow(airfields, 0);
+TEST(AirfieldDatabase, TextRowsShowNameAndBytes) {
+    const AirfieldTable airfields = parseAirfields(header + airfield(200, 1), targetsNamed(5));
+    const QStringList row = airfieldTableRow(airfields, 0);
     ASSERT_EQ(row.size(), 45);
     EXPECT_EQ(row[0], "0");
     EXPECT_EQ(row[1], "1");
     EXPECT_EQ(row[37], "200");
     EXPECT_EQ(row[38], "1");
     EXPECT_EQ(row[44], "44");
-    const QStringList headings = airfieldGridHeadings();
+    const QStringList headings = airfieldTableHeadings();
     ASSERT_EQ(headings.size(), 45);
     EXPECT_EQ(headings[0], "Airfield.dat");
     EXPECT_EQ(headings[1], "1");

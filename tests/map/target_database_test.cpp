@@ -35,17 +35,17 @@ TEST(TargetDatabase, RecordCountFollowsTheLength) {
         std::size_t records;
     };
     const QByteArray full = header + record(1, 2, 0) + record(3, 4, 1) + record(5, 6, 2);
-    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{4, 0}, Case{5, 1}, Case{36, 1},
-                         Case{37, 2}, Case{68, 2}, Case{69, 3}, Case{100, 3}}) {
-        const TargetTable targets = TargDat(full.left(c.size), names);
+    for (const Case c : {Case{0, 0}, Case{3, 0}, Case{4, 0}, Case{5, 1}, Case{36, 1}, Case{37, 2},
+                         Case{68, 2}, Case{69, 3}, Case{100, 3}}) {
+        const TargetTable targets = parseTargets(full.left(c.size), names);
         EXPECT_EQ(targets.size(), c.records) << c.size;
-        EXPECT_EQ(FillTargetList(targets).size(), static_cast<qsizetype>(c.records));
+        EXPECT_EQ(namesByRecord(targets).size(), static_cast<qsizetype>(c.records));
     }
 }
 
 TEST(TargetDatabase, ShortLastRecordReadsZerosPastTheEnd) {
     const QByteArray bytes = header + record(10, 20, 1) + record(-1, 30, 2).left(6);
-    const TargetTable targets = TargDat(bytes, names);
+    const TargetTable targets = parseTargets(bytes, names);
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[1].x(), -1);
     EXPECT_EQ(targets[1].y(), 30 & 0xFFFF);
@@ -62,10 +62,8 @@ TEST(TargetDatabase, CoordinatesAreSignedLittleEndian) {
     };
     const Case cases[] = {
         {{0x00, 0x00, 0x80, 0xFD}, -41943040}, // left edge of the world frame
-        {{0x01, 0x02, 0x03, 0x04}, 0x04030201},
-        {{0xFF, 0xFF, 0xFF, 0x7F}, 2147483647},
-        {{0x00, 0x00, 0x00, 0x80}, -2147483647 - 1},
-        {{0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {{0x01, 0x02, 0x03, 0x04}, 0x04030201},      {{0xFF, 0xFF, 0xFF, 0x7F}, 2147483647},
+        {{0x00, 0x00, 0x00, 0x80}, -2147483647 - 1}, {{0xFF, 0xFF, 0xFF, 0xFF}, -1},
     };
     for (const Case& c : cases) {
         QByteArray bytes = header + record(0, 0, 0);
@@ -73,29 +71,29 @@ TEST(TargetDatabase, CoordinatesAreSignedLittleEndian) {
             bytes[4 + i] = static_cast<char>(c.bytes[static_cast<std::size_t>(i)]);
             bytes[8 + i] = static_cast<char>(c.bytes[static_cast<std::size_t>(3 - i)]);
         }
-        const TargetRecord target = TargDat(bytes, names).at(0);
+        const TargetRecord target = parseTargets(bytes, names).at(0);
         EXPECT_EQ(target.x(), c.value);
-        EXPECT_EQ(target.y(), static_cast<std::int32_t>(
-                                  c.bytes[3] | c.bytes[2] << 8 | c.bytes[1] << 16 |
-                                  static_cast<std::uint32_t>(c.bytes[0]) << 24));
+        EXPECT_EQ(target.y(),
+                  static_cast<std::int32_t>(c.bytes[3] | c.bytes[2] << 8 | c.bytes[1] << 16 |
+                                            static_cast<std::uint32_t>(c.bytes[0]) << 24));
     }
 }
 
 TEST(TargetDatabase, NamesComeFromTheNameTable) {
     const QByteArray bytes = header + record(0, 0, 1) + record(0, 0, 2) + record(0, 0, 1) +
                              record(0, 0, 3) + record(0, 0, 0x7FFF) + record(0, 0, 256);
-    const TargetTable targets = TargDat(bytes, names);
-    EXPECT_EQ(FillTargetList(targets), QStringList({"Dover", "Lille", "Dover", "", "", ""}));
+    const TargetTable targets = parseTargets(bytes, names);
+    EXPECT_EQ(namesByRecord(targets), QStringList({"Dover", "Lille", "Dover", "", "", ""}));
     EXPECT_EQ(targets[4].nameIndex(), 0x7FFF);
     EXPECT_EQ(targets[5].nameIndex(), 256);
-    EXPECT_TRUE(TargDat(bytes, {}).at(0).name.isEmpty());
+    EXPECT_TRUE(parseTargets(bytes, {}).at(0).name.isEmpty());
 }
 
 TEST(TargetDatabase, NameIndexOf32768OrMoreIsAnErrorAtItsHighByte) {
     for (int index : {0x8000, 0xFFFF, 0x80FF}) {
         const QByteArray bytes = header + record(0, 0, 1) + record(0, 0, 2) + record(0, 0, index);
         try {
-            (void)TargDat(bytes, names);
+            (void)parseTargets(bytes, names);
             FAIL() << "no error for " << index;
         } catch (const ParseError& error) {
             EXPECT_EQ(error.offset, 4 + 2 * 32 + 17);
@@ -104,11 +102,11 @@ TEST(TargetDatabase, NameIndexOf32768OrMoreIsAnErrorAtItsHighByte) {
     }
 }
 
-TEST(TargetDatabase, GridShowsEveryByteAsUnsignedDecimal) {
+TEST(TargetDatabase, TextRowsShowEveryByteAsUnsignedDecimal) {
     QByteArray first = record(0, 0, 2, '\xFD');
     first[8] = '\x00';
-    const TargetTable targets = TargDat(header + record(0, 0, 1) + first, names);
-    const QStringList row = targetGridRow(targets, 1);
+    const TargetTable targets = parseTargets(header + record(0, 0, 1) + first, names);
+    const QStringList row = targetTableRow(targets, 1);
     ASSERT_EQ(row.size(), 34);
     EXPECT_EQ(row[0], "1");
     EXPECT_EQ(row[1], "0");
@@ -117,14 +115,14 @@ TEST(TargetDatabase, GridShowsEveryByteAsUnsignedDecimal) {
     EXPECT_EQ(row[17], "2");
     EXPECT_EQ(row[32], "253");
     EXPECT_EQ(row[33], "Lille");
-    EXPECT_EQ(targetGridRow(targets, 0)[12], "7");
+    EXPECT_EQ(targetTableRow(targets, 0)[12], "7");
 
-    const QStringList headings = targetGridHeadings();
+    const QStringList headings = targetTableHeadings();
     ASSERT_EQ(headings.size(), 34);
-    const std::pair<int, const char*> named[] = {
-        {0, "targets.dat"}, {1, "X1"},     {4, "X4"},     {5, "Y1"},     {8, "Y4"},
-        {17, "TstrL"},      {18, "TstrH"}, {20, "#Recs"}, {21, "StRecL"}, {22, "StRecH"},
-        {25, "BaseL"},      {26, "BaseH"}};
+    const std::pair<int, const char*> named[] = {{0, "targets.dat"}, {1, "X1"},     {4, "X4"},
+                                                 {5, "Y1"},          {8, "Y4"},     {17, "TstrL"},
+                                                 {18, "TstrH"},      {20, "#Recs"}, {21, "StRecL"},
+                                                 {22, "StRecH"},     {25, "BaseL"}, {26, "BaseH"}};
     int namedCount = 0;
     for (const auto& [column, text] : named)
         EXPECT_EQ(headings[column], text);
@@ -137,20 +135,20 @@ TEST(TargetDatabase, MoreThan350RecordsAreKept) {
     QByteArray bytes = header;
     for (int k = 0; k < 1000; ++k)
         bytes += record(k * 1000, -k, k % 3);
-    const TargetTable targets = TargDat(bytes, names);
+    const TargetTable targets = parseTargets(bytes, names);
     ASSERT_EQ(targets.size(), 1000u);
     EXPECT_EQ(targets[999].x(), 999000);
     EXPECT_EQ(targets[999].y(), -999);
     EXPECT_EQ(targets[999].name, "Calais");
-    EXPECT_EQ(targetGridRow(targets, 999)[0], "999");
+    EXPECT_EQ(targetTableRow(targets, 999)[0], "999");
 }
 
 // A mission names its target in 16 bits: 65536 records fit, one more does not.
 TEST(TargetDatabase, AtMost65536RecordsFitTheMissionFile) {
     const QByteArray full = header + QByteArray(32 * 65536, '\0');
-    EXPECT_EQ(TargDat(full, names).size(), 65536u);
+    EXPECT_EQ(parseTargets(full, names).size(), 65536u);
     try {
-        (void)TargDat(full + QByteArray(1, '\0'), names);
+        (void)parseTargets(full + QByteArray(1, '\0'), names);
         FAIL() << "no error for 65537 records";
     } catch (const ParseError& error) {
         EXPECT_EQ(error.offset, 4 + 32 * 65536);
@@ -161,14 +159,14 @@ TEST(TargetDatabase, AtMost65536RecordsFitTheMissionFile) {
 TEST(TargetDatabase, TruncatedOrCorruptDataNeverReadsOutside) {
     const QByteArray bytes = header + record(5, 6, 1) + record(7, 8, 2);
     for (qsizetype size = 0; size <= bytes.size(); ++size)
-        EXPECT_EQ(TargDat(bytes.left(size), names).size(),
+        EXPECT_EQ(parseTargets(bytes.left(size), names).size(),
                   static_cast<std::size_t>((std::max<qsizetype>(size - 4, 0) + 31) / 32));
     for (qsizetype at = 0; at < bytes.size(); ++at)
         for (char value : {'\0', '\x7F', '\x80', '\xFF'}) {
             QByteArray corrupt = bytes;
             corrupt[at] = value;
             try {
-                (void)TargDat(corrupt, names);
+                (void)parseTargets(corrupt, names);
             } catch (const ParseError&) {
             }
         }

@@ -28,7 +28,7 @@ constexpr std::int32_t MidY = MapTop + MapHeight / 2;
 const QRgb Blue = qRgb(0, 0, 255);
 
 TEST(TargetOverlay, HitRadiusIsFourTilesAndOneUnit) {
-    EXPECT_EQ(HitRadius(), 1048577.0f);
+    EXPECT_EQ(targetRadius(), 1048577.0f);
 }
 
 TEST(TargetOverlay, HoverEdge) {
@@ -110,7 +110,7 @@ QImage showTargets(const TargetTable& targets) {
     QImage image(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    TargShow(painter, targets);
+    drawTargets(painter, targets);
     return image;
 }
 

@@ -185,7 +185,7 @@ TEST(WorldMap, ProgressEndsOnceOnTheLastTile) {
 
 // A game folder with its "QEX" data folder in a temporary directory.
 class WorldMapCache : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(game()).mkdir(QStringLiteral("QEX")));
@@ -212,7 +212,7 @@ class WorldMapCache : public ::testing::Test {
 
 TEST_F(WorldMapCache, BuildWritesTheBitmapIntoTheGameFolder) {
     writeTerrain(data());
-    const WorldMapResult result = BuildWorldMap(GameFolders(game()));
+    const WorldMapResult result = buildWorldMap(GameFolders(game()));
     EXPECT_TRUE(result.built);
     EXPECT_TRUE(result.saveError.isEmpty()) << result.saveError.toStdString();
     EXPECT_EQ(result.image, terrain.render());

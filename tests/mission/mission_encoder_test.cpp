@@ -134,7 +134,7 @@ TEST(EncodeMission, EveryOptionOfEveryGroupWritesItsIndexIntoTheGroupByte) {
             MissionChoices choices;
             choices.*group.field = index;
             const MissionRecord record = encodeMission(choices);
-            SCOPED_TRACE(testing::Message() << group.name << " " << index);
+            SCOPED_TRACE(testing::Message() << qPrintable(group.frameCaption) << " " << index);
 
             EXPECT_EQ(record.at(group.recordByte), index);
             const std::vector<int> changed = differingBytes(record, startUp);
@@ -151,7 +151,8 @@ TEST(EncodeMission, IndexNamingNoOptionLeavesTheGroupByteZero) {
         for (int index : {-1, static_cast<int>(group.captions.size())}) {
             MissionChoices choices;
             choices.*group.field = index;
-            EXPECT_EQ(encodeMission(choices).at(group.recordByte), 0) << group.name << " " << index;
+            EXPECT_EQ(encodeMission(choices).at(group.recordByte), 0)
+                << qPrintable(group.frameCaption) << " " << index;
         }
     }
 }

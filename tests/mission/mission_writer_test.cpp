@@ -9,7 +9,7 @@
 
 namespace {
 
-// CRC-32 computed bit by bit, without a table: an independent check of CalcCrc.
+// CRC-32 computed bit by bit, without a table: an independent check of crc32.
 std::uint32_t bitwiseCrc32(QByteArrayView bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (char b : bytes) {
@@ -38,7 +38,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-TEST(CalcCrc, KnownVectors) {
+TEST(crc32, KnownVectors) {
     QByteArray allBytes;
     for (int b = 0; b < 256; ++b)
         allBytes.append(static_cast<char>(b));
@@ -52,7 +52,7 @@ TEST(CalcCrc, KnownVectors) {
         {allBytes, 0x29058C73u},    {QByteArray(396, '\0'), 0xB5A616CCu},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CalcCrc(c.bytes), c.crc) << c.bytes.left(20).toHex().toStdString();
+        EXPECT_EQ(crc32(c.bytes), c.crc) << c.bytes.left(20).toHex().toStdString();
         EXPECT_EQ(bitwiseCrc32(c.bytes), c.crc);
     }
 }
@@ -81,7 +81,7 @@ TEST(StampChecksum, StoresTheCrcOfBytes5To400) {
 }
 
 class WriteMissionFile : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkdir("Savedata"));

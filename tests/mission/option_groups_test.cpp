@@ -6,44 +6,44 @@ namespace {
 
 TEST(OptionGroups, LookupByIdFindsTheGroupOfThatId) {
     for (const OptionGroup& group : optionGroups())
-        EXPECT_EQ(&optionGroup(group.id), &group) << group.name;
+        EXPECT_EQ(&optionGroup(group.id), &group) << group.frameCaption.toStdString();
 }
 
 TEST(OptionGroups, StartUpIndexIsTheStartUpChoice) {
     const MissionChoices startUp;
     for (const OptionGroup& group : optionGroups()) {
-        EXPECT_EQ(startUp.*group.field, group.startIndex) << group.name;
-        EXPECT_LT(group.startIndex, group.captions.size()) << group.name;
+        EXPECT_EQ(startUp.*group.field, group.startIndex) << group.frameCaption.toStdString();
+        EXPECT_LT(group.startIndex, group.captions.size()) << group.frameCaption.toStdString();
     }
 }
 
 TEST(OptionGroups, EveryGroupButMissionTypeStartsWithRandom) {
     for (const OptionGroup& group : optionGroups()) {
-        const QString expected = group.id == OptionGroupId::MT ? "Escort" : "Random";
-        EXPECT_EQ(group.captions.value(0), expected) << group.name;
+        const QString expected = group.id == OptionGroupId::MissionType ? "Escort" : "Random";
+        EXPECT_EQ(group.captions.value(0), expected) << group.frameCaption.toStdString();
     }
 }
 
 TEST(OptionGroups, SelectedCaptionFollowsTheChoice) {
     MissionChoices choices;
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::YR), "1940");
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::MT), "Sweep");
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::AA), "Random");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::Year), "1940");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::MissionType), "Sweep");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::AntiAircraft), "Random");
 
     choices.weather = 4;
     choices.formationSize = 3;
     choices.enemySkill = 2;
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::W), "Overcast");
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::FS), "Large");
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::EPS), "Seasoned");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::Weather), "Overcast");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::FormationSize), "Large");
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::EnemySkill), "Seasoned");
 }
 
 TEST(OptionGroups, IndexNamingNoOptionHasNoCaption) {
     MissionChoices choices;
     choices.altitude = 4; // altitude has options 0 to 3
     choices.year = -1;
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::HT), QString());
-    EXPECT_EQ(selectedCaption(choices, OptionGroupId::YR), QString());
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::Altitude), QString());
+    EXPECT_EQ(selectedCaption(choices, OptionGroupId::Year), QString());
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 // run. Also prints what reading the picture anew at every movement would cost.
 #include "choice_board.h"
 #include "demo_game.h"
-#include "form1.h"
+#include "main_window.h"
 #include "picture_store.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -69,8 +69,8 @@ std::vector<QPointF> pointerPath() {
     for (int row = 0; row < Rows; ++row)
         for (int step = 0; step < Columns; ++step) {
             const int column = row % 2 == 0 ? step : Columns - 1 - step;
-            path.emplace_back(Image2Width * (column + 0.5) / Columns,
-                              Image2Height * (row + 0.5) / Rows);
+            path.emplace_back(BoardWidth * (column + 0.5) / Columns,
+                              BoardHeight * (row + 0.5) / Rows);
         }
     return path;
 }
@@ -93,14 +93,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot make a temporary data folder\n");
         return 1;
     }
-    QStringList PicNames;
+    QStringList pictureNames;
     for (int i = 0; i < 12; ++i) {
-        PicNames << QStringLiteral("board%1.jpg").arg(i);
-        picture(i).save(QDir(data).filePath(PicNames.last()), "JPG", 85);
+        pictureNames << QStringLiteral("board%1.jpg").arg(i);
+        picture(i).save(QDir(data).filePath(pictureNames.last()), "JPG", 85);
     }
     picture(99).save(QDir(data).filePath(QStringLiteral("VorPic")), "JPG", 85);
 
-    const BoardGeometry geometry = BoardGeometry::fromSize(Image2Width, Image2Height);
+    const BoardGeometry geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
     QStringList aircraftList;
     for (int i = 0; i < 30; ++i)
         aircraftList << QStringLiteral("Aircraft %1").arg(i);
@@ -117,10 +117,9 @@ int main(int argc, char** argv) {
     qint64 pixels = 0; // keeps the work observable
     for (const QPointF& at : path) {
         Clock::time_point start = Clock::now();
-        const BoardHover hover =
-            Image2_MouseMove(state, geometry, choices, aircraftList, at.x(), at.y());
+        const BoardHover hover = hoverBoard(state, geometry, choices, aircraftList, at.x(), at.y());
         if (hover.pictureEntry >= 0)
-            pixels += store.PicShow(data, PicNames.value(hover.pictureEntry)).image.width();
+            pixels += store.load(data, pictureNames.value(hover.pictureEntry)).image.width();
         handler.push_back(microsSince(start));
 
         start = Clock::now();
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i) {
         PictureStore fresh;
         const Clock::time_point start = Clock::now();
-        pixels += fresh.PicShow(data, PicNames.value(i % 12)).image.width();
+        pixels += fresh.load(data, pictureNames.value(i % 12)).image.width();
         uncached.push_back(microsSince(start));
     }
 
@@ -147,21 +146,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the demo game: %s\n", qPrintable(error));
         return 1;
     }
-    Form1 form(demoGame.path());
-    form.Form_Load();
-    std::vector<double> window;
-    window.reserve(path.size());
+    MainWindow window(demoGame.path());
+    window.start();
+    std::vector<double> handlerTimes;
+    handlerTimes.reserve(path.size());
     for (const QPointF& at : path) {
         const Clock::time_point start = Clock::now();
-        form.Image2_MouseMove(0, at.x(), at.y());
-        window.push_back(microsSince(start));
+        window.onBoardPointerMoved(0, at.x(), at.y());
+        handlerTimes.push_back(microsSince(start));
     }
 
     const Figures board = figures(handler);
-    const Figures inWindow = figures(window);
+    const Figures inWindow = figures(handlerTimes);
     const Figures baseline = figures(empty);
     const Figures reread = figures(uncached);
-    std::printf("board_bench: %d pointer movements over the board (hover + PicShow)\n", Movements);
+    std::printf("board_bench: %d pointer movements over the board (hover + picture)\n", Movements);
     std::printf("  per movement:        median %8.2f us   p99 %8.2f us   max %8.2f us\n",
                 board.median, board.p99, board.max);
     std::printf("  window handler:      median %8.2f us   p99 %8.2f us   max %8.2f us\n",
@@ -170,7 +169,7 @@ int main(int argc, char** argv) {
                 baseline.median, baseline.p99, baseline.max);
     std::printf("  picture read anew:   median %8.2f us   p99 %8.2f us  (200 calls, no memory)\n",
                 reread.median, reread.p99);
-    std::printf("  p99 per movement in the window %s the 1 ms target\n",
+    std::printf("  p99 per movement in the handlerTimes %s the 1 ms target\n",
                 inWindow.p99 < 1000 ? "meets" : "MISSES");
     volatile qint64 sink = pixels;
     (void)sink;

@@ -137,7 +137,7 @@ int main() {
         render.push_back(millisecondsOf(
             [&] { (void)renderWorldMap(terrain.tileMap, terrain.heightMap, [](int) {}); }));
         build.push_back(millisecondsOf([&] {
-            const WorldMapResult result = BuildWorldMap(folders);
+            const WorldMapResult result = buildWorldMap(folders);
             if (!result.saveError.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(result.saveError));
         }));
@@ -153,7 +153,7 @@ int main() {
     const double buildMs = median(build);
     const double floorMs = median(floor);
     std::printf("map_bench: %d runs, medians\n", Repetitions);
-    std::printf("  BuildWorldMap (read, render, save):   %8.2f ms\n", buildMs);
+    std::printf("  buildWorldMap (read, render, save):   %8.2f ms\n", buildMs);
     std::printf("  I/O floor (read both, write a BMP):   %8.2f ms\n", floorMs);
     std::printf("  renderWorldMap alone:                 %8.2f ms\n", median(render));
     std::printf("  ratio build / floor:                  %8.2f (target <= 3)\n", buildMs / floorMs);

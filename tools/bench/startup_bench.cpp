@@ -3,9 +3,9 @@
 // Usage: startup_bench BUILD_DIR (needs Xvfb; starts its own X server).
 #include "demo_game.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -32,7 +32,8 @@ struct Sample {
 };
 
 std::string windowName(xcb_connection_t* c, xcb_window_t w) {
-    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    const auto cookie =
+        xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     std::string name;
     if (reply) {
@@ -65,7 +66,8 @@ Sample measure(const std::string& display, const std::string& program, const std
     Sample sample;
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
-        const xcb_window_t w = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        const xcb_window_t w =
+            mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
         free(event);
         if (mapped && windowName(c, w).find(title) != std::string::npos) {
             sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -81,7 +83,9 @@ Sample measure(const std::string& display, const std::string& program, const std
     return sample;
 }
 
-double mb(long kb) { return static_cast<double>(kb) / 1024.0; }
+double mb(long kb) {
+    return static_cast<double>(kb) / 1024.0;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -95,8 +99,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string build = argc > 1 ? argv[1] : "build";
-    const std::string program = QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
-    const std::string minimal = QDir(QString::fromStdString(build)).absoluteFilePath("minimal_window").toStdString();
+    const std::string program =
+        QDir(QString::fromStdString(build)).absoluteFilePath("sortie-maker").toStdString();
+    const std::string minimal =
+        QDir(QString::fromStdString(build)).absoluteFilePath("minimal_window").toStdString();
 
     // A private X server; it picks a free display and writes its number into the pipe.
     int pipeFds[2];
@@ -153,10 +159,13 @@ int main(int argc, char* argv[]) {
 
     const double o = median(ours), m = median(base);
     std::printf("start-up to main window shown, median of %d alternate runs\n", runs);
-    std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o, mb(oursKb));
-    std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m, mb(baseKb));
-    std::printf("  minimal window with one line of text: %8.1f ms (sortie-maker takes %.2f times that)\n",
-                median(text), o / median(text));
+    std::printf("  sortie-maker (MyWorld.bmp present): %8.1f ms   peak memory %6.1f MB\n", o,
+                mb(oursKb));
+    std::printf("  minimal Qt Widgets window:          %8.1f ms   peak memory %6.1f MB\n", m,
+                mb(baseKb));
+    std::printf(
+        "  minimal window with one line of text: %8.1f ms (sortie-maker takes %.2f times that)\n",
+        median(text), o / median(text));
     std::printf("  ratio: %.2f (target at most 1.5)   extra memory: %.1f MB (target at most 30)\n",
                 o / m, mb(oursKb - baseKb));
     std::printf("  first start (map built, MyWorld.bmp written): %8.1f ms   peak memory %6.1f MB\n",

@@ -1,0 +1,230 @@
+#include "main_window.h"
+
+#include "click_label.h"
+#include "default_missions.h"
+#include "description_validator.h"
+#include "display_text.h"
+#include "game_file_error.h"
+#include "game_launcher.h"
+#include "game_names.h"
+#include "map_view.h"
+#include "mission_encoder.h"
+#include "mission_writer.h"
+#include "picture_area.h"
+#include "results_report.h"
+#include "splash_window.h"
+#include "twips.h"
+#include "widget_helpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+
+MainWindow::MainWindow(const QString& gameFolder)
+    : gameFolders(std::make_unique<GameFolders>(gameFolder)) {
+    setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
+                   QStringLiteral("Qex Sortie Maker"));
+    setFixedSize(twips(15090), twips(11580));
+    // Arial 8 pt; Liberation Sans stands in for it on Linux.
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    createAircraftPage();
+    createMapPage();
+    mapPage->hide();
+}
+
+MainWindow::~MainWindow() = default;
+
+// A command label with its border, calling `handler` when clicked.
+ClickLabel* MainWindow::makeCommand(const QString& text, QWidget* parent, QRect geometry,
+                                    void (MainWindow::*handler)()) {
+    auto* label = new ClickLabel(text, parent);
+    label->setGeometry(geometry);
+    label->makeCommand();
+    connect(label, &ClickLabel::clicked, this, handler);
+    return label;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void MainWindow::start() {
+    hide();
+    const GameFolders& folders = *gameFolders;
+
+    // The names: target names travel through the target table, then the aircraft list.
+    const GameNames names = loadNames(folders);
+    aircraftNames = names.aircraftNames;
+    targetTable = loadTargets(folders, names.targetNames);
+    targetNamesByRecord = namesByRecord(targetTable);
+
+    // The nation of the default aircraft, and the default target and home base.
+    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
+        true);
+    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
+    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
+
+    airfieldTable = loadAirfields(folders, targetTable);
+    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
+
+    showWorldMap();
+    drawTargets();
+
+    pictureNames = readPictureIndex(folders);
+    layOutBoardCells();
+    showMapPage();
+    showAircraftPage();
+    weaponNames = readWeaponNames(folders, QStringLiteral("weapons.str"));
+
+    updateMission();
+    setWindowState(Qt::WindowNoState);
+    show();
+
+    if (!QFileInfo(folders.savedataFolder()).isDir())
+        throw GameFileError(folders.savedataFolder(), QStringLiteral("folder not found"),
+                            {folders.gameFolder()});
+}
+
+QString MainWindow::aircraftName(int index) const {
+    return aircraftNames.value(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record and summary
+
+void MainWindow::updateMission() {
+    missionRecord = encodeMission(mission);
+    SummaryNames names;
+    for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
+        names.aircraft[slot] = aircraftName(mission.aircraftType[slot]);
+    names.target = pickedNameLabels[0]->text();
+    names.homeBase = pickedNameLabels[1]->text();
+    summaryText = missionSummary(mission, names);
+    summaryLabel->setText(shownLines(summaryText));
+    const std::array<QString, 32> captions = aircraftCellCaptions(mission, aircraftNames);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        aircraftCells[i]->setText(shownLines(captions[i]));
+}
+
+void MainWindow::selectOption(OptionGroupId group, int index) {
+    const OptionGroup& g = optionGroup(group);
+    mission.*(g.field) = index;
+    missionRecord.set(g.recordByte, static_cast<std::uint8_t>(index));
+}
+
+void MainWindow::onGroundStartToggled() {
+    mission.groundStart = groundStartCheck->isChecked();
+    updateMission();
+}
+
+void MainWindow::onDescriptionEdited() {
+    mission.description = descriptionEdit->text();
+    updateMission();
+}
+
+void MainWindow::onFileNameEdited() {
+    mission.fileName = missionFileNameEdit->text();
+}
+
+void MainWindow::saveMission() {
+    const SaveResult result =
+        writeMissionFile(gameFolders->savedataFolder(), mission.fileName, missionRecord);
+    if (!result.ok) {
+        showFailure(result.error);
+        return;
+    }
+    const QString caption = QStringLiteral("Make *.msn mission");
+    saveCommand->setText(QStringLiteral("Saved %1").arg(QFileInfo(result.path).fileName()));
+    QTimer::singleShot(1500, saveCommand,
+                       [label = saveCommand, caption] { label->setText(caption); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages, launch, exit
+
+void MainWindow::showMapPage() {
+    aircraftPage->hide();
+    mapPage->show();
+    mapPage->repaint();
+}
+
+void MainWindow::showAircraftPage() {
+    mapPage->hide();
+    aircraftPage->show();
+    aircraftPage->repaint();
+}
+
+void MainWindow::startGame() {
+    const QString problem = launchGame(gameFolders->gameFolder());
+    if (!problem.isEmpty())
+        showFailure(problem);
+}
+
+void MainWindow::exitProgram() {
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showFailure(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Qex Sortie Maker"), message,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    emit failureShown(message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Last mission report and default missions
+
+void MainWindow::showLastMissionReport() {
+    const ResultsReport result = readResultsReport(*gameFolders);
+    if (!result.exists)
+        return;
+    if (!result.error.isEmpty()) {
+        showFailure(result.error);
+        return;
+    }
+    showPicture(pictureNames[0]);
+    hideAllCells();
+    reportText = result.text;
+    // The report needs more room than the file name's label: it is laid over the picture until
+    // it is clicked away.
+    fileNameLabel->setText(shownLines(reportText));
+    fileNameLabel->setGeometry(
+        boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
+    fileNameLabel->setAlignment(Qt::AlignCenter);
+    fileNameLabel->setWordWrap(true);
+    fileNameLabel->setStyleSheet(
+        QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white;"
+                       " font-size: 11pt; font-weight: bold; padding: 12px;"
+                       " border: 2px solid white; }"));
+    fileNameLabel->setToolTip(QStringLiteral("Click to close"));
+    fileNameLabel->raise();
+    fileNameLabel->show();
+}
+
+void MainWindow::hideReport() {
+    if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
+        return;
+    fileNameLabel->setStyleSheet(QString());
+    fileNameLabel->setWordWrap(false);
+    fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fileNameLabel->setToolTip(QString());
+    fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
+    fileNameLabel->setText(FileNameCaption);
+}
+
+void MainWindow::removeDefaultMissionFiles() {
+    const RemovalResult result = removeDefaultMissions(gameFolders->savedataFolder());
+    if (!result.error.isEmpty())
+        showFailure(result.error);
+}

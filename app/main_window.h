@@ -1,0 +1,168 @@
+#pragma once
+
+#include "airfield_database.h"
+#include "choice_board.h"
+#include "game_folders.h"
+#include "mission_choices.h"
+#include "mission_record.h"
+#include "picture_index.h"
+#include "picture_store.h"
+#include "target_database.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class ClickLabel;
+class MapView;
+class PictureArea;
+class SplashWindow;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+// The main window: the aircraft page and the target map page, the program's state, and thin
+// handlers that call the subsystem libraries and show their results.
+//
+// Start-up (`start`) throws GameFileError when a game file is missing or bad; after start-up
+// every failure is shown in a message box and the program goes on.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const QString& gameFolder);
+    ~MainWindow() override;
+
+    // Shows the splash window, reads the game, draws the map and shows this window.
+    void start();
+
+    // Rebuilds the mission record, the summary and the aircraft cell captions from the choices.
+    void updateMission();
+    // Loads the cached world map, or builds it behind the splash window.
+    void showWorldMap();
+    // Draws every target onto the map view's picture.
+    void drawTargets();
+    // Shows picture `name` of the data folder behind the board.
+    void showPicture(const QString& name);
+
+    // --- Commands ---
+    void showMapPage();
+    void showAircraftPage();
+    void startGame();
+    void exitProgram();
+    void showLastMissionReport();
+    void removeDefaultMissionFiles();
+    void saveMission();
+    void rebuildWorldMap();
+
+    // --- Edits ---
+    void onGroundStartToggled();
+    void onDescriptionEdited();
+    void onFileNameEdited();
+
+    // --- Choice board and aircraft slots; button codes 1 left, 2 right, 4 middle ---
+    void onBoardPointerMoved(int button, double x, double y);
+    void onBoardButtonReleased(int button, double x, double y);
+    void onOptionCellReleased(int row, int button);
+    void onAircraftCellPressed(int cell, int button);
+    void onAircraftCellReleased(int cell, int button);
+    void selectNation(int nation);
+    // Selects option `index` of a group and stores its record byte at once.
+    void selectOption(OptionGroupId group, int index);
+
+    // --- Map page; positions in world units ---
+    void onMapPointerMoved(double x, double y);
+    void onMapClicked();
+
+    // --- State, readable by tests ---
+    [[nodiscard]] const MissionChoices& choices() const { return mission; }
+    [[nodiscard]] const MissionRecord& record() const { return missionRecord; }
+    [[nodiscard]] const GameFolders& folders() const { return *gameFolders; }
+    [[nodiscard]] const BoardState& boardState() const { return board; }
+    [[nodiscard]] const QStringList& aircraftList() const { return aircraftNames; }
+    [[nodiscard]] const TargetTable& targets() const { return targetTable; }
+    [[nodiscard]] int hoveredTarget() const { return hoveredRecord; }
+    [[nodiscard]] const QString& summary() const { return summaryText; }
+    [[nodiscard]] const QString& report() const { return reportText; }
+    [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
+
+    // --- Aircraft page ---
+    QGroupBox* aircraftPage;
+    PictureArea* boardPicture;
+    std::array<ClickLabel*, 32> aircraftCells{};
+    std::array<ClickLabel*, 11> optionCells{};
+    QLabel* selectingLabel;
+    QLabel* selectionCaptionLabel; // the slot a left click on an aircraft cell fills
+    QGroupBox* nationBox;
+    std::array<QRadioButton*, 3> nationButtons{}; // German, British, US
+    QLabel* summaryLabel;
+    QCheckBox* groundStartCheck;
+    QLineEdit* descriptionEdit;
+    QLineEdit* missionFileNameEdit;
+    ClickLabel* fileNameLabel; // names the file name box; doubles as the last mission's report
+    ClickLabel* reportCommand;
+    ClickLabel* saveCommand;
+    ClickLabel* removeDefaultsCommand;
+    ClickLabel* mapPageCommand;
+    ClickLabel* flyCommand;
+    ClickLabel* exitCommand;
+
+    // --- Target map page ---
+    QWidget* mapPage;
+    MapView* mapView;
+    QLabel* mapHoverLabel; // the name under the mouse, beside the target inside the map
+    ClickLabel* newMapCommand;
+    std::array<QRadioButton*, 2> pickRoleButtons{}; // mission target, home base
+    std::array<QLabel*, 2> pickedNameLabels{};      // names of the mission target and home base
+    QLabel* hoverCaptionLabel;
+    QLabel* hoverNameLabel;
+    QLabel* airbaseLabel;
+    ClickLabel* aircraftPageCommand;
+
+signals:
+    // A failure after start-up, already shown to the user (tests listen to it).
+    void failureShown(const QString& message);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createAircraftPage();
+    void createMapPage();
+    void layOutBoardCells();
+    ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry,
+                            void (MainWindow::*handler)());
+    void showFailure(const QString& message);
+    void hideReport();
+    void hideAllCells();
+    void applySelectionCaption();
+    void stepOptionRow(int button);
+    [[nodiscard]] QString aircraftName(int index) const;
+
+    std::unique_ptr<GameFolders> gameFolders;
+    std::unique_ptr<SplashWindow> splashWindow;
+
+    // Game data.
+    QStringList aircraftNames;
+    QStringList targetNamesByRecord;
+    TargetTable targetTable;
+    AirfieldTable airfieldTable;
+    std::vector<QString> weaponNames;
+    PictureNames pictureNames;
+    PictureStore pictures;
+
+    // Choices, record and the board.
+    MissionChoices mission;
+    MissionRecord missionRecord;
+    BoardState board;
+    BoardGeometry geometry;
+    QString summaryText;        // lines ending in "\r"
+    QString reportText;         // the last mission's report while it is shown
+    QStringList failedPictures; // pictures already reported as unreadable
+
+    // Map picking.
+    int hoveredRecord = 0; // the target the hover named last
+};

@@ -1,0 +1,312 @@
+// The main window, offscreen, driven with mouse and key events at the window's positions.
+#include "click_label.h"
+#include "demo_game.h"
+#include "main_window.h"
+#include "map_view.h"
+#include "mission_record.h"
+#include "picture_area.h"
+#include "splash_window.h"
+#include "target_overlay.h"
+#include "world_frame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+int argc = 1;
+char appName[] = "main_window_test";
+char* argv[] = {appName, nullptr};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+        game = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(game->path());
+        window->start();
+    }
+
+    // Design units of the picture area to a point of the widget (15 units a pixel).
+    static QPoint at(double x, double y) { return {qRound(x / 15), qRound(y / 15)}; }
+
+    // A pointer movement over the picture area, as the window system delivers it.
+    void moveOverBoard(double x, double y) {
+        const QPointF p = at(x, y);
+        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->boardPicture, &move);
+    }
+
+    std::vector<int> shownCells() const {
+        std::vector<int> shown;
+        for (int i = 0; i < 32; ++i)
+            if (window->aircraftCells[static_cast<std::size_t>(i)]->isVisible())
+                shown.push_back(i);
+        for (int k = 0; k < 11; ++k)
+            if (window->optionCells[static_cast<std::size_t>(k)]->isVisible())
+                shown.push_back(100 + k);
+        return shown;
+    }
+
+    static QTemporaryDir* game;
+    std::unique_ptr<MainWindow> window;
+};
+QTemporaryDir* MainWindowTest::game = nullptr;
+
+constexpr double W = 11580, H = 10710;
+
+TEST_F(MainWindowTest, StartsOnTheAircraftPageWithTheDefaultRecord) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->aircraftPage->isVisible());
+    EXPECT_FALSE(window->mapPage->isVisible());
+    EXPECT_TRUE(window->splash() == nullptr || !window->splash()->isVisible());
+    EXPECT_TRUE(shownCells().empty());
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("QEX") + QString(85, ' ') + QStringLiteral("Qex Sortie Maker"));
+    EXPECT_EQ(window->size(), QSize(1006, 772));
+    EXPECT_TRUE(window->nationButtons[1]->isChecked()); // aircraft 9 is British
+    const MissionRecord& r = window->record();
+    EXPECT_EQ(r.at(5), 101);
+    EXPECT_EQ(r.at(10), 128);
+    EXPECT_EQ(r.at(289), 127);
+    EXPECT_EQ(r.at(301), 95);
+    EXPECT_EQ(r.at(357), 9);
+    EXPECT_TRUE(window->summary().startsWith(QStringLiteral("My aircraft: ") +
+                                             window->aircraftList()[9] + QLatin1Char('\r')));
+}
+
+TEST_F(MainWindowTest, HoverEdgesOfTheBoard) {
+    moveOverBoard(2400, 1400);
+    EXPECT_EQ(shownCells(), std::vector<int>{5});
+    EXPECT_EQ(window->aircraftCells[5]->text(), window->aircraftList()[5]);
+    EXPECT_EQ(window->selectionCaptionLabel->text(), QStringLiteral("My Aircraft"));
+
+    window->onBoardPointerMoved(0, W - 5, 1400); // the right-edge strip changes nothing
+    EXPECT_EQ(shownCells(), std::vector<int>{5});
+
+    struct Case {
+        double x, y;
+    };
+    for (const Case c :
+         {Case{W - 100, 1400}, Case{199, 1400}, Case{2400, 199}, Case{2400, H - 199}}) {
+        moveOverBoard(2400, 1400);
+        window->onBoardPointerMoved(0, c.x, c.y);
+        EXPECT_TRUE(shownCells().empty()) << c.x << ", " << c.y;
+    }
+
+    moveOverBoard(9300, 10500);
+    EXPECT_EQ(shownCells(), std::vector<int>{110});
+    EXPECT_TRUE(window->optionCells[10]->text().startsWith(QStringLiteral("AAA\nRandom")));
+    EXPECT_EQ(window->boardState().optionRow, 10);
+    EXPECT_FALSE(window->selectionCaptionLabel->isVisible());
+}
+
+TEST_F(MainWindowTest, ClicksStepTheOptionRows) {
+    // Before any hover the remembered row is the number of planes.
+    QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->choices().aircraftCount, 5);
+    EXPECT_EQ(window->record().at(293), 5);
+
+    for (int i = 0; i < 7; ++i)
+        QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->choices().aircraftCount, 12);
+    QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->choices().aircraftCount, 1);
+    QTest::mouseClick(window->boardPicture, Qt::RightButton, {}, at(200, 9000));
+    EXPECT_EQ(window->choices().aircraftCount, 12);
+
+    // The weather row, clicked on its shown cell.
+    moveOverBoard(10000, 973 * 3 + 400);
+    ClickLabel* weather = window->optionCells[3];
+    ASSERT_TRUE(weather->isVisible());
+    const QStringList captions = {"Clear", "Broken clouds", "Heavy cloud", "Overcast", "Random"};
+    for (int i = 0; i < captions.size(); ++i) {
+        QTest::mouseClick(weather, Qt::LeftButton);
+        EXPECT_EQ(weather->text(), QStringLiteral("Weather\n") + captions[i]);
+        EXPECT_EQ(window->record().at(281), (i + 1) % 5);
+    }
+}
+
+TEST_F(MainWindowTest, AircraftCellsFillTheSlots) {
+    const auto leftClickCell = [&](int cell) {
+        moveOverBoard(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
+        ClickLabel* label = window->aircraftCells[static_cast<std::size_t>(cell)];
+        ASSERT_TRUE(label->isVisible()) << cell;
+        QTest::mouseClick(label, Qt::LeftButton);
+    };
+    for (int cell : {3, 20, 25, 8})
+        leftClickCell(cell);
+    EXPECT_EQ(window->choices().aircraftType, (std::array<int, 4>{3, 20, 25, 8}));
+    EXPECT_TRUE(window->nationButtons[2]->isChecked()); // US
+    EXPECT_EQ(window->boardState().currentSlot, 0);
+    EXPECT_EQ(window->record().at(357), 3);
+    EXPECT_EQ(window->record().at(305), 20);
+
+    leftClickCell(31); // refused for my aircraft, but the slot moves on
+    EXPECT_EQ(window->choices().aircraftType[0], 3);
+    EXPECT_EQ(window->boardState().currentSlot, 1);
+    moveOverBoard(1200, 600);
+    QTest::mouseClick(window->aircraftCells[0], Qt::RightButton); // slot 1 -> 2, no assignment
+    EXPECT_EQ(window->choices().aircraftType[1], 20);
+    leftClickCell(31);
+    EXPECT_EQ(window->choices().aircraftType[2], 31);
+    EXPECT_EQ(window->record().at(321), 255);
+}
+
+TEST_F(MainWindowTest, RightClicksAdvanceWithoutRecomputing) {
+    moveOverBoard(1200, 600);
+    window->groundStartCheck->blockSignals(true); // a change the record does not know of yet
+    window->groundStartCheck->setChecked(true);
+    window->groundStartCheck->blockSignals(false);
+    for (int i = 1; i <= 4; ++i) {
+        QTest::mouseClick(window->aircraftCells[0], Qt::RightButton);
+        EXPECT_EQ(window->boardState().currentSlot, i % 4);
+        EXPECT_EQ(window->record().at(10), 128) << "recomputed on a right click";
+    }
+}
+
+TEST_F(MainWindowTest, MiddleButtonRevealsAllCells) {
+    moveOverBoard(1200, 600);
+    QTest::mousePress(window->aircraftCells[0], Qt::MiddleButton);
+    EXPECT_EQ(shownCells().size(), 32u);
+    EXPECT_TRUE(window->aircraftCells[9]->text().contains(QStringLiteral("My plane")));
+    QTest::mouseRelease(window->aircraftCells[0], Qt::MiddleButton);
+    EXPECT_TRUE(shownCells().empty());
+}
+
+TEST_F(MainWindowTest, GroundstartDescriptionAndSaving) {
+    window->groundStartCheck->click();
+    EXPECT_EQ(window->record().at(10), 0);
+    EXPECT_TRUE(window->summary().endsWith(QStringLiteral("Ground start\r")));
+
+    window->descriptionEdit->selectAll();
+    QTest::keyClicks(window->descriptionEdit, QStringLiteral("Raid "));
+    window->descriptionEdit->insert(QStringLiteral("€"));
+    EXPECT_EQ(window->record().at(13), 'R');
+    EXPECT_EQ(window->record().at(18), 0x80); // the euro sign in the game's code page
+    window->descriptionEdit->insert(QString(QChar(0x4E2D))); // not in the code page: refused
+    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("Raid €"));
+
+    window->missionFileNameEdit->selectAll();
+    QTest::keyClicks(window->missionFileNameEdit, QStringLiteral("WindowSave"));
+    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/WindowSave.msn")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), window->record().toBytes());
+}
+
+TEST_F(MainWindowTest, SaveFailureKeepsEveryChoice) {
+    QSignalSpy failures(window.get(), &MainWindow::failureShown);
+    window->missionFileNameEdit->setText(QStringLiteral("../escape"));
+    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_FALSE(QFile::exists(QDir(game->path()).filePath(QStringLiteral("escape.msn"))));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->choices().fileName, QStringLiteral("../escape"));
+}
+
+TEST_F(MainWindowTest, MapHoverAndPicking) {
+    QTest::mouseClick(window->mapPageCommand, Qt::LeftButton);
+    EXPECT_TRUE(window->mapPage->isVisible());
+    const TargetTable& targets = window->targets();
+    ASSERT_GT(targets.size(), 128u);
+
+    // Point at targets until one names an airfield.
+    int airfield = -1;
+    for (const TargetRecord& t : targets) {
+        window->onMapPointerMoved(t.x(), t.y());
+        if (window->airbaseLabel->text() == QStringLiteral("Valid Airbase")) {
+            airfield = window->hoveredTarget();
+            break;
+        }
+    }
+    ASSERT_GE(airfield, 0);
+    const QString name = targets[static_cast<std::size_t>(airfield)].name;
+    EXPECT_EQ(window->hoverNameLabel->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_EQ(window->mapHoverLabel->text(), window->hoverNameLabel->text());
+
+    // Off every target: the names go, "Valid Airbase" stays, and a click still takes the
+    // target named last.
+    window->onMapPointerMoved(MapLeft + 1, MapTop + 1);
+    EXPECT_TRUE(window->hoverNameLabel->text().isEmpty());
+    EXPECT_TRUE(window->mapHoverLabel->text().isEmpty());
+    EXPECT_EQ(window->airbaseLabel->text(), QStringLiteral("Valid Airbase"));
+
+    window->pickRoleButtons[0]->click(); // "My Mission Target"
+    window->onMapClicked();
+    EXPECT_EQ(window->choices().targetIndex, airfield);
+    EXPECT_EQ(window->pickedNameLabels[0]->text(), name);
+    EXPECT_TRUE(window->pickRoleButtons[1]->isChecked());
+    window->onMapClicked();
+    EXPECT_EQ(window->choices().homeBaseIndex, airfield);
+    EXPECT_EQ(window->pickedNameLabels[1]->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
+    EXPECT_EQ(window->record().at(289), airfield % 256);
+    EXPECT_EQ(window->record().at(290), airfield / 256);
+    EXPECT_EQ(window->record().at(301), airfield % 256);
+    EXPECT_EQ(window->record().at(302), airfield / 256);
+    EXPECT_TRUE(window->summary().contains(QStringLiteral("My home base: ") + name +
+                                           QStringLiteral(" (Airfield)\r")));
+}
+
+TEST_F(MainWindowTest, ReportReplacesTheLabelAndHidesTheCells) {
+    moveOverBoard(2400, 1400);
+    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
+    EXPECT_TRUE(window->report().startsWith(QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
+    EXPECT_TRUE(shownCells().empty());
+    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
+    EXPECT_EQ(window->report().count(QStringLiteral("THE RESULTS")), 1);
+    QTest::mouseClick(window->fileNameLabel,
+                      Qt::LeftButton); // clicked away: the file name's label again
+    EXPECT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+}
+
+TEST_F(MainWindowTest, MissingPictureShowsTheFallback) {
+    QImage vorPic(QDir(game->path()).filePath(QStringLiteral("QEX/VorPic")));
+    ASSERT_FALSE(vorPic.isNull());
+    window->showPicture(QStringLiteral("no-such-picture.jpg"));
+    EXPECT_EQ(window->boardPicture->picture().size(), vorPic.size());
+    EXPECT_EQ(window->boardPicture->picture().pixel(320, 240), vorPic.pixel(320, 240));
+}
+
+} // namespace
+
+namespace {
+// Without the cached map, start-up builds it behind the splash window, which ends on the last
+// tile's text and is hidden before the main window shows.
+TEST(MainWindowFirstStart, BuildsTheMapBehindTheSplash) {
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    const QString cache = QDir(game.path()).filePath(QStringLiteral("MyWorld.bmp"));
+    QFile::remove(cache);
+
+    MainWindow window(game.path());
+    window.start();
+    ASSERT_NE(window.splash(), nullptr);
+    EXPECT_EQ(window.splash()->message(),
+              QStringLiteral("Reading the tilemap: 204800 out of 204800 tiles!"));
+    EXPECT_FALSE(window.splash()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QFile::exists(cache));
+}
+} // namespace
