@@ -25,6 +25,7 @@ struct MissionChoices {
     int homeBaseIndex = 95;                         // record index in targets.dat
     QString description = QStringLiteral("New Mission");
     QString fileName = QStringLiteral("MyNewMission");
+    bool operator==(const MissionChoices&) const = default;
 };
 
 inline constexpr int AircraftListSize = 32;

@@ -1,0 +1,224 @@
+#include "mission_decoder.h"
+
+#include "mission_record.h"
+#include "mission_writer.h"
+#include "option_groups.h"
+#include "windows1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+using Kind = RecordProblem::Kind;
+
+constexpr std::array<std::uint8_t, 4> FixedBytes = {101, 2, 0, 170};
+constexpr int AirStart = 128;
+constexpr int MinAircraftCount = 1;
+constexpr int MaxAircraftCount = 12;
+
+// What the decoder has read so far: the record, which bytes a field has accounted for, and the
+// problems found.
+class Reader {
+public:
+    explicit Reader(const MissionRecord& record) : record(record) {}
+
+    int take(int n) {
+        used[static_cast<std::size_t>(n - 1)] = true;
+        return record.at(n);
+    }
+    std::uint32_t take32(int n) {
+        for (int i = 0; i < 4; ++i)
+            take(n + i);
+        return record.littleEndian32(n);
+    }
+    int take16(int n) { return take(n) | take(n + 1) << 8; }
+    void problem(Kind kind, int n, const QString& text) { problems.push_back({kind, n, text}); }
+
+    // Every byte no field took must be 0.
+    void checkUnusedBytes() {
+        for (int n = 1; n <= MissionRecord::Size; ++n)
+            if (!used[static_cast<std::size_t>(n - 1)] && record.at(n) != 0)
+                problem(Kind::FixedByte, n,
+                        QStringLiteral("Byte %1 is %2; the game's missions keep it 0.")
+                            .arg(n)
+                            .arg(record.at(n)));
+    }
+
+    const MissionRecord& record;
+    std::vector<RecordProblem> problems;
+
+private:
+    std::array<bool, MissionRecord::Size> used{};
+};
+
+// Aircraft code of a 32-bit field: 0-29 the list position, -2 "None", -1 "Random".
+int aircraftType(std::uint32_t code) {
+    const auto value = static_cast<std::int32_t>(code);
+    if (value == -2)
+        return NoneAircraft;
+    if (value == -1)
+        return RandomAircraft;
+    return value >= 0 && value < NoneAircraft ? value : -1;
+}
+
+void readAircraft(Reader& reader, MissionChoices& choices) {
+    struct Field {
+        std::size_t slot;
+        int byte;
+        const char* what;
+    };
+    static const std::array<Field, 3> fields = {{
+        {1, RecordByte::SupportAircraft, "my support aircraft"},
+        {2, RecordByte::EnemyPrimaryAircraft, "the enemy primary aircraft"},
+        {3, RecordByte::EnemySecondaryAircraft, "the enemy secondary aircraft"},
+    }};
+    for (const Field& field : fields) {
+        const std::uint32_t code = reader.take32(field.byte);
+        const int type = aircraftType(code);
+        choices.aircraftType[field.slot] = type;
+        if (type < 0)
+            reader.problem(Kind::Aircraft, field.byte,
+                           QStringLiteral("Bytes %1-%2 hold the aircraft code %3 for %4, which is "
+                                          "no aircraft list position, None or Random.")
+                               .arg(field.byte)
+                               .arg(field.byte + 3)
+                               .arg(static_cast<std::int32_t>(code))
+                               .arg(QString::fromLatin1(field.what)));
+    }
+
+    // My aircraft: the position alone in one byte; None and Random are not allowed.
+    const int mine = reader.take(RecordByte::MyAircraft);
+    choices.aircraftType[0] = mine;
+    if (mine == NoneAircraft || mine == RandomAircraft)
+        reader.problem(
+            Kind::MyAircraft, RecordByte::MyAircraft,
+            QStringLiteral("Byte %1 sets my aircraft to %2, which the player cannot fly.")
+                .arg(RecordByte::MyAircraft)
+                .arg(mine == NoneAircraft ? QStringLiteral("None") : QStringLiteral("Random")));
+    else if (mine >= AircraftListSize)
+        reader.problem(Kind::Aircraft, RecordByte::MyAircraft,
+                       QStringLiteral("Byte %1 holds %2 for my aircraft, which is no aircraft "
+                                      "list position.")
+                           .arg(RecordByte::MyAircraft)
+                           .arg(mine));
+}
+
+void readIndexes(Reader& reader, MissionChoices& choices, int targetCount) {
+    choices.targetIndex = reader.take16(RecordByte::Target);
+    choices.homeBaseIndex = reader.take16(RecordByte::HomeBase);
+    if (targetCount < 0)
+        return;
+    const auto check = [&](int index, int byte, const char* what) {
+        if (index >= targetCount)
+            reader.problem(Kind::TargetIndex, byte,
+                           QStringLiteral("Bytes %1-%2 name target %3 as %4, but the game has "
+                                          "only %5 targets (0-%6).")
+                               .arg(byte)
+                               .arg(byte + 1)
+                               .arg(index)
+                               .arg(QString::fromLatin1(what))
+                               .arg(targetCount)
+                               .arg(targetCount - 1));
+    };
+    check(choices.targetIndex, RecordByte::Target, "the mission target");
+    check(choices.homeBaseIndex, RecordByte::HomeBase, "the home base");
+}
+
+void readDescription(Reader& reader, MissionChoices& choices) {
+    QByteArray text;
+    int firstStray = 0;
+    bool ended = false;
+    for (int k = 0; k < RecordByte::DescriptionLength; ++k) {
+        const int n = RecordByte::Description + k;
+        const int byte = reader.take(n);
+        if (byte == 0)
+            ended = true;
+        else if (!ended)
+            text.append(static_cast<char>(byte));
+        else if (firstStray == 0)
+            firstStray = n;
+    }
+    choices.description = decodeWindows1252(text);
+    if (firstStray != 0)
+        reader.problem(Kind::Description, firstStray,
+                       QStringLiteral("Byte %1 follows the end of the description but is not 0.")
+                           .arg(firstStray));
+}
+} // namespace
+
+RecordProblem sizeProblem(qint64 size) {
+    const int firstOff = static_cast<int>(std::min<qint64>(size, MissionRecord::Size)) + 1;
+    return {Kind::Size, firstOff,
+            QStringLiteral("The file is %1 bytes long; a mission file has exactly %2.")
+                .arg(size)
+                .arg(MissionRecord::Size)};
+}
+
+DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
+    DecodedMission decoded;
+    if (bytes.size() != MissionRecord::Size) {
+        decoded.problems.push_back(sizeProblem(bytes.size()));
+        return decoded;
+    }
+    MissionRecord record;
+    for (int n = 1; n <= MissionRecord::Size; ++n)
+        record.set(n, static_cast<std::uint8_t>(bytes[n - 1]));
+    Reader reader(record);
+    MissionChoices& choices = decoded.choices;
+
+    const std::uint32_t stored = reader.take32(RecordByte::Checksum);
+    MissionRecord stamped = record;
+    stampChecksum(stamped);
+    if (stamped.littleEndian32(RecordByte::Checksum) != stored)
+        reader.problem(Kind::Checksum, RecordByte::Checksum,
+                       QStringLiteral("The checksum in bytes 1-4 does not match bytes 5-400: the "
+                                      "file was changed after it was made."));
+
+    for (std::size_t i = 0; i < FixedBytes.size(); ++i) {
+        const int n = RecordByte::Fixed + static_cast<int>(i);
+        if (reader.take(n) != FixedBytes[i])
+            reader.problem(Kind::FixedByte, n,
+                           QStringLiteral("Byte %1 is %2; every mission file holds %3 there.")
+                               .arg(n)
+                               .arg(record.at(n))
+                               .arg(FixedBytes[i]));
+    }
+    const int start = reader.take(RecordByte::StartPosition);
+    choices.groundStart = start == 0;
+    if (start != 0 && start != AirStart)
+        reader.problem(Kind::FixedByte, RecordByte::StartPosition,
+                       QStringLiteral("Byte %1 is %2; it is 128 for an air start and 0 for a "
+                                      "ground start.")
+                           .arg(RecordByte::StartPosition)
+                           .arg(start));
+
+    readDescription(reader, choices);
+    for (const OptionGroup& group : optionGroups()) {
+        const int index = reader.take(group.recordByte);
+        choices.*group.field = index;
+        if (index >= group.captions.size())
+            reader.problem(Kind::Option, group.recordByte,
+                           QStringLiteral("Byte %1 selects option %2 of \"%3\", which has only "
+                                          "%4 options (0-%5).")
+                               .arg(group.recordByte)
+                               .arg(index)
+                               .arg(group.frameCaption)
+                               .arg(group.captions.size())
+                               .arg(group.captions.size() - 1));
+    }
+    choices.aircraftCount = reader.take(RecordByte::AircraftCount);
+    if (choices.aircraftCount < MinAircraftCount || choices.aircraftCount > MaxAircraftCount)
+        reader.problem(Kind::Option, RecordByte::AircraftCount,
+                       QStringLiteral("Byte %1 sets the number of aircraft to %2; it is 1 to 12.")
+                           .arg(RecordByte::AircraftCount)
+                           .arg(choices.aircraftCount));
+    readIndexes(reader, choices, targetCount);
+    readAircraft(reader, choices);
+    reader.checkUnusedBytes();
+
+    decoded.problems = std::move(reader.problems);
+    std::stable_sort(
+        decoded.problems.begin(), decoded.problems.end(),
+        [](const RecordProblem& a, const RecordProblem& b) { return a.byte < b.byte; });
+    return decoded;
+}

@@ -1,0 +1,79 @@
+#include "mission_file.h"
+
+#include "mission_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+MissionFileReading readMissionFile(const QString& path, int targetCount) {
+    MissionFileReading reading;
+    reading.path = path;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        reading.error = QStringLiteral("Cannot read the mission file %1: %2.")
+                            .arg(QDir::toNativeSeparators(path),
+                                 QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                         : file.errorString());
+        return reading;
+    }
+    const qint64 size = file.size();
+    const QByteArray bytes = file.read(MissionRecord::Size + 1);
+    if (size != MissionRecord::Size)
+        reading.decoded.problems = {sizeProblem(size)};
+    else
+        reading.decoded = decodeMission(bytes, targetCount);
+
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive))
+        name.chop(4);
+    reading.decoded.choices.fileName = name;
+    return reading;
+}
+
+OpenDecision openDecision(const MissionFileReading& reading) {
+    const auto& problems = reading.decoded.problems;
+    if (!reading.error.isEmpty())
+        return OpenDecision::Refuse;
+    if (problems.empty())
+        return OpenDecision::Open;
+    if (problems.size() == 1 && problems.front().kind == RecordProblem::Kind::Checksum)
+        return OpenDecision::ConfirmChecksum;
+    return OpenDecision::Refuse;
+}
+
+QString problemLines(const std::vector<RecordProblem>& problems) {
+    QStringList lines;
+    for (const RecordProblem& problem : problems)
+        lines << QStringLiteral("byte %1: %2").arg(problem.byte).arg(problem.text);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString openMessage(const MissionFileReading& reading) {
+    const QString file = QDir::toNativeSeparators(reading.path);
+    switch (openDecision(reading)) {
+    case OpenDecision::Open:
+        return {};
+    case OpenDecision::ConfirmChecksum:
+        return QStringLiteral("The mission file %1 was changed after it was made (by hand or by "
+                              "another tool):\n\n%2\n\nOpen it anyway?")
+            .arg(file, problemLines(reading.decoded.problems));
+    case OpenDecision::Refuse:
+        break;
+    }
+    if (!reading.error.isEmpty())
+        return reading.error + QStringLiteral(" Your choices are unchanged.");
+    return QStringLiteral("The mission file %1 cannot be opened:\n\n%2\n\nYour choices are "
+                          "unchanged.")
+        .arg(file, problemLines(reading.decoded.problems));
+}
+
+SummaryNames openedMissionNames(const MissionChoices& choices, const QStringList& aircraftList,
+                                const QStringList& targetNames) {
+    SummaryNames names;
+    for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
+        names.aircraft[slot] = aircraftList.value(choices.aircraftType[slot]);
+    names.target = targetNames.value(choices.targetIndex);
+    names.homeBase = targetNames.value(choices.homeBaseIndex) + QStringLiteral(" (Airfield)");
+    return names;
+}
