@@ -1,14 +1,34 @@
+#include "command_line.h"
 #include "game_file_error.h"
 #include "main_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTextStream>
 
 #include <cstdio>
 
+namespace {
+// A subcommand runs without a display and creates no window.
+int runSubcommand(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runCommandLine(QCoreApplication::arguments(), out, err);
+}
+} // namespace
+
 // The program runs in the game's folder: the current directory is the game folder.
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchMode mode = launchMode(arguments);
+    if (mode.kind == LaunchMode::Kind::CommandLine)
+        return runSubcommand(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 
@@ -21,8 +41,11 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
+        if (mode.kind == LaunchMode::Kind::WindowWithFile)
+            window.openMissionFile(QFileInfo(mode.file).absoluteFilePath());
         return QApplication::exec();
+    }
 
     const QString message = QStringLiteral("The program cannot start.\n\n") + failure;
     std::fprintf(stderr, "%s\n", qPrintable(message));

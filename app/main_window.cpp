@@ -36,6 +36,7 @@ MainWindow::MainWindow(const QString& gameFolder)
     createAircraftPage();
     createMapPage();
     mapPage->hide();
+    createOpenCommands();
 }
 
 MainWindow::~MainWindow() = default;

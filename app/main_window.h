@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,17 @@ public:
     void removeDefaultMissionFiles();
     void saveMission();
     void rebuildWorldMap();
+
+    // --- Mission files (Ctrl+O, a dropped file, a file named on the command line) ---
+    // Opens a mission file and sets every control as if the user had made its choices. A
+    // damaged file is refused with a message; one whose checksum alone is wrong opens once
+    // confirmOpening agrees. Returns whether it opened; nothing changes when it did not.
+    bool openMissionFile(const QString& path);
+    // A file dialog in Savedata, then openMissionFile.
+    void chooseMissionFile();
+    // Asks the user whether to open a file whose checksum is wrong (a question box; tests
+    // replace it).
+    std::function<bool(const QString& message)> confirmOpening;
 
     // --- Edits ---
     void onGroundStartToggled();
@@ -128,11 +140,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createAircraftPage();
     void createMapPage();
     void layOutBoardCells();
+    void createOpenCommands();
+    void applyOpenedChoices(const MissionChoices& choices);
     ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry,
                             void (MainWindow::*handler)());
     void showFailure(const QString& message);

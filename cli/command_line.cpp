@@ -1,0 +1,126 @@
+#include "command_line.h"
+
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace {
+const QString ProgramName = QStringLiteral("sortie-maker");
+
+const Subcommand* findSubcommand(const QString& name) {
+    for (const Subcommand& command : subcommands())
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+QString overview() {
+    QString text = QStringLiteral("Usage: %1 [FILE.msn]\n"
+                                  "       %1 COMMAND [options]\n\n"
+                                  "Without arguments the mission builder's window starts in the "
+                                  "current directory, the game folder;\nwith FILE.msn it starts "
+                                  "with that mission opened.\n\nCommands:\n")
+                       .arg(ProgramName);
+    for (const Subcommand& command : subcommands())
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromLatin1(command.name), -10)
+                    .arg(QString::fromLatin1(command.help));
+    text += QStringLiteral("\nOptions:\n  -h, --help     this help; COMMAND --help: the command's "
+                           "options\n  -v, --version  the program's version\n\n"
+                           "Exit status: 0 success, 1 a problem found, 2 a usage error.\n");
+    return text;
+}
+} // namespace
+
+const std::vector<Subcommand>& subcommands() {
+    static const std::vector<Subcommand> table = {
+        {"show", "the summary and problems of mission files", runShow},
+        {"check", "one line per mission file: ok, or its problems", runCheck},
+        {"make", "write Savedata/NAME.msn from choices given as options", runMake},
+        {"targets", "the game's targets: index, name, position, airfield", runTargets},
+    };
+    return table;
+}
+
+LaunchMode launchMode(const QStringList& arguments) {
+    if (arguments.size() <= 1)
+        return {};
+    const QString& first = arguments[1];
+    if (arguments.size() == 2 && !first.startsWith(QLatin1Char('-')) && !findSubcommand(first) &&
+        (first.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive) || QFileInfo(first).isFile()))
+        return {LaunchMode::Kind::WindowWithFile, first};
+    return {LaunchMode::Kind::CommandLine, {}};
+}
+
+int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        out << overview();
+        return ExitOk;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        out << ProgramName << ' ' << QStringLiteral(SORTIE_VERSION) << '\n';
+        return ExitOk;
+    }
+    const Subcommand* command = findSubcommand(first);
+    if (!command) {
+        err << (first.isEmpty() ? QStringLiteral("No command given.")
+                                : QStringLiteral("Unknown command \"%1\".").arg(first))
+            << "\n\n"
+            << overview();
+        return ExitUsage;
+    }
+    Invocation call(first, arguments.mid(2), out, err);
+    call.parser.setApplicationDescription(QString::fromLatin1(command->help));
+    return command->run(call);
+}
+
+Invocation::Invocation(const QString& command, const QStringList& arguments, QTextStream& out,
+                       QTextStream& err)
+    : out(out), err(err), command(command), arguments(arguments),
+      gameOption(QStringLiteral("game"),
+                 QStringLiteral("The game folder (default: the current directory)."),
+                 QStringLiteral("DIR")) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(gameOption);
+    parser.addHelpOption();
+}
+
+std::optional<int> Invocation::parse(int minPositional, int maxPositional) {
+    if (!parser.parse(QStringList{ProgramName + QLatin1Char(' ') + command} + arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        out << helpText();
+        return ExitOk;
+    }
+    const auto count = parser.positionalArguments().size();
+    if (count < minPositional)
+        return usageError(QStringLiteral("Missing argument."));
+    if (maxPositional >= 0 && count > maxPositional)
+        return usageError(QStringLiteral("Too many arguments: %1.")
+                              .arg(parser.positionalArguments().mid(maxPositional).join(' ')));
+    return std::nullopt;
+}
+
+int Invocation::usageError(const QString& message) {
+    err << message << '\n'
+        << helpText().section(QLatin1Char('\n'), 0, 0) << '\n'
+        << QStringLiteral("'%1 %2 --help' lists the options.\n").arg(ProgramName, command);
+    return ExitUsage;
+}
+
+// The parser's help names the program by its path; here it is the program and the command.
+QString Invocation::helpText() const {
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0);
+    if (text.startsWith(usage))
+        text.replace(0, usage.size(), QStringLiteral("Usage: ") + ProgramName + ' ' + command);
+    return text;
+}
+
+QString Invocation::gameFolder() const {
+    return parser.isSet(gameOption) ? parser.value(gameOption) : QStringLiteral(".");
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+#include <vector>
+
+// The command line: subcommands that read and write mission files and list the game's data,
+// without a display and without a window. main() asks launchMode() once which way to go.
+
+enum ExitStatus { ExitOk = 0, ExitProblem = 1, ExitUsage = 2 };
+
+// How the program runs for `arguments` (arguments[0] is the program): without arguments the
+// window; with one argument that names a mission file (ends in ".msn" or is an existing
+// file) and is no subcommand, the window with that file opened; otherwise the command line.
+struct LaunchMode {
+    enum class Kind { Window, WindowWithFile, CommandLine };
+    Kind kind = Kind::Window;
+    QString file; // for WindowWithFile, as given
+};
+[[nodiscard]] LaunchMode launchMode(const QStringList& arguments);
+
+// Runs the subcommand named by arguments[1] and returns the exit status. Normal output goes
+// to `out`, messages about failures and usage to `err`.
+[[nodiscard]] int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// One run of a subcommand: its parser (with --game and --help already added), the streams,
+// and the parsing and usage rules every subcommand shares.
+class Invocation {
+public:
+    Invocation(const QString& command, const QStringList& arguments, QTextStream& out,
+               QTextStream& err);
+
+    // Parses the arguments once the subcommand has added its options and positional
+    // arguments. Returns an exit status when the subcommand must stop here: ExitOk after
+    // --help, ExitUsage (with the message and the usage line on `err`) for unknown options or
+    // fewer or more positional arguments than `minPositional` and `maxPositional` (-1: any).
+    [[nodiscard]] std::optional<int> parse(int minPositional, int maxPositional = -1);
+    // Prints `message` and the command's usage line to `err`; returns ExitUsage.
+    int usageError(const QString& message);
+    // The command's options and arguments, as --help shows them.
+    [[nodiscard]] QString helpText() const;
+    // The game folder: --game, else the current directory.
+    [[nodiscard]] QString gameFolder() const;
+
+    QCommandLineParser parser;
+    QTextStream& out;
+    QTextStream& err;
+
+private:
+    QString command;
+    QStringList arguments;
+    QCommandLineOption gameOption;
+};
+
+// A subcommand: its name, one line of help, and the function that runs it. Adding one is a
+// function of the form `int run(Invocation&)` and one entry in subcommands().
+struct Subcommand {
+    const char* name;
+    const char* help;
+    int (*run)(Invocation&);
+};
+[[nodiscard]] const std::vector<Subcommand>& subcommands();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "command_line.h"
+
+// The subcommands, each in its own file.
+int runShow(Invocation& call);    // show_command.cpp
+int runCheck(Invocation& call);   // show_command.cpp
+int runMake(Invocation& call);    // make_command.cpp
+int runTargets(Invocation& call); // targets_command.cpp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "airfield_database.h"
+#include "command_line.h"
+#include "target_database.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The game's names, targets and airfields, read as the window's start-up reads them.
+struct GameData {
+    QStringList aircraftNames; // the game's aircraft, then "None" and "Random"
+    QStringList targetNames;   // the name of every target record, by record index
+    TargetTable targets;
+    AirfieldTable airfields;
+    QString savedataFolder; // where mission files go
+};
+
+// Reads the game data of the invocation's game folder; on failure prints the message (naming
+// the file and the folders searched) to its error stream and returns nothing.
+[[nodiscard]] std::optional<GameData> loadGameData(Invocation& call);

@@ -1,0 +1,69 @@
+#include "name_match.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Levenshtein distance, case not counted.
+int editDistance(const QString& a, const QString& b) {
+    const QString x = a.toCaseFolded();
+    const QString y = b.toCaseFolded();
+    std::vector<int> row(static_cast<std::size_t>(y.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const auto uj = static_cast<std::size_t>(j);
+            const int replaced = diagonal + (x[i - 1] == y[j - 1] ? 0 : 1);
+            diagonal = row[uj];
+            row[uj] = std::min({row[uj] + 1, row[uj - 1] + 1, replaced});
+        }
+    }
+    return row.back();
+}
+} // namespace
+
+NameMatch matchName(const QString& wanted, const QStringList& names) {
+    const auto positions = [&](auto&& test) {
+        std::vector<int> found;
+        for (int i = 0; i < names.size(); ++i)
+            if (test(names[i]))
+                found.push_back(i);
+        return found;
+    };
+    std::vector<int> found = positions(
+        [&](const QString& name) { return name.compare(wanted, Qt::CaseInsensitive) == 0; });
+    if (found.empty() && !wanted.isEmpty())
+        found = positions(
+            [&](const QString& name) { return name.contains(wanted, Qt::CaseInsensitive); });
+
+    NameMatch match;
+    if (found.size() == 1) {
+        match.index = found.front();
+        return match;
+    }
+    match.ambiguous = !found.empty();
+    if (found.empty()) {
+        found = positions([](const QString& name) { return !name.isEmpty(); });
+        std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
+            return editDistance(wanted, names[a]) < editDistance(wanted, names[b]);
+        });
+        found.resize(std::min<std::size_t>(found.size(), 3));
+    }
+    match.near = found;
+    return match;
+}
+
+QString noMatchMessage(const QString& what, const QString& wanted, const NameMatch& match,
+                       const QStringList& names, bool withPositions) {
+    QStringList shown;
+    for (int i : match.near) {
+        shown << (withPositions ? QStringLiteral("\"%1\" (%2)").arg(names.value(i)).arg(i)
+                                : QStringLiteral("\"%1\"").arg(names.value(i)));
+    }
+    if (match.ambiguous)
+        return QStringLiteral("The %1 \"%2\" is ambiguous: %3.").arg(what, wanted, shown.join(", "));
+    return QStringLiteral("Unknown %1 \"%2\"; the closest: %3.").arg(what, wanted, shown.join(", "));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Finds a name the user typed among the game's names (aircraft, targets, option captions).
+struct NameMatch {
+    int index = -1;         // position in the list of the one match, -1 when none or several
+    bool ambiguous = false; // several names match
+    std::vector<int> near;  // positions of the matches when ambiguous, else of the closest names
+};
+
+// Case does not count. An exact match wins; several exact matches are ambiguous. Without one,
+// a name containing `wanted` is taken when it is the only such name; several are ambiguous.
+// Without any, `near` holds up to three names closest in spelling (fewest edits).
+[[nodiscard]] NameMatch matchName(const QString& wanted, const QStringList& names);
+
+// The error for a failed match, naming `what` and `wanted`, then the matches or the closest
+// names, each followed by its position in parentheses when `withPositions`.
+[[nodiscard]] QString noMatchMessage(const QString& what, const QString& wanted,
+                                     const NameMatch& match, const QStringList& names,
+                                     bool withPositions);

@@ -1,0 +1,139 @@
+// show and check: what a mission file holds, and whether it is sound.
+#include "choice_board.h"
+#include "commands.h"
+#include "game_data.h"
+#include "mission_file.h"
+#include "option_groups.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+bool isSound(const MissionFileReading& reading) {
+    return reading.error.isEmpty() && reading.decoded.problems.empty();
+}
+
+bool hasChoices(const MissionFileReading& reading) {
+    const auto& problems = reading.decoded.problems;
+    return reading.error.isEmpty() &&
+           (problems.empty() || problems.front().kind != RecordProblem::Kind::Size);
+}
+
+// The window's summary of the file's choices, one entry a line.
+QStringList summaryLines(const MissionChoices& choices, const GameData& game) {
+    QStringList lines =
+        missionSummary(choices, openedMissionNames(choices, game.aircraftNames, game.targetNames))
+            .split(QLatin1Char('\r'));
+    lines.removeLast(); // after the last line's carriage return
+    return lines;
+}
+
+QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
+    const SummaryNames names = openedMissionNames(choices, game.aircraftNames, game.targetNames);
+    QJsonArray aircraft;
+    for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
+        aircraft.append(QJsonObject{{"slot", slotCaption(static_cast<int>(slot))},
+                                    {"position", choices.aircraftType[slot]},
+                                    {"name", names.aircraft[slot]}});
+    QJsonObject options;
+    for (const OptionGroup& group : optionGroups())
+        options[group.frameCaption] =
+            QJsonObject{{"index", choices.*group.field},
+                        {"caption", group.captions.value(choices.*group.field)}};
+    return {
+        {"aircraft", aircraft},
+        {"aircraftCount", choices.aircraftCount},
+        {"options", options},
+        {"groundStart", choices.groundStart},
+        {"target", QJsonObject{{"index", choices.targetIndex}, {"name", names.target}}},
+        {"homeBase", QJsonObject{{"index", choices.homeBaseIndex}, {"name", names.homeBase}}},
+        {"description", choices.description},
+        {"fileName", choices.fileName},
+    };
+}
+
+QJsonObject fileObject(const QString& file, const MissionFileReading& reading,
+                       const GameData& game) {
+    QJsonObject object{{"file", file}, {"ok", isSound(reading)}};
+    if (!reading.error.isEmpty())
+        object["error"] = reading.error;
+    QJsonArray problems;
+    for (const RecordProblem& problem : reading.decoded.problems)
+        problems.append(QJsonObject{{"byte", problem.byte}, {"text", problem.text}});
+    object["problems"] = problems;
+    if (hasChoices(reading)) {
+        object["choices"] = choicesObject(reading.decoded.choices, game);
+        object["summary"] = QJsonArray::fromStringList(summaryLines(reading.decoded.choices, game));
+    }
+    return object;
+}
+
+// Parses FILE.msn... with --game (and --json when asked for), reads the game and every file.
+struct Files {
+    std::optional<GameData> game;
+    std::vector<std::pair<QString, MissionFileReading>> readings;
+};
+std::optional<int> readFiles(Invocation& call, Files& files) {
+    call.parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Mission files."),
+                                      QStringLiteral("FILE.msn..."));
+    if (auto stop = call.parse(1))
+        return stop;
+    files.game = loadGameData(call);
+    if (!files.game)
+        return ExitProblem;
+    const int targetCount = static_cast<int>(files.game->targets.size());
+    for (const QString& file : call.parser.positionalArguments())
+        files.readings.emplace_back(file, readMissionFile(file, targetCount));
+    return std::nullopt;
+}
+} // namespace
+
+int runShow(Invocation& call) {
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    call.parser.addOption(json);
+    Files files;
+    if (auto stop = readFiles(call, files))
+        return *stop;
+    bool allSound = true;
+    QJsonArray array;
+    for (std::size_t i = 0; i < files.readings.size(); ++i) {
+        const auto& [file, reading] = files.readings[i];
+        allSound = allSound && isSound(reading);
+        if (call.parser.isSet(json)) {
+            array.append(fileObject(file, reading, *files.game));
+            continue;
+        }
+        call.out << (i == 0 ? "" : "\n") << file << '\n';
+        if (hasChoices(reading))
+            call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n';
+        if (!reading.error.isEmpty())
+            call.out << reading.error << '\n';
+        else if (reading.decoded.problems.empty())
+            call.out << "ok\n";
+        else
+            call.out << problemLines(reading.decoded.problems) << '\n';
+    }
+    if (call.parser.isSet(json))
+        call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return allSound ? ExitOk : ExitProblem;
+}
+
+int runCheck(Invocation& call) {
+    Files files;
+    if (auto stop = readFiles(call, files))
+        return *stop;
+    bool allSound = true;
+    for (const auto& [file, reading] : files.readings) {
+        allSound = allSound && isSound(reading);
+        call.out << file << ": ";
+        if (!reading.error.isEmpty())
+            call.out << reading.error << '\n';
+        else if (reading.decoded.problems.empty())
+            call.out << "ok\n";
+        else
+            call.out << problemLines(reading.decoded.problems).replace('\n', QStringLiteral("; "))
+                     << '\n';
+    }
+    return allSound ? ExitOk : ExitProblem;
+}

@@ -1,0 +1,39 @@
+// targets: every target of the game with its index, name, position and airfield flag.
+#include "commands.h"
+#include "game_data.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+int runTargets(Invocation& call) {
+    const QCommandLineOption airfieldsOnly(QStringLiteral("airfields"),
+                                           QStringLiteral("Only the airfields."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    call.parser.addOptions({airfieldsOnly, json});
+    if (auto stop = call.parse(0, 0))
+        return *stop;
+    const std::optional<GameData> game = loadGameData(call);
+    if (!game)
+        return ExitProblem;
+
+    QJsonArray array;
+    for (std::size_t k = 0; k < game->targets.size(); ++k) {
+        const TargetRecord& target = game->targets[k];
+        const bool airfield = isAirfieldName(game->airfields, target.name);
+        if (call.parser.isSet(airfieldsOnly) && !airfield)
+            continue;
+        if (call.parser.isSet(json))
+            array.append(QJsonObject{{"index", static_cast<int>(k)},
+                                     {"name", target.name},
+                                     {"x", target.x()},
+                                     {"y", target.y()},
+                                     {"airfield", airfield}});
+        else
+            call.out << k << '\t' << target.name << '\t' << target.x() << '\t' << target.y()
+                     << '\t' << (airfield ? "airfield" : "-") << '\n';
+    }
+    if (call.parser.isSet(json))
+        call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return ExitOk;
+}

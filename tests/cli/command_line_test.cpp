@@ -1,0 +1,247 @@
+// The built program's subcommands, run without a display in a generated game folder.
+#include "demo_game.h"
+#include "mission_encoder.h"
+#include "mission_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLine : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        game = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+
+    // The program in the game folder, with no display to open a window on.
+    static Outcome run(const QStringList& arguments) {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(game->path());
+        program.start(QStringLiteral(SORTIE_MAKER_PATH), arguments);
+        if (!program.waitForFinished(30000))
+            return {};
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                QString::fromUtf8(program.readAllStandardOutput()),
+                QString::fromUtf8(program.readAllStandardError())};
+    }
+    static QString savedata(const QString& name) {
+        return QDir(game->path()).filePath(QStringLiteral("Savedata/") + name);
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void writeMission(const QString& name, const MissionChoices& choices,
+                             int changedOffset = -1) {
+        MissionRecord record = encodeMission(choices);
+        stampChecksum(record);
+        QByteArray bytes = record.toBytes();
+        if (changedOffset >= 0)
+            bytes[changedOffset] = 9;
+        ASSERT_TRUE(demo::writeFile(QDir(game->path()).filePath("Savedata"), name, bytes));
+    }
+
+    static QTemporaryDir* game;
+};
+QTemporaryDir* CommandLine::game = nullptr;
+
+TEST_F(CommandLine, HelpAndVersion) {
+    const Outcome help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"show", "check", "make", "targets"})
+        EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + command)) << command;
+    const Outcome makeHelp = run({QStringLiteral("make"), QStringLiteral("--help")});
+    EXPECT_EQ(makeHelp.status, 0);
+    EXPECT_TRUE(makeHelp.out.startsWith(QStringLiteral("Usage: sortie-maker make")));
+    for (const char* option : {"--weather <CAPTION>", "--year", "--enemy-aaa-level",
+                               "--my-aircraft <AIRCRAFT>", "--enemy-secondary-aircraft", "--count",
+                               "--target", "--home", "--ground-start", "--description", "--game"})
+        EXPECT_TRUE(makeHelp.out.contains(QString::fromLatin1(option))) << option;
+    const Outcome version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("sortie-maker "))) << version.out.toStdString();
+}
+
+TEST_F(CommandLine, UsageErrorsGiveStatus2) {
+    const QStringList noArguments;
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"no-such-command"}, "Unknown command \"no-such-command\""},
+        {{"--bogus"}, "Unknown command \"--bogus\""},
+        {{"show"}, "Missing argument"},
+        {{"check", "--nope", "a.msn"}, "nope"},
+        {{"make"}, "Missing argument"},
+        {{"make", "A", "B"}, "Too many arguments: B"},
+        {{"targets", "extra"}, "Too many arguments"},
+        {{"make", "X", "--weather", "Sunny"}, "Unknown option for --weather \"Sunny\"; the closest:"},
+        {{"make", "X", "--year", "194"}, "is ambiguous: \"1940\", \"1943\", \"1944\", \"1945\""},
+        {{"make", "X", "--my-aircraft", "None"}, "My aircraft cannot be None"},
+        {{"make", "X", "--my-aircraft", "31"}, "My aircraft cannot be Random"},
+        {{"make", "X", "--enemy-primary-aircraft", "32"}, "is not in the list (0-31)"},
+        {{"make", "X", "--count", "13"}, "1 to 12, not \"13\""},
+        {{"make", "X", "--count", "many"}, "1 to 12"},
+        {{"make", "X", "--target", "999999"}, "target 999999 is not in the list"},
+        {{"make", "X", "--home", "Nowhere at all"}, "Unknown home base \"Nowhere at all\""},
+        {{"make", "X", "--description", QString(261, 'x')}, "260 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').left(60).toStdString());
+        const Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("Usage: sortie-maker"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(savedata("X.msn")));
+}
+
+TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
+    const QStringList aircraft = demo::aircraftNames();
+    const std::vector<demo::Target> targets = demo::targets();
+    const int home = demo::airfieldTargets().front();
+    const Outcome r = run({"make", "Raid", "--weather", "clear", "--year", "1943", "--my-aircraft", "3",
+                       "--my-support-aircraft", aircraft[20].toUpper(), "--enemy-primary-aircraft",
+                       "25", "--enemy-secondary-aircraft", "random", "--count", "6",
+                       "--mission-type", "escort", "--enemy-aaa-level", "HIGH", "--target", "200",
+                       "--home", QString::number(home), "--ground-start", "--description",
+                       QStringLiteral("Dawn raid on Été")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Raid.msn")));
+
+    MissionChoices expected;
+    expected.weather = 1;
+    expected.year = 2;
+    expected.aircraftType = {3, 20, 25, RandomAircraft};
+    expected.aircraftCount = 6;
+    expected.missionType = 0;
+    expected.enemyAAA = 3;
+    expected.targetIndex = 200;
+    expected.homeBaseIndex = home;
+    expected.groundStart = true;
+    expected.description = QStringLiteral("Dawn raid on Été");
+    MissionRecord record = encodeMission(expected);
+    stampChecksum(record);
+    EXPECT_EQ(readFile(savedata("Raid.msn")), record.toBytes());
+
+    // Nothing given: the window's start-up choices.
+    ASSERT_EQ(run({"make", "Plain"}).status, 0);
+    MissionRecord startUp = encodeMission(MissionChoices{});
+    stampChecksum(startUp);
+    EXPECT_EQ(readFile(savedata("Plain.msn")), startUp.toBytes());
+
+    // The writer's refusals hold here too.
+    const Outcome refused = run({"make", "../Escape"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("was not saved"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(game->path()).filePath("Escape.msn")));
+}
+
+TEST_F(CommandLine, CheckAndShowReadFiles) {
+    MissionChoices choices;
+    choices.weather = 4;
+    choices.groundStart = true;
+    writeMission("Sound.msn", choices);
+    writeMission("Broken.msn", choices, 272); // year 9
+
+    const Outcome sound = run({"check", "Savedata/Sound.msn"});
+    EXPECT_EQ(sound.status, 0);
+    EXPECT_EQ(sound.out, QStringLiteral("Savedata/Sound.msn: ok\n"));
+
+    const Outcome both = run({"check", "Savedata/Sound.msn", "Savedata/Broken.msn", "Savedata/None.msn"});
+    EXPECT_EQ(both.status, 1);
+    const QStringList lines = both.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << both.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Savedata/Sound.msn: ok"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Savedata/Broken.msn: byte 1: The checksum")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("; byte 273: ")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("Cannot read")));
+
+    const QStringList targetNames = demo::targetNames();
+    const auto nameOf = [&](int record) {
+        return targetNames.value(demo::targets()[static_cast<std::size_t>(record)].nameIndex);
+    };
+    const Outcome shown = run({"show", "Savedata/Sound.msn"});
+    EXPECT_EQ(shown.status, 0);
+    const QString summary = missionSummary(
+        choices, {{demo::aircraftNames()[9], demo::aircraftNames()[10], demo::aircraftNames()[16],
+                   demo::aircraftNames()[19]},
+                  nameOf(127),
+                  nameOf(95) + QStringLiteral(" (Airfield)")});
+    EXPECT_EQ(shown.out, QStringLiteral("Savedata/Sound.msn\n") +
+                             QString(summary).replace('\r', '\n') + QStringLiteral("ok\n"));
+
+    const Outcome broken = run({"show", "Savedata/Broken.msn"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(broken.out.contains(QStringLiteral("\nYear:\n"))) << "no caption for year 9";
+    EXPECT_TRUE(broken.out.contains(QStringLiteral("\nbyte 273: Byte 273 selects option 9")));
+
+    const Outcome json = run({"show", "--json", "Savedata/Sound.msn", "Savedata/Broken.msn"});
+    EXPECT_EQ(json.status, 1);
+    const QJsonArray files = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(files.size(), 2) << json.out.toStdString();
+    const QJsonObject first = files[0].toObject();
+    EXPECT_TRUE(first["ok"].toBool());
+    EXPECT_EQ(first["choices"]["options"]["Weather"]["caption"].toString(),
+              QStringLiteral("Overcast"));
+    EXPECT_EQ(first["choices"]["homeBase"]["index"].toInt(), 95);
+    EXPECT_EQ(first["choices"]["aircraft"][0]["name"].toString(), demo::aircraftNames()[9]);
+    EXPECT_EQ(first["summary"].toArray().size(), 18);
+    EXPECT_FALSE(files[1]["ok"].toBool());
+    EXPECT_EQ(files[1]["problems"][1]["byte"].toInt(), 273);
+}
+
+TEST_F(CommandLine, TargetsListsEveryTarget) {
+    const std::vector<demo::Target> targets = demo::targets();
+    const Outcome all = run({"targets"});
+    EXPECT_EQ(all.status, 0);
+    const QStringList lines = all.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(targets.size()));
+    const QStringList fields = lines[127].split('\t');
+    ASSERT_EQ(fields.size(), 5);
+    EXPECT_EQ(fields[0], QStringLiteral("127"));
+    EXPECT_EQ(fields[1], demo::targetNames().value(targets[127].nameIndex));
+    EXPECT_EQ(fields[2].toInt(), targets[127].x);
+    EXPECT_EQ(fields[3].toInt(), targets[127].y);
+    EXPECT_EQ(lines[95].section('\t', 4), QStringLiteral("airfield"));
+
+    const Outcome airfields = run({"targets", "--airfields", "--json"});
+    EXPECT_EQ(airfields.status, 0);
+    const QJsonArray array = QJsonDocument::fromJson(airfields.out.toUtf8()).array();
+    ASSERT_FALSE(array.isEmpty());
+    EXPECT_LT(array.size(), static_cast<qsizetype>(targets.size()));
+    for (const QJsonValue& target : array)
+        EXPECT_TRUE(target["airfield"].toBool());
+    EXPECT_EQ(array.size(), all.out.count(QStringLiteral("\tairfield\n")));
+}
+
+TEST_F(CommandLine, MissingGameFolderIsAProblem) {
+    const Outcome r = run({"targets", "--game", "no-such-folder"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no-such-folder"))) << r.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "command_line.h"
+#include "name_match.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MatchName, ExactThenUniquePartThenClosest) {
+    const QStringList names = {"Spitfire I", "Spitfire IX", "Bf 109E", "Bf 110C", "Calais",
+                               "Calais",     "Hurricane",   "None",    "Random"};
+    const struct {
+        const char* wanted;
+        int index;
+        std::vector<int> near;
+        bool ambiguous;
+    } cases[] = {
+        {"spitfire i", 0, {}, false},      // exact, case not counted, beats the longer name
+        {"HURRI", 6, {}, false},           // the only name holding it
+        {"none", 7, {}, false},            // the list's own entries too
+        {"Spitfire", -1, {0, 1}, true},    // two names hold it
+        {"calais", -1, {4, 5}, true},      // two exact matches: the index must decide
+        {"Bf 11OC", -1, {3, 2, 8}, false}, // a typo: the closest names, nearest first
+        {"", -1, {7, 4, 5}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        const NameMatch match = matchName(QString::fromUtf8(c.wanted), names);
+        EXPECT_EQ(match.index, c.index);
+        EXPECT_EQ(match.ambiguous, c.ambiguous);
+        if (c.index < 0) {
+            EXPECT_EQ(match.near, c.near);
+        }
+    }
+}
+
+TEST(MatchName, MessagesListTheCandidates) {
+    const QStringList names = {"Calais", "Calais", "Dover"};
+    const QString ambiguous =
+        noMatchMessage("target", "calais", matchName("calais", names), names, true);
+    EXPECT_EQ(ambiguous, QStringLiteral("The target \"calais\" is ambiguous: \"Calais\" (0), "
+                                        "\"Calais\" (1)."));
+    const QString unknown = noMatchMessage("option", "Dovr", matchName("Dovr", names), names, false);
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("Unknown option \"Dovr\"; the closest: "
+                                                  "\"Dover\"")))
+        << unknown.toStdString();
+}
+
+TEST(LaunchMode, WindowFileOrCommandLine) {
+    using Kind = LaunchMode::Kind;
+    const struct {
+        QStringList arguments;
+        Kind kind;
+    } cases[] = {
+        {{"sortie-maker"}, Kind::Window},
+        {{"sortie-maker", "Raid.msn"}, Kind::WindowWithFile},
+        {{"sortie-maker", "dir/RAID.MSN"}, Kind::WindowWithFile},
+        {{"sortie-maker", "show"}, Kind::CommandLine},
+        {{"sortie-maker", "show", "Raid.msn"}, Kind::CommandLine},
+        {{"sortie-maker", "--help"}, Kind::CommandLine},
+        {{"sortie-maker", "-v"}, Kind::CommandLine},
+        {{"sortie-maker", "a.msn", "b.msn"}, Kind::CommandLine},
+        {{"sortie-maker", "no-such-command"}, Kind::CommandLine},
+    };
+    for (const auto& c : cases) {
+        const LaunchMode mode = launchMode(c.arguments);
+        EXPECT_EQ(mode.kind, c.kind) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(mode.file, c.kind == Kind::WindowWithFile ? c.arguments[1] : QString());
+    }
+}
+
+} // namespace
