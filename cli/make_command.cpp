@@ -40,17 +40,18 @@ int positionOf(const QString& value, const QStringList& names, const QString& wh
 
 int runMake(Invocation& call) {
     QCommandLineParser& parser = call.parser;
-    std::array<QCommandLineOption, 4> aircraft = {
-        QCommandLineOption(optionName(slotCaption(0))), QCommandLineOption(optionName(slotCaption(1))),
-        QCommandLineOption(optionName(slotCaption(2))), QCommandLineOption(optionName(slotCaption(3)))};
+    std::array<QCommandLineOption, 4> aircraft = {QCommandLineOption(optionName(slotCaption(0))),
+                                                  QCommandLineOption(optionName(slotCaption(1))),
+                                                  QCommandLineOption(optionName(slotCaption(2))),
+                                                  QCommandLineOption(optionName(slotCaption(3)))};
     for (std::size_t slot = 0; slot < aircraft.size(); ++slot) {
         aircraft[slot].setDescription(slotCaption(static_cast<int>(slot)) +
                                       QStringLiteral(": a name or list position."));
         aircraft[slot].setValueName(QStringLiteral("AIRCRAFT"));
         parser.addOption(aircraft[slot]);
     }
-    const QCommandLineOption count(QStringLiteral("count"),
-                                   QStringLiteral("Number of planes, 1 to 12."), QStringLiteral("N"));
+    const QCommandLineOption count(
+        QStringLiteral("count"), QStringLiteral("Number of planes, 1 to 12."), QStringLiteral("N"));
     std::vector<QCommandLineOption> options;
     for (const OptionGroup& group : optionGroups())
         options.emplace_back(optionName(group.frameCaption),
@@ -89,7 +90,8 @@ int runMake(Invocation& call) {
         if (!parser.isSet(aircraft[slot]))
             continue;
         const QString what = QStringLiteral("aircraft for --") + aircraft[slot].names().first();
-        const int position = positionOf(parser.value(aircraft[slot]), game->aircraftNames, what, error);
+        const int position =
+            positionOf(parser.value(aircraft[slot]), game->aircraftNames, what, error);
         if (position >= 0 && !assignAircraft(choices, static_cast<int>(slot), position,
                                              static_cast<int>(game->aircraftNames.size())))
             error = QStringLiteral("My aircraft cannot be %1.").arg(game->aircraftNames[position]);

@@ -64,6 +64,8 @@ QString noMatchMessage(const QString& what, const QString& wanted, const NameMat
                                 : QStringLiteral("\"%1\"").arg(names.value(i)));
     }
     if (match.ambiguous)
-        return QStringLiteral("The %1 \"%2\" is ambiguous: %3.").arg(what, wanted, shown.join(", "));
-    return QStringLiteral("Unknown %1 \"%2\"; the closest: %3.").arg(what, wanted, shown.join(", "));
+        return QStringLiteral("The %1 \"%2\" is ambiguous: %3.")
+            .arg(what, wanted, shown.join(", "));
+    return QStringLiteral("Unknown %1 \"%2\"; the closest: %3.")
+        .arg(what, wanted, shown.join(", "));
 }

@@ -30,8 +30,8 @@ int runTargets(Invocation& call) {
                                      {"y", target.y()},
                                      {"airfield", airfield}});
         else
-            call.out << k << '\t' << target.name << '\t' << target.x() << '\t' << target.y()
-                     << '\t' << (airfield ? "airfield" : "-") << '\n';
+            call.out << k << '\t' << target.name << '\t' << target.x() << '\t' << target.y() << '\t'
+                     << (airfield ? "airfield" : "-") << '\n';
     }
     if (call.parser.isSet(json))
         call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -116,11 +116,10 @@ TEST_F(OpenMission, EveryChoiceIsRestored) {
     ASSERT_TRUE(window->openMissionFile(path));
     choices.fileName = QStringLiteral("Dusk Sweep");
     const QStringList& aircraft = window->aircraftList();
-    const QString summary =
-        missionSummary(choices, {{aircraft[3], aircraft[NoneAircraft], aircraft[25],
-                                  aircraft[RandomAircraft]},
-                                 targetName(200),
-                                 targetName(42) + QStringLiteral(" (Airfield)")});
+    const QString summary = missionSummary(
+        choices, {{aircraft[3], aircraft[NoneAircraft], aircraft[25], aircraft[RandomAircraft]},
+                  targetName(200),
+                  targetName(42) + QStringLiteral(" (Airfield)")});
     EXPECT_EQ(shown(), (Shown{choices, summary, targetName(200),
                               targetName(42) + QStringLiteral(" (Airfield)"), choices.description,
                               choices.fileName, true, 2}));
@@ -267,12 +266,29 @@ TEST_F(OpenMission, MakeWritesWhatTheWindowWrites) {
     const QStringList& aircraft = window->aircraftList();
     QProcess make;
     make.setWorkingDirectory(game->path());
-    make.start(QStringLiteral(SORTIE_MAKER_PATH),
-               {"make", "FromCommandLine", "--weather", "broken clouds", "--year", "1943",
-                "--count", "7", "--my-aircraft", aircraft[3], "--my-support-aircraft", "20",
-                "--enemy-primary-aircraft", aircraft[25], "--enemy-secondary-aircraft", "Random",
-                "--ground-start", "--description", "Over the Channel", "--target",
-                QString::number(picked), "--home", "95"});
+    make.start(QStringLiteral(SORTIE_MAKER_PATH), {"make",
+                                                   "FromCommandLine",
+                                                   "--weather",
+                                                   "broken clouds",
+                                                   "--year",
+                                                   "1943",
+                                                   "--count",
+                                                   "7",
+                                                   "--my-aircraft",
+                                                   aircraft[3],
+                                                   "--my-support-aircraft",
+                                                   "20",
+                                                   "--enemy-primary-aircraft",
+                                                   aircraft[25],
+                                                   "--enemy-secondary-aircraft",
+                                                   "Random",
+                                                   "--ground-start",
+                                                   "--description",
+                                                   "Over the Channel",
+                                                   "--target",
+                                                   QString::number(picked),
+                                                   "--home",
+                                                   "95"});
     ASSERT_TRUE(make.waitForFinished(30000));
     ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
     const QByteArray fromCommandLine = readFile(savedata(QStringLiteral("FromCommandLine.msn")));

@@ -81,7 +81,8 @@ TEST_F(CommandLine, HelpAndVersion) {
         EXPECT_TRUE(makeHelp.out.contains(QString::fromLatin1(option))) << option;
     const Outcome version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("sortie-maker "))) << version.out.toStdString();
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("sortie-maker ")))
+        << version.out.toStdString();
 }
 
 TEST_F(CommandLine, UsageErrorsGiveStatus2) {
@@ -97,7 +98,8 @@ TEST_F(CommandLine, UsageErrorsGiveStatus2) {
         {{"make"}, "Missing argument"},
         {{"make", "A", "B"}, "Too many arguments: B"},
         {{"targets", "extra"}, "Too many arguments"},
-        {{"make", "X", "--weather", "Sunny"}, "Unknown option for --weather \"Sunny\"; the closest:"},
+        {{"make", "X", "--weather", "Sunny"},
+         "Unknown option for --weather \"Sunny\"; the closest:"},
         {{"make", "X", "--year", "194"}, "is ambiguous: \"1940\", \"1943\", \"1944\", \"1945\""},
         {{"make", "X", "--my-aircraft", "None"}, "My aircraft cannot be None"},
         {{"make", "X", "--my-aircraft", "31"}, "My aircraft cannot be Random"},
@@ -123,12 +125,33 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
     const QStringList aircraft = demo::aircraftNames();
     const std::vector<demo::Target> targets = demo::targets();
     const int home = demo::airfieldTargets().front();
-    const Outcome r = run({"make", "Raid", "--weather", "clear", "--year", "1943", "--my-aircraft", "3",
-                       "--my-support-aircraft", aircraft[20].toUpper(), "--enemy-primary-aircraft",
-                       "25", "--enemy-secondary-aircraft", "random", "--count", "6",
-                       "--mission-type", "escort", "--enemy-aaa-level", "HIGH", "--target", "200",
-                       "--home", QString::number(home), "--ground-start", "--description",
-                       QStringLiteral("Dawn raid on Été")});
+    const Outcome r = run({"make",
+                           "Raid",
+                           "--weather",
+                           "clear",
+                           "--year",
+                           "1943",
+                           "--my-aircraft",
+                           "3",
+                           "--my-support-aircraft",
+                           aircraft[20].toUpper(),
+                           "--enemy-primary-aircraft",
+                           "25",
+                           "--enemy-secondary-aircraft",
+                           "random",
+                           "--count",
+                           "6",
+                           "--mission-type",
+                           "escort",
+                           "--enemy-aaa-level",
+                           "HIGH",
+                           "--target",
+                           "200",
+                           "--home",
+                           QString::number(home),
+                           "--ground-start",
+                           "--description",
+                           QStringLiteral("Dawn raid on Été")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Raid.msn")));
 
@@ -171,7 +194,8 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
     EXPECT_EQ(sound.status, 0);
     EXPECT_EQ(sound.out, QStringLiteral("Savedata/Sound.msn: ok\n"));
 
-    const Outcome both = run({"check", "Savedata/Sound.msn", "Savedata/Broken.msn", "Savedata/None.msn"});
+    const Outcome both =
+        run({"check", "Savedata/Sound.msn", "Savedata/Broken.msn", "Savedata/None.msn"});
     EXPECT_EQ(both.status, 1);
     const QStringList lines = both.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << both.out.toStdString();
@@ -186,11 +210,11 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
     };
     const Outcome shown = run({"show", "Savedata/Sound.msn"});
     EXPECT_EQ(shown.status, 0);
-    const QString summary = missionSummary(
-        choices, {{demo::aircraftNames()[9], demo::aircraftNames()[10], demo::aircraftNames()[16],
-                   demo::aircraftNames()[19]},
-                  nameOf(127),
-                  nameOf(95) + QStringLiteral(" (Airfield)")});
+    const QString summary =
+        missionSummary(choices, {{demo::aircraftNames()[9], demo::aircraftNames()[10],
+                                  demo::aircraftNames()[16], demo::aircraftNames()[19]},
+                                 nameOf(127),
+                                 nameOf(95) + QStringLiteral(" (Airfield)")});
     EXPECT_EQ(shown.out, QStringLiteral("Savedata/Sound.msn\n") +
                              QString(summary).replace('\r', '\n') + QStringLiteral("ok\n"));
 

@@ -39,7 +39,8 @@ TEST(MatchName, MessagesListTheCandidates) {
         noMatchMessage("target", "calais", matchName("calais", names), names, true);
     EXPECT_EQ(ambiguous, QStringLiteral("The target \"calais\" is ambiguous: \"Calais\" (0), "
                                         "\"Calais\" (1)."));
-    const QString unknown = noMatchMessage("option", "Dovr", matchName("Dovr", names), names, false);
+    const QString unknown =
+        noMatchMessage("option", "Dovr", matchName("Dovr", names), names, false);
     EXPECT_TRUE(unknown.startsWith(QStringLiteral("Unknown option \"Dovr\"; the closest: "
                                                   "\"Dover\"")))
         << unknown.toStdString();

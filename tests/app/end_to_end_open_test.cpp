@@ -1,0 +1,82 @@
+// The real program started with a mission file: a sound one is opened with every choice, a
+// damaged one is refused and the start-up choices stay.
+#include "end_to_end_fixture.h"
+
+#include <map>
+
+namespace {
+
+using namespace endtoend;
+
+// A mission file as the game reads it: the fixed bytes, `bytes` (byte number to value), the
+// description from byte 13 and the CRC-32 of bytes 5-400 in bytes 1-4.
+QByteArray missionFile(const std::map<int, int>& bytes, const QByteArray& description) {
+    QByteArray file(400, '\0');
+    const auto put = [&](int n, int value) { file[n - 1] = static_cast<char>(value); };
+    for (const auto& [n, value] : std::map<int, int>{{5, 101}, {6, 2}, {8, 170}})
+        put(n, value);
+    for (int i = 0; i < description.size(); ++i)
+        put(13 + i, description[i]);
+    for (const auto& [n, value] : bytes)
+        put(n, value);
+    const std::uint32_t crc = crc32(file.mid(4));
+    for (int i = 0; i < 4; ++i)
+        put(1 + i, static_cast<int>((crc >> (8 * i)) & 0xFF));
+    return file;
+}
+
+// The start-up choices: 1940, Sweep, 4 planes, target 127, home base 95, aircraft 9, 10, 16, 19.
+const std::map<int, int> StartUpBytes = {{10, 128}, {273, 1},  {285, 1},  {289, 127}, {293, 4},
+                                         {301, 95}, {305, 10}, {321, 16}, {325, 19},  {357, 9}};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    for (int i = 0; i < 50 && !file.exists(); ++i)
+        QThread::msleep(100);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Started with a mission file, the window holds its choices: Ctrl+S writes the same bytes
+// under the same name.
+TEST_F(EndToEnd, OpensTheMissionNamedOnTheCommandLine) {
+    std::map<int, int> choices = StartUpBytes;
+    choices[10] = 0;    // ground start
+    choices[273] = 4;   // 1945
+    choices[281] = 3;   // heavy cloud
+    choices[289] = 44;  // target 300
+    choices[290] = 1;   //
+    choices[293] = 12;  // planes
+    choices[305] = 254; // my support aircraft: None
+    for (int n = 306; n <= 308; ++n)
+        choices[n] = 255;
+    choices[357] = 2; // a US aircraft
+    const QByteArray bytes = missionFile(choices, QByteArrayLiteral("Night \xe9t\xe9 raid"));
+    ASSERT_TRUE(demo::writeFile(game.filePath("Savedata"), QStringLiteral("Night raid.msn"), bytes));
+
+    User user(game.path(), x.display, {QStringLiteral("Savedata/Night raid.msn")});
+    ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+    QFile::remove(savedata(QStringLiteral("Night raid.msn")));
+    clickOnAircraftPage(user, 11760 + 1500, 2100 + 2000); // the summary: focus on the window
+    user.press(QStringLiteral("ctrl+s"));
+    EXPECT_EQ(readAll(savedata(QStringLiteral("Night raid.msn"))), bytes);
+    exitProgram(user);
+}
+
+// A damaged file is refused with a message, and the window keeps its start-up choices.
+TEST_F(EndToEnd, RefusesADamagedMissionFile) {
+    std::map<int, int> choices = StartUpBytes;
+    choices[297] = 9; // an altitude no group has
+    const QByteArray damaged = missionFile(choices, QByteArrayLiteral("New Mission"));
+    ASSERT_TRUE(demo::writeFile(game.filePath("Savedata"), QStringLiteral("Damaged.msn"), damaged));
+
+    User user(game.path(), x.display, {QStringLiteral("Savedata/Damaged.msn")});
+    ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+    ASSERT_TRUE(user.dismissMessage());
+    clickOnAircraftPage(user, 11760 + 1575, 8340 + 200); // "Make *.msn mission"
+    EXPECT_EQ(readAll(savedata(QStringLiteral("MyNewMission.msn"))),
+              missionFile(StartUpBytes, QByteArrayLiteral("New Mission")));
+    EXPECT_EQ(readAll(savedata(QStringLiteral("Damaged.msn"))), damaged);
+    exitProgram(user);
+}
+
+} // namespace
