@@ -69,6 +69,18 @@ QJsonObject fileObject(const QString& file, const MissionFileReading& reading,
     return object;
 }
 
+// The problems on one line: "byte N: sentence; byte M: sentence".
+QString checkLine(const std::vector<RecordProblem>& problems) {
+    QStringList parts;
+    for (const RecordProblem& problem : problems) {
+        QString text = problemLines({problem});
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        parts << text;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 // Parses FILE.msn... with --game (and --json when asked for), reads the game and every file.
 struct Files {
     std::optional<GameData> game;
@@ -132,8 +144,7 @@ int runCheck(Invocation& call) {
         else if (reading.decoded.problems.empty())
             call.out << "ok\n";
         else
-            call.out << problemLines(reading.decoded.problems).replace('\n', QStringLiteral("; "))
-                     << '\n';
+            call.out << checkLine(reading.decoded.problems) << '\n';
     }
     return allSound ? ExitOk : ExitProblem;
 }

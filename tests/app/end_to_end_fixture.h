@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <optional>
 
-
 namespace endtoend {
 
 constexpr double Twips = 15.0; // units of 1/1440 inch per pixel

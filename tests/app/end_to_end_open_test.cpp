@@ -51,7 +51,8 @@ TEST_F(EndToEnd, OpensTheMissionNamedOnTheCommandLine) {
         choices[n] = 255;
     choices[357] = 2; // a US aircraft
     const QByteArray bytes = missionFile(choices, QByteArrayLiteral("Night \xe9t\xe9 raid"));
-    ASSERT_TRUE(demo::writeFile(game.filePath("Savedata"), QStringLiteral("Night raid.msn"), bytes));
+    ASSERT_TRUE(
+        demo::writeFile(game.filePath("Savedata"), QStringLiteral("Night raid.msn"), bytes));
 
     User user(game.path(), x.display, {QStringLiteral("Savedata/Night raid.msn")});
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
