@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +220,30 @@ TEST_F(OpenMission, DroppedFileOpens) {
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(window->choices().aircraftCount, 9);
     EXPECT_EQ(window->missionFileNameEdit->text(), QStringLiteral("Dropped"));
+}
+
+TEST_F(OpenMission, CtrlOChoosesAFileInSavedata) {
+    MissionChoices choices;
+    choices.aircraftCount = 2;
+    const QString path = writeMission(QStringLiteral("Chosen.msn"), missionBytes(choices));
+    QString folder;
+    QStringList filters;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Runs inside the dialog's own event loop.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no file dialog";
+        folder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(folder, QFileInfo(savedata(QString())).absolutePath());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Mission files (*.msn *.MSN)")});
+    EXPECT_EQ(window->choices().aircraftCount, 2);
+    EXPECT_EQ(window->missionFileNameEdit->text(), QStringLiteral("Chosen"));
 }
 
 // The command line's `make` writes the very bytes the window writes for the same choices.
