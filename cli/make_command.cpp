@@ -9,7 +9,7 @@
 
 #include <QDir>
 
-#include <array>
+#include <vector>
 
 namespace {
 // "Enemy AAA Level" -> "enemy-aaa-level".
@@ -17,7 +17,41 @@ QString optionName(const QString& caption) {
     return caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
-// A list position given as a number, or a name of `names`. Sets `error` when there is none.
+// The options of `make`, named after the window's captions: the four aircraft slots, the count,
+// the ten option groups, target, home base, ground start and description.
+struct MakeOptions {
+    std::vector<QCommandLineOption> aircraft; // by slot
+    QCommandLineOption count{QStringLiteral("count"), QStringLiteral("Number of planes, 1 to 12."),
+                             QStringLiteral("N")};
+    std::vector<QCommandLineOption> groups; // in the order of optionGroups()
+    QCommandLineOption target{QStringLiteral("target"),
+                              QStringLiteral("Mission target: a name or index."),
+                              QStringLiteral("TARGET")};
+    QCommandLineOption home{QStringLiteral("home"), QStringLiteral("Home base: a name or index."),
+                            QStringLiteral("TARGET")};
+    QCommandLineOption groundStart{QStringLiteral("ground-start"),
+                                   QStringLiteral("Start on the ground.")};
+    QCommandLineOption description{QStringLiteral("description"),
+                                   QStringLiteral("Mission description."), QStringLiteral("TEXT")};
+
+    explicit MakeOptions(QCommandLineParser& parser) {
+        for (int slot = 0; slot < SlotCount; ++slot)
+            aircraft.emplace_back(optionName(slotCaption(slot)),
+                                  slotCaption(slot) + QStringLiteral(": a name or list position."),
+                                  QStringLiteral("AIRCRAFT"));
+        for (const OptionGroup& group : optionGroups())
+            groups.emplace_back(optionName(group.frameCaption),
+                                group.frameCaption + QStringLiteral(": ") +
+                                    group.captions.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                                QStringLiteral("CAPTION"));
+        parser.addOptions({aircraft.begin(), aircraft.end()});
+        parser.addOption(count);
+        parser.addOptions({groups.begin(), groups.end()});
+        parser.addOptions({target, home, groundStart, description});
+    }
+};
+
+// A list position given as a number, or a name of `names`; -1 and `error` set when neither.
 int positionOf(const QString& value, const QStringList& names, const QString& what,
                QString& error) {
     bool isNumber = false;
@@ -25,7 +59,7 @@ int positionOf(const QString& value, const QStringList& names, const QString& wh
     if (isNumber) {
         if (number >= 0 && number < names.size())
             return number;
-        error = QStringLiteral("%1 %2 is not in the list (0-%3).")
+        error = QStringLiteral("The %1 %2 is not in the list (0-%3).")
                     .arg(what)
                     .arg(number)
                     .arg(names.size() - 1);
@@ -36,46 +70,63 @@ int positionOf(const QString& value, const QStringList& names, const QString& wh
         error = noMatchMessage(what, value, match, names, true);
     return match.index;
 }
+
+// Sets the choices the options give; the first error, or an empty text.
+QString applyOptions(const QCommandLineParser& parser, const MakeOptions& options,
+                     const GameData& game, MissionChoices& choices) {
+    QString error;
+    const auto listSize = static_cast<int>(game.aircraftNames.size());
+    for (int slot = 0; slot < SlotCount && error.isEmpty(); ++slot) {
+        const QCommandLineOption& option = options.aircraft[static_cast<std::size_t>(slot)];
+        if (!parser.isSet(option))
+            continue;
+        const int position =
+            positionOf(parser.value(option), game.aircraftNames,
+                       QStringLiteral("aircraft for --") + option.names()[0], error);
+        // The board's rule: my aircraft is never "None" or "Random".
+        if (position >= 0 && !assignAircraft(choices, slot, position, listSize))
+            return QStringLiteral("My aircraft cannot be %1.").arg(game.aircraftNames[position]);
+    }
+    for (std::size_t i = 0; i < options.groups.size() && error.isEmpty(); ++i) {
+        const QCommandLineOption& option = options.groups[i];
+        if (!parser.isSet(option))
+            continue;
+        const OptionGroup& group = optionGroups()[i];
+        const NameMatch match = matchName(parser.value(option), group.captions);
+        if (match.index < 0)
+            return noMatchMessage(QStringLiteral("option for --") + option.names()[0],
+                                  parser.value(option), match, group.captions, false);
+        choices.*group.field = match.index;
+    }
+    if (error.isEmpty() && parser.isSet(options.count)) {
+        bool isNumber = false;
+        choices.aircraftCount = parser.value(options.count).toInt(&isNumber);
+        if (!isNumber || choices.aircraftCount < 1 || choices.aircraftCount > 12)
+            return QStringLiteral("The number of planes is 1 to 12, not \"%1\".")
+                .arg(parser.value(options.count));
+    }
+    if (error.isEmpty() && parser.isSet(options.target))
+        choices.targetIndex = positionOf(parser.value(options.target), game.targetNames,
+                                         QStringLiteral("target"), error);
+    if (error.isEmpty() && parser.isSet(options.home))
+        choices.homeBaseIndex = positionOf(parser.value(options.home), game.targetNames,
+                                           QStringLiteral("home base"), error);
+    choices.groundStart = parser.isSet(options.groundStart);
+    if (error.isEmpty() && parser.isSet(options.description)) {
+        choices.description = parser.value(options.description);
+        if (!isValidDescription(choices.description))
+            return QStringLiteral("The description holds more than 260 characters or a "
+                                  "character the game's code page does not have.");
+    }
+    return error;
+}
 } // namespace
 
 int runMake(Invocation& call) {
-    QCommandLineParser& parser = call.parser;
-    std::array<QCommandLineOption, 4> aircraft = {QCommandLineOption(optionName(slotCaption(0))),
-                                                  QCommandLineOption(optionName(slotCaption(1))),
-                                                  QCommandLineOption(optionName(slotCaption(2))),
-                                                  QCommandLineOption(optionName(slotCaption(3)))};
-    for (std::size_t slot = 0; slot < aircraft.size(); ++slot) {
-        aircraft[slot].setDescription(slotCaption(static_cast<int>(slot)) +
-                                      QStringLiteral(": a name or list position."));
-        aircraft[slot].setValueName(QStringLiteral("AIRCRAFT"));
-        parser.addOption(aircraft[slot]);
-    }
-    const QCommandLineOption count(
-        QStringLiteral("count"), QStringLiteral("Number of planes, 1 to 12."), QStringLiteral("N"));
-    std::vector<QCommandLineOption> options;
-    for (const OptionGroup& group : optionGroups())
-        options.emplace_back(optionName(group.frameCaption),
-                             group.frameCaption + QStringLiteral(": ") + group.captions.join(", ") +
-                                 QLatin1Char('.'),
-                             QStringLiteral("CAPTION"));
-    const QCommandLineOption target(QStringLiteral("target"),
-                                    QStringLiteral("Mission target: a name or index."),
-                                    QStringLiteral("TARGET"));
-    const QCommandLineOption home(QStringLiteral("home"),
-                                  QStringLiteral("Home base: a name or index."),
-                                  QStringLiteral("TARGET"));
-    const QCommandLineOption groundStart(QStringLiteral("ground-start"),
-                                         QStringLiteral("Start on the ground."));
-    const QCommandLineOption description(QStringLiteral("description"),
-                                         QStringLiteral("Mission description."),
-                                         QStringLiteral("TEXT"));
-    parser.addOption(count);
-    for (const QCommandLineOption& option : options)
-        parser.addOption(option);
-    parser.addOptions({target, home, groundStart, description});
-    parser.addPositionalArgument(QStringLiteral("name"),
-                                 QStringLiteral("The mission: Savedata/NAME.msn is written."),
-                                 QStringLiteral("NAME"));
+    const MakeOptions options(call.parser);
+    call.parser.addPositionalArgument(QStringLiteral("name"),
+                                      QStringLiteral("The mission: Savedata/NAME.msn is written."),
+                                      QStringLiteral("NAME"));
     if (auto stop = call.parse(1, 1))
         return *stop;
     const std::optional<GameData> game = loadGameData(call);
@@ -84,51 +135,11 @@ int runMake(Invocation& call) {
 
     // Anything not given keeps the window's start-up value.
     MissionChoices choices;
-    choices.fileName = parser.positionalArguments().constFirst();
-    QString error;
-    for (std::size_t slot = 0; slot < aircraft.size() && error.isEmpty(); ++slot) {
-        if (!parser.isSet(aircraft[slot]))
-            continue;
-        const QString what = QStringLiteral("aircraft for --") + aircraft[slot].names().first();
-        const int position =
-            positionOf(parser.value(aircraft[slot]), game->aircraftNames, what, error);
-        if (position >= 0 && !assignAircraft(choices, static_cast<int>(slot), position,
-                                             static_cast<int>(game->aircraftNames.size())))
-            error = QStringLiteral("My aircraft cannot be %1.").arg(game->aircraftNames[position]);
-    }
-    for (std::size_t i = 0; i < options.size() && error.isEmpty(); ++i) {
-        if (!parser.isSet(options[i]))
-            continue;
-        const OptionGroup& group = optionGroups()[i];
-        const NameMatch match = matchName(parser.value(options[i]), group.captions);
-        if (match.index < 0)
-            error = noMatchMessage(QStringLiteral("option for --") + options[i].names().first(),
-                                   parser.value(options[i]), match, group.captions, false);
-        choices.*group.field = match.index;
-    }
-    if (error.isEmpty() && parser.isSet(count)) {
-        bool isNumber = false;
-        choices.aircraftCount = parser.value(count).toInt(&isNumber);
-        if (!isNumber || choices.aircraftCount < 1 || choices.aircraftCount > 12)
-            error = QStringLiteral("The number of planes is 1 to 12, not \"%1\".")
-                        .arg(parser.value(count));
-    }
-    if (error.isEmpty() && parser.isSet(target))
-        choices.targetIndex =
-            positionOf(parser.value(target), game->targetNames, QStringLiteral("target"), error);
-    if (error.isEmpty() && parser.isSet(home))
-        choices.homeBaseIndex =
-            positionOf(parser.value(home), game->targetNames, QStringLiteral("home base"), error);
-    choices.groundStart = parser.isSet(groundStart);
-    if (parser.isSet(description)) {
-        choices.description = parser.value(description);
-        if (!isValidDescription(choices.description))
-            error = QStringLiteral("The description holds more than 260 characters or a "
-                                   "character the game's code page does not have.");
-    }
-    if (!error.isEmpty())
+    choices.fileName = call.parser.positionalArguments().constFirst();
+    if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);
 
+    // The window's own path: the encoder, then the writer with its refusals.
     MissionRecord record = encodeMission(choices);
     const SaveResult result = writeMissionFile(game->savedataFolder, choices.fileName, record);
     if (!result.ok) {
