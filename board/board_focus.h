@@ -1,0 +1,43 @@
+#pragma once
+
+#include "choice_board.h"
+
+#include <QPointF>
+#include <QRectF>
+
+// The keyboard's focus cell on the choice board, and the names screen readers announce for
+// the board's cells. The focus cell acts as a resting pointer: its hover is the hover at the
+// cell's centre, so text, picture and caption are those the mouse would give.
+
+struct BoardFocus {
+    bool option = false; // false: aircraft cell `index` 0..31; true: option row `index` 0..10
+    int index = 0;
+    bool operator==(const BoardFocus&) const = default;
+};
+
+enum class FocusMove { Left, Right, Up, Down, First, Last };
+
+// The focus cell after an arrow key (Home: First, End: Last). Columns 0-3 hold the aircraft
+// cells, column 4 the option rows; moving between the last aircraft column and the option
+// column keeps the vertical position. Moves stop at the board's edges.
+[[nodiscard]] BoardFocus moveBoardFocus(const BoardGeometry& geometry, BoardFocus focus,
+                                        FocusMove move);
+
+// Centre and extent of the focus cell relative to the picture area, in 1/1440 inch.
+[[nodiscard]] QPointF boardFocusCentre(const BoardGeometry& geometry, BoardFocus focus);
+[[nodiscard]] QRectF boardFocusRect(const BoardGeometry& geometry, BoardFocus focus);
+
+// What the pointer resting on the focus cell would do (`hoverBoard` at its centre).
+[[nodiscard]] BoardHover hoverBoardFocus(BoardState& state, const BoardGeometry& geometry,
+                                         const MissionChoices& choices,
+                                         const QStringList& aircraftList, BoardFocus focus);
+
+// "aircraft cell, NAME", followed by ", chosen as my aircraft and enemy primary aircraft" for
+// the slots that chose it.
+[[nodiscard]] QString aircraftCellAnnouncement(const MissionChoices& choices,
+                                               const QStringList& aircraftList, int cell);
+// "option row, TITLE, VALUE" for option row 0..10.
+[[nodiscard]] QString optionRowAnnouncement(const MissionChoices& choices, int row);
+// The announcement of the focus cell.
+[[nodiscard]] QString boardFocusAnnouncement(const MissionChoices& choices,
+                                             const QStringList& aircraftList, BoardFocus focus);
