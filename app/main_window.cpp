@@ -37,6 +37,8 @@ MainWindow::MainWindow(const QString& gameFolder)
     createMapPage();
     mapPage->hide();
     createOpenCommands();
+    createKeyboardAccess();
+    createHistory();
 }
 
 MainWindow::~MainWindow() = default;
@@ -83,6 +85,7 @@ void MainWindow::start() {
     weaponNames = readWeaponNames(folders, QStringLiteral("weapons.str"));
 
     updateMission();
+    recorded = snapshot();
     setWindowState(Qt::WindowNoState);
     show();
 
@@ -110,6 +113,7 @@ void MainWindow::updateMission() {
     const std::array<QString, 32> captions = aircraftCellCaptions(mission, aircraftNames);
     for (std::size_t i = 0; i < captions.size(); ++i)
         aircraftCells[i]->setText(shownLines(captions[i]));
+    updateAccessibleNames();
 }
 
 void MainWindow::selectOption(OptionGroupId group, int index) {
@@ -121,15 +125,18 @@ void MainWindow::selectOption(OptionGroupId group, int index) {
 void MainWindow::onGroundStartToggled() {
     mission.groundStart = groundStartCheck->isChecked();
     updateMission();
+    recordChange();
 }
 
 void MainWindow::onDescriptionEdited() {
     mission.description = descriptionEdit->text();
     updateMission();
+    recordChange(ChoiceEdit::Description);
 }
 
 void MainWindow::onFileNameEdited() {
     mission.fileName = missionFileNameEdit->text();
+    recordChange(ChoiceEdit::FileName);
 }
 
 void MainWindow::saveMission() {

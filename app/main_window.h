@@ -1,6 +1,8 @@
 #pragma once
 
 #include "airfield_database.h"
+#include "board_focus.h"
+#include "choice_history.h"
 #include "choice_board.h"
 #include "game_folders.h"
 #include "mission_choices.h"
@@ -9,6 +11,7 @@
 #include "picture_store.h"
 #include "target_database.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +28,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QUndoStack;
 
 // The main window: the aircraft page and the target map page, the program's state, and thin
 // handlers that call the subsystem libraries and show their results.
@@ -84,6 +88,17 @@ public:
     void selectNation(int nation);
     // Selects option `index` of a group and stores its record byte at once.
     void selectOption(OptionGroupId group, int index);
+
+    // --- The board by keyboard: arrows, Home and End move the focus cell; Enter or Space is a
+    // left click on it, Backspace a right click; M held shows every aircraft ---
+    void onBoardKeyPressed(int key, bool autoRepeat);
+    void onBoardKeyReleased(int key, bool autoRepeat);
+    [[nodiscard]] BoardFocus boardFocusCell() const { return boardFocus; }
+
+    // --- Undo and redo of every change of a choice (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) ---
+    void undo();
+    void redo();
+    [[nodiscard]] const QUndoStack& choiceHistory() const { return *history; }
 
     // --- Map page; positions in world units ---
     void onMapPointerMoved(double x, double y);
@@ -148,7 +163,17 @@ private:
     void createMapPage();
     void layOutBoardCells();
     void createOpenCommands();
-    void applyOpenedChoices(const MissionChoices& choices);
+    void createKeyboardAccess();
+    void createHistory();
+    void applyBoardHover(const BoardHover& hover);
+    void showBoardFocus();
+    void updateAccessibleNames();
+    // Pushes an undo step when the choices differ from the last recorded ones.
+    void recordChange(ChoiceEdit edit = ChoiceEdit::Other);
+    [[nodiscard]] ChoiceSnapshot snapshot() const;
+    // Sets every control from a snapshot without recording a change.
+    void applySnapshot(const ChoiceSnapshot& s);
+    void restoreSnapshot(const ChoiceSnapshot& s); // undo and redo
     ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry,
                             void (MainWindow::*handler)());
     void showFailure(const QString& message);
@@ -178,6 +203,15 @@ private:
     QString summaryText;        // lines ending in "\r"
     QString reportText;         // the last mission's report while it is shown
     QStringList failedPictures; // pictures already reported as unreadable
+
+    // Keyboard and undo.
+    BoardFocus boardFocus;
+    QUndoStack* history = nullptr;
+    ChoiceSnapshot recorded; // the choices as the last undo step left them
+    bool applyingSnapshot = false;
+    ChoiceEdit lastEdit = ChoiceEdit::Other;
+    int editBurst = 0;
+    QElapsedTimer editPause;
 
     // Map picking.
     int hoveredRecord = 0; // the target the hover named last

@@ -167,7 +167,10 @@ void MainWindow::showPicture(const QString& name) {
 }
 
 void MainWindow::onBoardPointerMoved(int, double x, double y) {
-    const BoardHover hover = ::hoverBoard(board, geometry, mission, aircraftNames, x, y);
+    applyBoardHover(::hoverBoard(board, geometry, mission, aircraftNames, x, y));
+}
+
+void MainWindow::applyBoardHover(const BoardHover& hover) {
     if (hover.kind == BoardHover::Kind::Unchanged)
         return;
     hideAllCells();
@@ -189,6 +192,7 @@ void MainWindow::stepOptionRow(int button) {
     }
     applySelectionCaption();
     updateMission();
+    recordChange();
 }
 
 void MainWindow::onBoardButtonReleased(int button, double, double) {
@@ -220,6 +224,7 @@ void MainWindow::onAircraftCellReleased(int index, int button) {
     applySelectionCaption();
     if (release.recompute)
         updateMission();
+    recordChange();
 }
 
 void MainWindow::selectNation(int nation) {

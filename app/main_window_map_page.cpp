@@ -123,6 +123,7 @@ void MainWindow::onMapPointerMoved(double x, double y) {
     const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y);
     hoverNameLabel->setText(hover.label);
     mapHoverLabel->setText(hover.label);
+    mapView->setAccessibleDescription(hover.label);
     QFont font = mapHoverLabel->font();
     font.setPointSize(10);
     mapHoverLabel->setFont(font);
@@ -150,4 +151,5 @@ void MainWindow::onMapClicked() {
         pickRoleButtons[0]->setChecked(true);
     }
     updateMission();
+    recordChange();
 }

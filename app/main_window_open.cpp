@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 namespace {
 // The one local mission file a drag carries, or an empty text.
@@ -59,30 +58,11 @@ bool MainWindow::openMissionFile(const QString& path) {
     case OpenDecision::Open:
         break;
     }
-    applyOpenedChoices(reading.decoded.choices);
+    const MissionChoices& opened = reading.decoded.choices;
+    const SummaryNames names = openedMissionNames(opened, aircraftNames, targetNamesByRecord);
+    applySnapshot({opened, names.target, names.homeBase});
+    recordChange(); // an opened mission is one undo step
     return true;
-}
-
-// Every control as if the user had made these choices. The boxes' change handlers would each
-// rebuild the record from half-set choices, so they are held back and the record is rebuilt
-// once at the end.
-void MainWindow::applyOpenedChoices(const MissionChoices& choices) {
-    mission = choices;
-    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
-        true);
-    const SummaryNames names = openedMissionNames(mission, aircraftNames, targetNamesByRecord);
-    pickedNameLabels[0]->setText(names.target);
-    pickedNameLabels[1]->setText(names.homeBase);
-    {
-        const QSignalBlocker groundStart(groundStartCheck);
-        const QSignalBlocker description(descriptionEdit);
-        const QSignalBlocker fileName(missionFileNameEdit);
-        groundStartCheck->setChecked(mission.groundStart);
-        descriptionEdit->setText(mission.description);
-        missionFileNameEdit->setText(mission.fileName);
-    }
-    hideAllCells();
-    updateMission();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "click_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,12 +19,27 @@ void PictureArea::setPicture(const QImage& picture) {
     update();
 }
 
+void PictureArea::setFocusCell(const QRectF& designRect) {
+    if (designRect == focusCell)
+        return;
+    focusCell = designRect;
+    if (hasFocus())
+        update();
+}
+
 void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (image.isNull())
         painter.fillRect(rect(), palette().window());
     else
         painter.drawImage(rect(), image);
+    if (!hasFocus() || focusCell.isEmpty())
+        return;
+    const double sx = width() / designSize.width(), sy = height() / designSize.height();
+    const QRectF cell(focusCell.left() * sx, focusCell.top() * sy, focusCell.width() * sx,
+                      focusCell.height() * sy);
+    painter.setPen(QPen(Qt::yellow, 2, Qt::DashLine));
+    painter.drawRect(cell.adjusted(2, 2, -2, -2));
 }
 
 QPointF PictureArea::toDesign(QPointF px) const {
@@ -38,4 +54,52 @@ void PictureArea::mouseMoveEvent(QMouseEvent* event) {
 void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = toDesign(event->position());
     emit mouseReleased(buttonCode(event->button()), p.x(), p.y());
+}
+
+bool PictureArea::isBoardKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Backspace:
+    case Qt::Key_M:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PictureArea::keyPressEvent(QKeyEvent* event) {
+    if (!isBoardKey(event->key(), event->modifiers())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit keyPressed(event->key(), event->isAutoRepeat());
+}
+
+void PictureArea::keyReleaseEvent(QKeyEvent* event) {
+    if (!isBoardKey(event->key(), event->modifiers())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    emit keyReleased(event->key(), event->isAutoRepeat());
+}
+
+void PictureArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focusEntered();
+    update();
+}
+
+void PictureArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
