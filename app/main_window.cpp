@@ -86,6 +86,7 @@ void MainWindow::start() {
 
     updateMission();
     recorded = snapshot();
+    nationButtons[0]->setFocus(); // where the window has always opened with the focus
     setWindowState(Qt::WindowNoState);
     show();
 

@@ -2,8 +2,8 @@
 
 #include "airfield_database.h"
 #include "board_focus.h"
-#include "choice_history.h"
 #include "choice_board.h"
+#include "choice_history.h"
 #include "game_folders.h"
 #include "mission_choices.h"
 #include "mission_record.h"

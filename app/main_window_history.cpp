@@ -21,8 +21,8 @@ void MainWindow::createHistory() {
     auto* undoKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
     connect(undoKeys, &QShortcut::activated, this, &MainWindow::undo);
     auto* redoKeys = new QShortcut(this);
-    redoKeys->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                       QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoKeys->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(redoKeys, &QShortcut::activated, this, &MainWindow::redo);
 
     auto* boxKeys = new WindowUndoKeys(this);
@@ -50,8 +50,8 @@ void MainWindow::recordChange(ChoiceEdit edit) {
     ChoiceSnapshot now = snapshot();
     if (now == recorded)
         return;
-    const bool sameBurst = edit != ChoiceEdit::Other && edit == lastEdit &&
-                           editPause.isValid() && editPause.elapsed() < BurstPauseMs;
+    const bool sameBurst = edit != ChoiceEdit::Other && edit == lastEdit && editPause.isValid() &&
+                           editPause.elapsed() < BurstPauseMs;
     if (!sameBurst)
         ++editBurst;
     lastEdit = edit;

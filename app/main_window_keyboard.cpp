@@ -43,8 +43,8 @@ void MainWindow::createKeyboardAccess() {
     connect(boardPicture, &PictureArea::focusEntered, this, [this] { showBoardFocus(); });
 
     const std::vector<QWidget*> readingOrder = {
-        boardPicture,   nationButtons[0],    nationButtons[1],    nationButtons[2],
-        groundStartCheck, descriptionEdit,   missionFileNameEdit, mapView,
+        boardPicture,       nationButtons[0],  nationButtons[1],    nationButtons[2],
+        groundStartCheck,   descriptionEdit,   missionFileNameEdit, mapView,
         pickRoleButtons[0], pickRoleButtons[1]};
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);

@@ -22,7 +22,8 @@ TEST(BoardFocus, EveryCellHoversItself) {
         for (int i = 0; i < count; ++i) {
             BoardState state;
             const BoardFocus focus{option == 1, i};
-            const BoardHover hover = hoverBoardFocus(state, geometry, MissionChoices{}, list, focus);
+            const BoardHover hover =
+                hoverBoardFocus(state, geometry, MissionChoices{}, list, focus);
             EXPECT_EQ(hover.kind, option ? BoardHover::Kind::Option : BoardHover::Kind::Aircraft)
                 << option << " " << i;
             EXPECT_EQ(hover.cell, i) << option << " " << i;
@@ -40,17 +41,17 @@ TEST(BoardFocus, ArrowKeysWalkTheGrid) {
         BoardFocus to;
     } cases[] = {
         {{false, 0}, M::Right, {false, 1}},
-        {{false, 0}, M::Left, {false, 0}},     // left edge
-        {{false, 0}, M::Up, {false, 0}},       // top edge
+        {{false, 0}, M::Left, {false, 0}}, // left edge
+        {{false, 0}, M::Up, {false, 0}},   // top edge
         {{false, 0}, M::Down, {false, 4}},
-        {{false, 29}, M::Down, {false, 29}},   // bottom row
-        {{false, 3}, M::Right, {true, 0}},     // into the option column, same height
-        {{false, 15}, M::Right, {true, 4}}, // row 3, centre 4683: option row 4683 / 973 = 4
+        {{false, 29}, M::Down, {false, 29}}, // bottom row
+        {{false, 3}, M::Right, {true, 0}},   // into the option column, same height
+        {{false, 15}, M::Right, {true, 4}},  // row 3, centre 4683: option row 4683 / 973 = 4
         {{false, 31}, M::Right, {true, 10}},
         {{true, 4}, M::Left, {false, 15}}, // centre 4378.5: aircraft row 4378.5 / 1338 = 3
         {{true, 10}, M::Left, {false, 31}},
         {{true, 0}, M::Left, {false, 3}},
-        {{true, 3}, M::Right, {true, 3}},      // right edge
+        {{true, 3}, M::Right, {true, 3}}, // right edge
         {{true, 0}, M::Up, {true, 0}},
         {{true, 9}, M::Down, {true, 10}},
         {{true, 10}, M::Down, {true, 10}},
@@ -60,8 +61,7 @@ TEST(BoardFocus, ArrowKeysWalkTheGrid) {
     for (const auto& c : cases) {
         const BoardFocus to = moveBoardFocus(geometry, c.from, c.move);
         EXPECT_EQ(to, c.to) << c.from.option << " " << c.from.index << " move "
-                            << static_cast<int>(c.move) << " gave " << to.option << " "
-                            << to.index;
+                            << static_cast<int>(c.move) << " gave " << to.option << " " << to.index;
     }
 }
 

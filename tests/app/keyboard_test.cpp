@@ -1,0 +1,246 @@
+// The window without a mouse: a whole mission built with keys, the names screen readers read,
+// and the board's geometry at any device pixel ratio.
+#include "window_fixture.h"
+
+#include "click_label.h"
+#include "map_view.h"
+#include "picture_area.h"
+#include "qt_print.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class KeyboardTest : public ActiveWindowTest {
+protected:
+    // The board's focus moved to `target` with Home, End and the arrow keys.
+    void focusBoardCell(BoardFocus target) {
+        ASSERT_EQ(QApplication::focusWidget(), window->boardPicture);
+        if (target.option) {
+            key(Qt::Key_End);
+            for (int k = OptionRowCount - 1; k > target.index; --k)
+                key(Qt::Key_Up);
+        } else {
+            key(Qt::Key_Home);
+            for (int c = 0; c < target.index % 4; ++c)
+                key(Qt::Key_Right);
+            for (int r = 0; r < target.index / 4; ++r)
+                key(Qt::Key_Down);
+        }
+        ASSERT_EQ(window->boardFocusCell(), target);
+    }
+
+    static QString accessibleText(QObject* object, QAccessible::Text which) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(which) : QStringLiteral("(no interface)");
+    }
+};
+
+TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
+    MissionChoices expected;
+    key(Qt::Key_Tab, Qt::ShiftModifier); // the window opens on the nation; the board is before it
+    tabTo(window->boardPicture);
+
+    // The four slots, the last one after a Backspace that only moves on.
+    const std::array<int, 4> aircraft = {5, 12, 17, 31};
+    for (int slot = 0; slot < 3; ++slot) {
+        focusBoardCell({false, aircraft[static_cast<std::size_t>(slot)]});
+        EXPECT_EQ(window->selectionCaptionLabel->text(), slotCaption(slot));
+        key(Qt::Key_Return);
+    }
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace); // back round to the last slot
+    EXPECT_EQ(window->boardState().currentSlot, 2);
+    key(Qt::Key_Backspace);
+    focusBoardCell({false, aircraft[3]});
+    key(Qt::Key_Space);
+    expected.aircraftType = aircraft;
+    EXPECT_TRUE(window->nationButtons[2]->isChecked()); // aircraft 5 flies for the US
+
+    // The number of planes: two up, one down.
+    focusBoardCell({true, 0});
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Backspace);
+    expected.aircraftCount = 5;
+    EXPECT_TRUE(window->optionCells[0]->isVisible());
+    EXPECT_EQ(window->optionCells[0]->text(), QStringLiteral("Number of planes\n5"));
+
+    // All ten options, each stepped one to three times.
+    for (int row = 1; row < OptionRowCount; ++row) {
+        focusBoardCell({true, row});
+        const int presses = row % 3 + 1;
+        for (int i = 0; i < presses; ++i)
+            key(i % 2 ? Qt::Key_Space : Qt::Key_Return);
+        const OptionGroup& group = optionGroup(*optionRowGroup(row));
+        int& value = expected.*(group.field);
+        value = (value + presses) % static_cast<int>(group.captions.size());
+    }
+
+    // Holding M shows every aircraft; letting go hides them again but the focus cell.
+    focusBoardCell({false, 9});
+    QTest::keyPress(window->boardPicture, Qt::Key_M);
+    for (ClickLabel* cell : window->aircraftCells)
+        EXPECT_TRUE(cell->isVisible());
+    QTest::keyRelease(window->boardPicture, Qt::Key_M);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(window->aircraftCells[static_cast<std::size_t>(i)]->isVisible(), i == 9) << i;
+
+    tabTo(window->groundStartCheck);
+    key(Qt::Key_Space);
+    expected.groundStart = true;
+    tabTo(window->descriptionEdit);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Dawn raid"));
+    expected.description = QStringLiteral("Dawn raid");
+    tabTo(window->missionFileNameEdit);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("KeyRaid"));
+    expected.fileName = QStringLiteral("KeyRaid");
+
+    // Target and home base: the map page by its shortcut, the map and the pick row in the tab
+    // order, and back.
+    key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(window->mapPage->isVisible());
+    tabTo(window->mapView);
+    tabTo(window->pickRoleButtons[0]);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
+    key(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(window->aircraftPage->isVisible());
+
+    EXPECT_EQ(window->choices(), expected);
+    key(Qt::Key_M, Qt::AltModifier); // "Make *.msn mission"
+    QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/KeyRaid.msn")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), missionBytes(expected));
+}
+
+TEST_F(KeyboardTest, TheFocusCellShowsWhatTheRestingPointerShows) {
+    tabTo(window->boardPicture);
+    for (int row = 0; row < OptionRowCount; ++row) {
+        focusBoardCell({true, row});
+        const QString keyText = window->optionCells[static_cast<std::size_t>(row)]->text();
+        const QString keyCaption = window->selectionCaptionLabel->text();
+        const QImage keyPicture = window->boardPicture->picture();
+        window->onBoardPointerMoved(0, 200, 200); // off every cell
+        const QPointF centre = boardFocusCentre(BoardGeometry::fromSize(BoardWidth, BoardHeight),
+                                                {true, row});
+        window->onBoardPointerMoved(0, centre.x(), centre.y());
+        EXPECT_EQ(window->optionCells[static_cast<std::size_t>(row)]->text(), keyText);
+        EXPECT_EQ(window->selectionCaptionLabel->text(), keyCaption);
+        EXPECT_EQ(window->boardPicture->picture().cacheKey(), keyPicture.cacheKey()) << row;
+    }
+}
+
+TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
+    const QString mine = window->aircraftList()[9];
+    EXPECT_EQ(accessibleText(window->aircraftCells[9], QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + mine + QStringLiteral(", chosen as my aircraft"));
+    EXPECT_EQ(accessibleText(window->aircraftCells[0], QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->aircraftList()[0]);
+    EXPECT_EQ(accessibleText(window->optionCells[0], QAccessible::Name),
+              QStringLiteral("option row, Number of planes, 4"));
+
+    // The names follow the choices, and the board announces its focus cell.
+    tabTo(window->boardPicture);
+    key(Qt::Key_Return); // aircraft 0 for my aircraft
+    EXPECT_EQ(accessibleText(window->aircraftCells[0], QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->aircraftList()[0] +
+                  QStringLiteral(", chosen as my aircraft"));
+    EXPECT_EQ(accessibleText(window->boardPicture, QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->aircraftList()[0] +
+                  QStringLiteral(", chosen as my aircraft; selecting My support aircraft"));
+    key(Qt::Key_End);
+    key(Qt::Key_Return);
+    EXPECT_EQ(accessibleText(window->boardPicture, QAccessible::Name),
+              QStringLiteral("option row, AAA, ") +
+                  selectedCaption(window->choices(), OptionGroupId::AntiAircraft));
+    EXPECT_TRUE(accessibleText(window->boardPicture, QAccessible::Description).contains("Enter"));
+
+    const struct {
+        QWidget* control;
+        QString name;
+    } controls[] = {
+        {window->descriptionEdit, "Mission description text"},
+        {window->missionFileNameEdit, "Mission file name"},
+        {window->groundStartCheck, "Groundstart"},
+        {window->nationButtons[0], "German"},
+        {window->mapView, "World map"},
+        {window->pickRoleButtons[0], "My Mission Target"},
+        {window->summaryLabel, "Mission summary"},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(accessibleText(c.control, QAccessible::Name), c.name);
+
+    // Every command names its shortcut in its tooltip and its description.
+    const struct {
+        ClickLabel* command;
+        QString keys;
+    } commands[] = {
+        {window->saveCommand, "Alt+M"},      {window->mapPageCommand, "Alt+T"},
+        {window->aircraftPageCommand, "Alt+A"}, {window->flyCommand, "Alt+F"},
+        {window->reportCommand, "Alt+D"},    {window->removeDefaultsCommand, "Alt+R"},
+        {window->exitCommand, "Alt+X"},      {window->newMapCommand, "Alt+N"},
+    };
+    for (const auto& c : commands) {
+        EXPECT_EQ(accessibleText(c.command, QAccessible::Name), c.command->text());
+        EXPECT_TRUE(c.command->toolTip().endsWith(QStringLiteral("(") + c.keys + ")"))
+            << c.command->toolTip().toStdString();
+        EXPECT_EQ(accessibleText(c.command, QAccessible::Description), c.command->toolTip());
+    }
+
+    // The map names the target under the pointer.
+    const TargetRecord& target = window->targets()[100];
+    window->onMapPointerMoved(target.x(), target.y());
+    EXPECT_EQ(accessibleText(window->mapView, QAccessible::Description),
+              window->hoverNameLabel->text());
+    EXPECT_FALSE(window->hoverNameLabel->text().isEmpty());
+}
+
+TEST_F(KeyboardTest, CommandShortcutsActOnlyOnTheShownPage) {
+    key(Qt::Key_A, Qt::AltModifier); // "Aircraft Page" is on the hidden map page
+    EXPECT_TRUE(window->aircraftPage->isVisible());
+    key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(window->mapPage->isVisible());
+    key(Qt::Key_T, Qt::AltModifier); // "Target Map Page" is now hidden
+    EXPECT_TRUE(window->mapPage->isVisible());
+    key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(window->aircraftPage->isVisible());
+}
+
+// Run again at device pixel ratio 2 (see CMakeLists.txt): the board maps the same logical
+// positions to the same cells.
+TEST_F(KeyboardTest, HighDpiClicksLandInTheSameCells) {
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    EXPECT_EQ(window->devicePixelRatioF(), ratio);
+    EXPECT_EQ(window->size(), QSize(1006, 772)); // logical pixels at every ratio
+    EXPECT_EQ(window->boardPicture->geometry(), QRect(6, 2, 772, 714));
+    const BoardGeometry geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
+    for (int cell = 0; cell < 32; ++cell) {
+        const QPointF centre = boardFocusCentre(geometry, {false, cell});
+        const QPoint at(qRound(centre.x() / 15), qRound(centre.y() / 15));
+        QMouseEvent move(QEvent::MouseMove, at, window->boardPicture->mapToGlobal(at),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->boardPicture, &move);
+        ClickLabel* shown = window->aircraftCells[static_cast<std::size_t>(cell)];
+        ASSERT_TRUE(shown->isVisible()) << cell;
+        const auto slot = static_cast<std::size_t>(window->boardState().currentSlot);
+        QTest::mouseClick(shown, Qt::LeftButton);
+        if (slot != 0 || cell <= 29) { // my own aircraft is one of the first 30
+            EXPECT_EQ(window->choices().aircraftType[slot], cell) << cell;
+        }
+    }
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), QSize(1006, 772) * ratio); // drawn at the screen's full resolution
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+// The main window offscreen in a demo game folder, active, for tests that drive it with keys.
+#include "demo_game.h"
+#include "main_window.h"
+#include "mission_encoder.h"
+#include "mission_writer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class ActiveWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char appName[] = "window_test";
+        static char* argv[] = {appName, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+        game = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(game->path());
+        window->start();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A key typed where the keyboard focus is, as the window system delivers it.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, modifiers);
+    }
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Tabs on until `widget` has the focus (at most once round the window).
+    static void tabTo(QWidget* widget) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != widget; ++i)
+            key(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, widget) << "focus on " << (focus ? focus->metaObject()->className() : "")
+                                 << " " << (focus ? focus->accessibleName().toStdString() : "");
+    }
+
+    // The bytes the window writes for `choices`.
+    static QByteArray missionBytes(const MissionChoices& choices) {
+        MissionRecord record = encodeMission(choices);
+        stampChecksum(record);
+        return record.toBytes();
+    }
+
+    static inline QTemporaryDir* game = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
