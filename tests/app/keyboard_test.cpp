@@ -131,13 +131,31 @@ TEST_F(KeyboardTest, TheFocusCellShowsWhatTheRestingPointerShows) {
         const QString keyCaption = window->selectionCaptionLabel->text();
         const QImage keyPicture = window->boardPicture->picture();
         window->onBoardPointerMoved(0, 200, 200); // off every cell
-        const QPointF centre = boardFocusCentre(BoardGeometry::fromSize(BoardWidth, BoardHeight),
-                                                {true, row});
+        const QPointF centre =
+            boardFocusCentre(BoardGeometry::fromSize(BoardWidth, BoardHeight), {true, row});
         window->onBoardPointerMoved(0, centre.x(), centre.y());
         EXPECT_EQ(window->optionCells[static_cast<std::size_t>(row)]->text(), keyText);
         EXPECT_EQ(window->selectionCaptionLabel->text(), keyCaption);
         EXPECT_EQ(window->boardPicture->picture().cacheKey(), keyPicture.cacheKey()) << row;
     }
+}
+
+// Pixels of the focus cell's outline in a picture of the board.
+int outlinePixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == qRgb(255, 255, 0);
+    return count;
+}
+
+TEST_F(KeyboardTest, TheBoardShowsItsFocus) {
+    EXPECT_EQ(outlinePixels(window->boardPicture->grab().toImage()), 0);
+    tabTo(window->boardPicture);
+    key(Qt::Key_Down);
+    EXPECT_GT(outlinePixels(window->boardPicture->grab().toImage()), 200);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(outlinePixels(window->boardPicture->grab().toImage()), 0);
 }
 
 TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
@@ -185,10 +203,10 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
         ClickLabel* command;
         QString keys;
     } commands[] = {
-        {window->saveCommand, "Alt+M"},      {window->mapPageCommand, "Alt+T"},
+        {window->saveCommand, "Alt+M"},         {window->mapPageCommand, "Alt+T"},
         {window->aircraftPageCommand, "Alt+A"}, {window->flyCommand, "Alt+F"},
-        {window->reportCommand, "Alt+D"},    {window->removeDefaultsCommand, "Alt+R"},
-        {window->exitCommand, "Alt+X"},      {window->newMapCommand, "Alt+N"},
+        {window->reportCommand, "Alt+D"},       {window->removeDefaultsCommand, "Alt+R"},
+        {window->exitCommand, "Alt+X"},         {window->newMapCommand, "Alt+N"},
     };
     for (const auto& c : commands) {
         EXPECT_EQ(accessibleText(c.command, QAccessible::Name), c.command->text());
@@ -227,8 +245,8 @@ TEST_F(KeyboardTest, HighDpiClicksLandInTheSameCells) {
     for (int cell = 0; cell < 32; ++cell) {
         const QPointF centre = boardFocusCentre(geometry, {false, cell});
         const QPoint at(qRound(centre.x() / 15), qRound(centre.y() / 15));
-        QMouseEvent move(QEvent::MouseMove, at, window->boardPicture->mapToGlobal(at),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, window->boardPicture->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(window->boardPicture, &move);
         ClickLabel* shown = window->aircraftCells[static_cast<std::size_t>(cell)];
         ASSERT_TRUE(shown->isVisible()) << cell;

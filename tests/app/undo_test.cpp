@@ -29,10 +29,14 @@ struct Shown {
 class UndoTest : public ActiveWindowTest {
 protected:
     Shown shown() const {
-        return {window->record().toBytes(),          window->choices(),
-                window->summary(),                   window->pickedNameLabels[0]->text(),
-                window->pickedNameLabels[1]->text(), window->descriptionEdit->text(),
-                window->missionFileNameEdit->text(), window->groundStartCheck->isChecked(),
+        return {window->record().toBytes(),
+                window->choices(),
+                window->summary(),
+                window->pickedNameLabels[0]->text(),
+                window->pickedNameLabels[1]->text(),
+                window->descriptionEdit->text(),
+                window->missionFileNameEdit->text(),
+                window->groundStartCheck->isChecked(),
                 window->aircraftCells[3]->text()};
     }
 };
