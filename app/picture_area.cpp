@@ -29,6 +29,10 @@ void PictureArea::setFocusCell(const QRectF& designRect) {
 
 void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Above one device pixel a logical pixel, the picture is filtered rather than blown up in
+    // blocks; at 1x it is drawn exactly as it always was.
+    if (devicePixelRatioF() != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (image.isNull())
         painter.fillRect(rect(), palette().window());
     else
