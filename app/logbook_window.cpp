@@ -62,10 +62,12 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     sortedModel->setSourceModel(model);
     table->setModel(sortedModel);
     table->setSortingEnabled(true);
+    table->sortByColumn(0, Qt::DescendingOrder); // the latest flight on top
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setToolTip(QStringLiteral("Double-click a flight to open its mission file"));
     connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const QModelIndex source = sortedModel->mapToSource(index);
@@ -82,8 +84,7 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table);
     splitter->addWidget(chartView);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({340, 300});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(noteLabel);
     layout->addWidget(splitter);
@@ -125,11 +126,13 @@ void LogbookWindow::plot(const std::vector<Flight>& flights) {
 
     auto* flightAxis = new QValueAxis;
     flightAxis->setTitleText(QStringLiteral("Flight"));
-    flightAxis->setLabelFormat(QStringLiteral("%d"));
+    flightAxis->setLabelFormat(QStringLiteral("%g"));
     auto* scoreAxis = new QValueAxis;
     scoreAxis->setTitleText(QStringLiteral("Score"));
+    scoreAxis->setLabelFormat(QStringLiteral("%g"));
     auto* countAxis = new QValueAxis;
     countAxis->setTitleText(QStringLiteral("Kills and losses"));
+    countAxis->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(flightAxis, Qt::AlignBottom);
     chart->addAxis(scoreAxis, Qt::AlignLeft);
     chart->addAxis(countAxis, Qt::AlignRight);
