@@ -43,6 +43,11 @@ int printLogbook(int argc, char* argv[]) {
     }
 
     const GameFolders folders(parser.value(game));
+    if (!QFileInfo(folders.savedataFolder()).isDir()) {
+        std::fprintf(stderr, "%s: no Savedata folder here; is this the game's folder?\n",
+                     qPrintable(QDir::toNativeSeparators(folders.gameFolder())));
+        return 1;
+    }
     const QString path = GameFolders::resolve(folders.savedataFolder(), LogbookFileName);
     std::vector<Flight> flights;
     if (QFileInfo::exists(path)) { // no logbook yet: no flights

@@ -119,6 +119,7 @@ TEST_F(LogbookCommand, ProblemsAndUsageErrorsHaveTheirExitStatus) {
     };
     const std::vector<Case> cases{
         {{"logbook"}, 1, "logbook.sqlite"},
+        {{"logbook", "--game", "Savedata"}, 1, "no Savedata folder"},
         {{"logbook", "--csv", "--json"}, 2, "--csv"},
         {{"logbook", "--nonsense"}, 2, "nonsense"},
         {{"logbook", "extra"}, 2, "Usage"},
