@@ -43,7 +43,9 @@ ResultsWatcher::ResultsWatcher(const QString& gameFolder, QObject* parent)
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, changed);
     connect(watcher, &QFileSystemWatcher::fileChanged, this, changed);
 
-    lastSeen = read().fingerprint;
+    const ResultsReading found = read(); // neither new nor a new failure
+    lastSeen = found.fingerprint;
+    lastErrorSeen = found.error;
 }
 
 void ResultsWatcher::watchFile() {
