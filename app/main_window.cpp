@@ -12,6 +12,7 @@
 #include "mission_writer.h"
 #include "picture_area.h"
 #include "results_report.h"
+#include "results_watcher.h"
 #include "splash_window.h"
 #include "twips.h"
 #include "widget_helpers.h"
@@ -89,6 +90,7 @@ void MainWindow::start() {
     if (!QFileInfo(folders.savedataFolder()).isDir())
         throw GameFileError(folders.savedataFolder(), QStringLiteral("folder not found"),
                             {folders.gameFolder()});
+    startResultsLoop();
 }
 
 QString MainWindow::aircraftName(int index) const {
@@ -139,6 +141,7 @@ void MainWindow::saveMission() {
         showFailure(result.error);
         return;
     }
+    rememberMission(result.path);
     const QString caption = QStringLiteral("Make *.msn mission");
     saveCommand->setText(QStringLiteral("Saved %1").arg(QFileInfo(result.path).fileName()));
     QTimer::singleShot(1500, saveCommand,
@@ -161,9 +164,12 @@ void MainWindow::showAircraftPage() {
 }
 
 void MainWindow::startGame() {
-    const QString problem = launchGame(gameFolders->gameFolder());
+    qint64 processId = 0;
+    const QString problem = launchGame(gameFolders->gameFolder(), &processId);
     if (!problem.isEmpty())
         showFailure(problem);
+    else if (resultsWatcher)
+        resultsWatcher->watchGame(processId); // its results are read when it ends
 }
 
 void MainWindow::exitProgram() {
@@ -194,9 +200,13 @@ void MainWindow::showLastMissionReport() {
         showFailure(result.error);
         return;
     }
+    showReport(result.text);
+}
+
+void MainWindow::showReport(const QString& text) {
     showPicture(pictureNames[0]);
     hideAllCells();
-    reportText = result.text;
+    reportText = text;
     // The report needs more room than the file name's label: it is laid over the picture until
     // it is clicked away.
     fileNameLabel->setText(shownLines(reportText));
@@ -211,6 +221,7 @@ void MainWindow::showLastMissionReport() {
     fileNameLabel->setToolTip(QStringLiteral("Click to close"));
     fileNameLabel->raise();
     fileNameLabel->show();
+    showLogbookLink();
 }
 
 void MainWindow::hideReport() {
@@ -222,6 +233,8 @@ void MainWindow::hideReport() {
     fileNameLabel->setToolTip(QString());
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
     fileNameLabel->setText(FileNameCaption);
+    if (logbookLink)
+        logbookLink->hide();
 }
 
 void MainWindow::removeDefaultMissionFiles() {

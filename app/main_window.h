@@ -2,7 +2,9 @@
 
 #include "airfield_database.h"
 #include "choice_board.h"
+#include "flight.h"
 #include "game_folders.h"
+#include "logbook_store.h"
 #include "mission_choices.h"
 #include "mission_record.h"
 #include "picture_index.h"
@@ -17,7 +19,10 @@
 #include <vector>
 
 class ClickLabel;
+class LogbookWindow;
 class MapView;
+class ResultsWatcher;
+struct ResultsReading;
 class PictureArea;
 class SplashWindow;
 class QCheckBox;
@@ -58,6 +63,8 @@ public:
     void removeDefaultMissionFiles();
     void saveMission();
     void rebuildWorldMap();
+    // Opens the logbook window (Ctrl+L, or the link under the report) with every flight.
+    void showLogbook();
 
     // --- Mission files (Ctrl+O, a dropped file, a file named on the command line) ---
     // Opens a mission file and sets every control as if the user had made its choices. A
@@ -100,6 +107,8 @@ public:
     [[nodiscard]] const QString& summary() const { return summaryText; }
     [[nodiscard]] const QString& report() const { return reportText; }
     [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
+    [[nodiscard]] LogbookWindow* logbookView() const { return logbookWindow; }
+    [[nodiscard]] QString logbookPath() const;
 
     // --- Aircraft page ---
     QGroupBox* aircraftPage;
@@ -134,6 +143,9 @@ public:
     QLabel* airbaseLabel;
     ClickLabel* aircraftPageCommand;
 
+    // --- Results and logbook ---
+    QLabel* logbookLink = nullptr; // under the last mission's report
+
 signals:
     // A failure after start-up, already shown to the user (tests listen to it).
     void failureShown(const QString& message);
@@ -157,6 +169,17 @@ private:
     void applySelectionCaption();
     void stepOptionRow(int button);
     [[nodiscard]] QString aircraftName(int index) const;
+    void showReport(const QString& text);
+    void showLogbookLink();
+
+    // The results loop and the logbook (main_window_results.cpp).
+    void startResultsLoop();
+    void onNewResults(const ResultsReading& reading);
+    void rememberMission(const QString& path);
+    [[nodiscard]] QString recordFlight(const ResultsReading& reading);
+    [[nodiscard]] LogbookStore* openLogbook(QString& error);
+    void refreshLogbookWindow();
+    void openMissionFromLogbook(const QString& path);
 
     std::unique_ptr<GameFolders> gameFolders;
     std::unique_ptr<SplashWindow> splashWindow;
@@ -181,4 +204,10 @@ private:
 
     // Map picking.
     int hoveredRecord = 0; // the target the hover named last
+
+    // Results and logbook.
+    ResultsWatcher* resultsWatcher = nullptr;
+    MissionContext lastMission; // the mission file last written or opened, for the next flight
+    std::unique_ptr<LogbookStore> logbookStore; // opened when first needed
+    LogbookWindow* logbookWindow = nullptr;
 };

@@ -60,6 +60,7 @@ bool MainWindow::openMissionFile(const QString& path) {
         break;
     }
     applyOpenedChoices(reading.decoded.choices);
+    rememberMission(path);
     return true;
 }
 

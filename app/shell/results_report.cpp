@@ -181,6 +181,13 @@ QString buildResultsReport(QByteArrayView fileBytes) {
     return report;
 }
 
+std::vector<double> resultValues(QByteArrayView fileBytes) {
+    std::vector<double> values;
+    for (const QString& line : splitLines(decodeWindows1252(fileBytes), kReportLines))
+        values.push_back(resultValue(line));
+    return values;
+}
+
 ResultsReport readResultsReport(const GameFolders& folders) {
     ResultsReport result;
     const QString path = folders.gameFile(QStringLiteral("results.txt"));
@@ -200,5 +207,6 @@ ResultsReport readResultsReport(const GameFolders& folders) {
         return result;
     }
     result.text = buildResultsReport(bytes);
+    result.bytes = bytes;
     return result;
 }

@@ -174,6 +174,24 @@ TEST_F(ResultsFile, ReadsTheGameFolderFileWhateverItsCase) {
     EXPECT_TRUE(result.exists);
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_EQ(result.text, report({QStringLiteral("Player's point score = 150")}));
+    EXPECT_EQ(result.bytes, "150\r\n");
+}
+
+// The values the logbook keeps are those the report shows, line by line.
+TEST(ResultValues, OneValuePerLineOfTheFirstEleven) {
+    struct Case {
+        QByteArray bytes;
+        std::vector<double> values;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"150\r\n 2.0 \r\nx\r\n", {150, 2, 0}},
+        {"1\n2\r3\r\n\r\n-1e2\r\n", {1, 2, 3, 0, -100}},
+        {"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultValues(c.bytes), c.values) << c.bytes.toStdString();
 }
 
 } // namespace
