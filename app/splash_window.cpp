@@ -24,7 +24,9 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
     messageLabel = new QLabel(this);
     messageLabel->setGeometry(twipsRect(150, 7200, 9285, 525));
-    messageLabel->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont messageFont(QStringLiteral("Arial"));
+    messageFont.setPointSizeF(8.25);
+    messageLabel->setFont(messageFont);
     messageLabel->setAutoFillBackground(true);
     QPalette warn = messageLabel->palette();
     warn.setColor(QPalette::Window, QColor(0, 255, 255));

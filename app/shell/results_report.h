@@ -30,5 +30,6 @@ struct ResultsReport {
     QString error;       // names the file when it exists but cannot be read
 };
 
-// Reads "results.txt" of the game folder only (any letter case); at most its first MiB.
+// Reads "results.txt" of the game folder only (any letter case). A file larger than the game
+// files may be (GameFolders::kMaxGameFileBytes) is not read: its error says so.
 [[nodiscard]] ResultsReport readResultsReport(const GameFolders& folders);
