@@ -11,6 +11,9 @@
 
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Without a title of its own the window system would give it the program's name, and a
+    // search for the main window by that name could find the splash window instead.
+    setWindowTitle(QStringLiteral("Please wait"));
     setFixedSize(twips(9555), twips(7980));
     setAutoFillBackground(true);
     QPalette pal = palette();

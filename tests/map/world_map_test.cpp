@@ -269,8 +269,9 @@ TEST_F(WorldMapCache, MissingOrBadBitmapIsRebuilt) {
         QFile::remove(cachePath());
         if (c.present)
             write(cachePath(), c.bytes);
-        if (c.grownTo > 0)
+        if (c.grownTo > 0) {
             ASSERT_TRUE(QFile(cachePath()).resize(c.grownTo));
+        }
         bool beforeBuildRan = false;
         const WorldMapResult result =
             loadOrBuildWorldMap(GameFolders(game()), {}, [&] { beforeBuildRan = true; });
