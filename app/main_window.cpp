@@ -20,20 +20,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTimer>
 
 MainWindow::MainWindow(const QString& gameFolder)
     : gameFolders(std::make_unique<GameFolders>(gameFolder)) {
     setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
                    QStringLiteral("Qex Sortie Maker"));
     setFixedSize(twips(15090), twips(11580));
-    // Arial 8 pt; Liberation Sans stands in for it on Linux.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     createAircraftPage();
     createMapPage();
     mapPage->hide();
@@ -57,26 +59,20 @@ ClickLabel* MainWindow::makeCommand(const QString& text, QWidget* parent, QRect 
 
 void MainWindow::start() {
     hide();
+    // The splash window is shown from here until the map and its targets are drawn.
+    if (!splashWindow)
+        splashWindow = std::make_unique<SplashWindow>();
+    splashWindow->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    try {
+        readGameAndDrawMap();
+    } catch (...) {
+        splashWindow->hide();
+        throw;
+    }
+    splashWindow->hide();
+
     const GameFolders& folders = *gameFolders;
-
-    // The names: target names travel through the target table, then the aircraft list.
-    const GameNames names = loadNames(folders);
-    aircraftNames = names.aircraftNames;
-    targetTable = loadTargets(folders, names.targetNames);
-    targetNamesByRecord = namesByRecord(targetTable);
-
-    // The nation of the default aircraft, and the default target and home base.
-    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
-        true);
-    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
-    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
-
-    airfieldTable = loadAirfields(folders, targetTable);
-    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
-
-    showWorldMap();
-    drawTargets();
-
     pictureNames = readPictureIndex(folders);
     layOutBoardCells();
     showMapPage();
@@ -91,6 +87,29 @@ void MainWindow::start() {
         throw GameFileError(folders.savedataFolder(), QStringLiteral("folder not found"),
                             {folders.gameFolder()});
     startResultsLoop();
+}
+
+// The start-up steps behind the splash window: names, targets, airfields, the map.
+void MainWindow::readGameAndDrawMap() {
+    const GameFolders& folders = *gameFolders;
+
+    // The names, in the game's order: the target names travel through the target table, then
+    // the aircraft names are read, so a missing file is named in that order.
+    targetTable = loadTargets(folders, readStringTable(folders, QStringLiteral("tarnames.str")));
+    targetNamesByRecord = namesByRecord(targetTable);
+    aircraftNames = readAircraftNames(folders);
+
+    // The nation of the default aircraft, and the default target and home base.
+    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
+        true);
+    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
+    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
+
+    airfieldTable = loadAirfields(folders, targetTable);
+    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
+
+    showWorldMap();
+    drawTargets();
 }
 
 QString MainWindow::aircraftName(int index) const {
@@ -136,16 +155,14 @@ void MainWindow::onFileNameEdited() {
 
 void MainWindow::saveMission() {
     const SaveResult result =
-        writeMissionFile(gameFolders->savedataFolder(), mission.fileName, missionRecord);
+        saveMissionFile(gameFolders->savedataFolder(), mission, missionRecord);
     if (!result.ok) {
         showFailure(result.error);
         return;
     }
     rememberMission(result.path);
-    const QString caption = QStringLiteral("Make *.msn mission");
-    saveCommand->setText(QStringLiteral("Saved %1").arg(QFileInfo(result.path).fileName()));
-    QTimer::singleShot(1500, saveCommand,
-                       [label = saveCommand, caption] { label->setText(caption); });
+    // The command keeps its caption; the confirmation waits in its tooltip.
+    saveCommand->setToolTip(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(result.path)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,26 +225,40 @@ void MainWindow::showReport(const QString& text) {
     hideAllCells();
     reportText = text;
     // The report needs more room than the file name's label: it is laid over the picture until
-    // it is clicked away.
+    // it is clicked away. Only properties that hideReport puts back are changed here.
     fileNameLabel->setText(shownLines(reportText));
     fileNameLabel->setGeometry(
         boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
     fileNameLabel->setAlignment(Qt::AlignCenter);
     fileNameLabel->setWordWrap(true);
-    fileNameLabel->setStyleSheet(
-        QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white;"
-                       " font-size: 11pt; font-weight: bold; padding: 12px;"
-                       " border: 2px solid white; }"));
+    QFont reportFont = font();
+    reportFont.setPointSize(11);
+    reportFont.setBold(true);
+    fileNameLabel->setFont(reportFont);
+    QPalette panel = fileNameLabel->palette();
+    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    fileNameLabel->setPalette(panel);
+    fileNameLabel->setAutoFillBackground(true);
+    fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fileNameLabel->setLineWidth(2);
+    fileNameLabel->setMargin(12);
     fileNameLabel->setToolTip(QStringLiteral("Click to close"));
     fileNameLabel->raise();
     fileNameLabel->show();
     showLogbookLink();
 }
 
+// Puts the file name's label back exactly as it was made.
 void MainWindow::hideReport() {
     if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
         return;
-    fileNameLabel->setStyleSheet(QString());
+    fileNameLabel->setFont(QFont());       // the window's font again
+    fileNameLabel->setPalette(QPalette()); // and its colours
+    fileNameLabel->setAutoFillBackground(false);
+    fileNameLabel->setFrameStyle(QFrame::NoFrame);
+    fileNameLabel->setLineWidth(1);
+    fileNameLabel->setMargin(0);
     fileNameLabel->setWordWrap(false);
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fileNameLabel->setToolTip(QString());

@@ -47,7 +47,7 @@ public:
 
     // Rebuilds the mission record, the summary and the aircraft cell captions from the choices.
     void updateMission();
-    // Loads the cached world map, or builds it behind the splash window.
+    // Loads the cached world map, or builds it, showing the progress on the splash window.
     void showWorldMap();
     // Draws every target onto the map view's picture.
     void drawTargets();
@@ -156,6 +156,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void readGameAndDrawMap();
     void createAircraftPage();
     void createMapPage();
     void layOutBoardCells();

@@ -60,34 +60,28 @@ void MainWindow::createMapPage() {
                     &MainWindow::showAircraftPage);
 }
 
-// The splash window asks the user to wait while the map is built; with the cached map start-up
-// is quick and the splash is not shown at all.
+// Loads the cached map or builds it; a build shows its progress on the splash window, which
+// start-up shows before it reads the game.
 void MainWindow::showWorldMap() {
-    const auto beforeBuild = [this] {
-        if (!splashWindow)
-            splashWindow = std::make_unique<SplashWindow>();
-        splashWindow->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool building = false;
+    const auto beforeBuild = [&building] {
+        building = true;
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     };
     const auto progress = [this](int tilesDone) {
         if (splashWindow)
             splashWindow->showMessage(tilemapProgressText(tilesDone));
     };
-    const auto afterBuild = [this] {
-        if (splashWindow && splashWindow->isVisible()) {
-            QGuiApplication::restoreOverrideCursor();
-            splashWindow->hide();
-        }
-    };
     WorldMapResult result;
     try {
         result = loadOrBuildWorldMap(*gameFolders, progress, beforeBuild);
     } catch (...) {
-        afterBuild();
+        if (building)
+            QGuiApplication::restoreOverrideCursor();
         throw;
     }
-    afterBuild();
+    if (building)
+        QGuiApplication::restoreOverrideCursor();
     mapView->setMap(result.image);
     if (!result.saveError.isEmpty())
         showFailure(result.saveError);

@@ -12,7 +12,13 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 }
 
 void MapView::setMap(const QImage& map) {
-    image = map;
+    // The view's own picture: its background colour wherever the map does not reach, the map
+    // at the top-left corner, unscaled, whatever its size.
+    image = QImage(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
+    image.fill(rgbFromBgr(MapBackgroundColour));
+    QPainter painter(&image);
+    painter.drawImage(0, 0, map);
+    painter.end();
     update();
 }
 
@@ -26,12 +32,8 @@ QPointF MapView::toWidget(QPointF world) const {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRgb bg = qRgb(MapBackgroundColour & 0xFF, (MapBackgroundColour >> 8) & 0xFF,
-                         (MapBackgroundColour >> 16) & 0xFF);
-    if (image.isNull())
-        painter.fillRect(rect(), QColor(bg));
-    else
-        painter.drawImage(0, 0, image); // unscaled, at the top-left corner
+    painter.fillRect(rect(), QColor(rgbFromBgr(MapBackgroundColour)));
+    painter.drawImage(0, 0, image);
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {

@@ -9,8 +9,11 @@ class MapView : public QWidget {
 public:
     explicit MapView(QWidget* parent);
 
+    // Shows `image` at the top-left corner, unscaled, on the view's background colour.
     void setMap(const QImage& image);
-    [[nodiscard]] QImage& map() { return image; } // drawn on by the target overlay
+    // The view's picture, the view's size (989 x 623): the map on the background colour, and
+    // what the target overlay drew over it.
+    [[nodiscard]] QImage& map() { return image; }
 
     // World position of a point of the widget, and the widget point of a world position.
     [[nodiscard]] QPointF toWorld(QPointF px) const;

@@ -123,12 +123,13 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
     return image;
 }
 
-// The cached map, or a null image when the file is missing or unreadable.
+// The cached map, or a null image when the file is missing, unreadable or larger than any game
+// file may be.
 QImage loadCachedMap(const QString& path) {
     if (!GameFolders::isFile(path))
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > GameFolders::kMaxGameFileBytes)
         return {};
     return decodeWorldMapCache(file.readAll());
 }

@@ -58,7 +58,8 @@ struct WorldMapResult {
                                            const TileProgress& progress = {});
 
 // The cache decision at start-up: a readable "MyWorld.bmp" in the game folder is loaded
-// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild`
+// and no terrain file is opened; a missing, unreadable or damaged one, or one larger than the
+// game files may be (GameFolders::kMaxGameFileBytes), is rebuilt. `beforeBuild`
 // runs just before a build starts (to set the busy pointer). Throws as buildWorldMap.
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},

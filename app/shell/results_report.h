@@ -36,5 +36,6 @@ struct ResultsReport {
     QByteArray bytes;    // the bytes the report was made from
 };
 
-// Reads "results.txt" of the game folder only (any letter case); at most its first MiB.
+// Reads "results.txt" of the game folder only (any letter case). A file larger than the game
+// files may be (GameFolders::kMaxGameFileBytes) is not read: its error says so.
 [[nodiscard]] ResultsReport readResultsReport(const GameFolders& folders);

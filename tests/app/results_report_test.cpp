@@ -195,3 +195,36 @@ TEST(ResultValues, OneValuePerLineOfTheFirstEleven) {
 }
 
 } // namespace
+
+namespace {
+
+// Files past one MiB are read whole up to the game files' limit; past that limit the user gets
+// a message instead of a report made from part of the file.
+TEST_F(ResultsFile, LargeFilesAreReadWholeUpToTheGameFileLimit) {
+    const QString padding(2 * 1024 * 1024, QLatin1Char(' ')); // spaces are ignored in a line
+    write(QStringLiteral("results.txt"), (padding + QStringLiteral("150\n7\n")).toLatin1());
+    const ResultsReport large = readResultsReport(GameFolders(dir.path()));
+    EXPECT_TRUE(large.error.isEmpty()) << large.error.toStdString();
+    EXPECT_EQ(large.text,
+              report({QStringLiteral("Player's point score = 150"),
+                      QStringLiteral("Number of aircraft/ground objects destroyed = 7")}));
+
+    for (const qint64 size : {GameFolders::kMaxGameFileBytes, GameFolders::kMaxGameFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        QFile file(dir.filePath(QStringLiteral("results.txt")));
+        ASSERT_TRUE(file.resize(size)); // sparse: zeros after the lines above
+        const ResultsReport result = readResultsReport(GameFolders(dir.path()));
+        EXPECT_TRUE(result.exists);
+        if (size > GameFolders::kMaxGameFileBytes) {
+            EXPECT_TRUE(result.text.isEmpty());
+            EXPECT_TRUE(result.error.contains(QStringLiteral("results.txt")) &&
+                        result.error.contains(QStringLiteral("too large")))
+                << result.error.toStdString();
+        } else {
+            EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+            EXPECT_TRUE(result.text.contains(QStringLiteral("Player's point score = 150\r")));
+        }
+    }
+}
+
+} // namespace
