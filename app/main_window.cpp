@@ -70,6 +70,7 @@ void MainWindow::start() {
     pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
 
     airfieldTable = loadAirfields(folders, targetTable);
+    airfieldFlags = airfieldMask(targetTable, airfieldTable);
     geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 
     showWorldMap();
@@ -151,6 +152,7 @@ void MainWindow::showMapPage() {
     aircraftPage->hide();
     mapPage->show();
     mapPage->repaint();
+    mapView->setFocus(); // the zoom and pan keys work at once
 }
 
 void MainWindow::showAircraftPage() {

@@ -3,11 +3,13 @@
 #include "airfield_database.h"
 #include "choice_board.h"
 #include "game_folders.h"
+#include "map_marks.h"
 #include "mission_choices.h"
 #include "mission_record.h"
 #include "picture_index.h"
 #include "picture_store.h"
 #include "target_database.h"
+#include "target_search.h"
 
 #include <QWidget>
 
@@ -20,10 +22,12 @@ class MapView;
 class PictureArea;
 class SplashWindow;
 class QCheckBox;
+class QCompleter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QStringListModel;
 
 // The main window: the aircraft page and the target map page, the program's state, and thin
 // handlers that call the subsystem libraries and show their results.
@@ -76,6 +80,15 @@ public:
     // --- Map page; positions in world units ---
     void onMapPointerMoved(double x, double y);
     void onMapClicked();
+    void onMapViewChanged();
+    void onMapViewReset();
+    void onTargetSearchEdited(const QString& text);
+    // Picks the search match with this text (or, when none has it, the first match).
+    void chooseFoundTarget(const QString& text);
+    // Centres the map on a target, marks it and picks it for the selected role like a click.
+    void pickFoundTarget(int record);
+    // Airfield style, "airfields only", route and bearing from the current choices.
+    void updateMapMarks();
 
     // --- State, readable by tests ---
     [[nodiscard]] const MissionChoices& choices() const { return mission; }
@@ -121,6 +134,12 @@ public:
     QLabel* hoverNameLabel;
     QLabel* airbaseLabel;
     ClickLabel* aircraftPageCommand;
+    // In the strip below the pick row.
+    QLineEdit* targetSearchEdit;
+    QCompleter* targetCompleter;
+    QStringListModel* targetMatchModel;
+    QCheckBox* airfieldsOnlyCheck;
+    QLabel* bearingLabel;
 
 signals:
     // A failure after start-up, already shown to the user (tests listen to it).
@@ -165,4 +184,8 @@ private:
 
     // Map picking.
     int hoveredRecord = 0; // the target the hover named last
+    TargetMask airfieldFlags;
+    bool mapMarksShown = false; // the user has worked with the map since the start or a reset
+    int foundRecord = -1;       // the target the last search chose
+    std::vector<TargetMatch> searchMatches;
 };
