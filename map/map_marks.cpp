@@ -56,12 +56,13 @@ void drawMapMarks(QPainter& painter, const TargetTable& targets, const TargetMas
     if (const auto found = recordPosition(targets, marks.found)) {
         // Cross hairs around the found target, outside its circle.
         const QPointF centre = viewport.worldToView(*found);
-        const double inner = double(targetRadius(viewport.zoom())) *
-                                 viewport.viewSize().width() / viewport.visibleWorld().width() +
+        const double inner = double(targetRadius(viewport.zoom())) * viewport.viewSize().width() /
+                                 viewport.visibleWorld().width() +
                              3;
         const double outer = inner + 10;
         painter.setPen(QPen(QColor(rgbFromBgr(FoundColour)), 2));
-        for (const QPointF direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+        for (const QPointF direction :
+             {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
             painter.drawLine(centre + direction * inner, centre + direction * outer);
     }
     painter.restore();

@@ -37,6 +37,7 @@ std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString
     }
     for (TargetMatch& match : matches)
         if (textCount.value(match.text) > 1)
-            match.text.insert(match.text.size() - 1, QStringLiteral(", record %1").arg(match.record));
+            match.text.insert(match.text.size() - 1,
+                              QStringLiteral(", record %1").arg(match.record));
     return matches;
 }

@@ -46,10 +46,10 @@ QRgb TerrainColours::at(int column, int row) const {
 void TerrainColours::render(QRectF world, QImage& image) const {
     const QRgb background = rgbFromBgr(MapBackgroundColour);
     const int width = image.width();
-    const std::vector<int> columns = tileIndexes(width, world.left(), world.width(), MapLeft,
-                                                 TilesAcross);
-    const std::vector<int> rows = tileIndexes(image.height(), world.top(), world.height(),
-                                              MapTop, TilesDown);
+    const std::vector<int> columns =
+        tileIndexes(width, world.left(), world.width(), MapLeft, TilesAcross);
+    const std::vector<int> rows =
+        tileIndexes(image.height(), world.top(), world.height(), MapTop, TilesDown);
     const std::size_t lineBytes = std::size_t(width) * sizeof(QRgb);
     // Pixel rows over the same tile row look alike: draw the first, copy it to the others.
     int drawnRow = -2;
