@@ -72,8 +72,11 @@ TEST(MapMarks, BearingFromHomeBaseToTarget) {
     };
     const QPointF home(MidX, MidY);
     const Case cases[] = {
-        {{MidX, MidY - 1000}, 0},     {{MidX + 1000, MidY}, 90},    {{MidX, MidY + 5}, 180},
-        {{MidX - 7, MidY}, 270},      {{MidX + 1000, MidY - 1000}, 45},
+        {{MidX, MidY - 1000}, 0},
+        {{MidX + 1000, MidY}, 90},
+        {{MidX, MidY + 5}, 180},
+        {{MidX - 7, MidY}, 270},
+        {{MidX + 1000, MidY - 1000}, 45},
         {{MidX - 1000, MidY + 1000}, 225},
         {{MidX - 6, MidY - 1000}, 0}, // 359.66 rounds to 360, which is 0
         {{MidX + 1000, MidY - 1000 * 1.7320508}, 30},
@@ -126,7 +129,8 @@ TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
     EXPECT_EQ(countPixels(plain, plain.rect(), isBlue),
               countPixels(plain, QRect(centre - QPoint(8, 8), QSize(17, 17)), isBlue));
     // Marks not shown: nothing but the circle.
-    EXPECT_EQ(countPixels(plain, plain.rect(), [](QRgb c) { return c != Blue && c != qRgb(255, 255, 255); }),
+    EXPECT_EQ(countPixels(plain, plain.rect(),
+                          [](QRgb c) { return c != Blue && c != qRgb(255, 255, 255); }),
               0);
 
     // Shown: the route leaves the view to the right, towards the home base.
@@ -148,7 +152,9 @@ TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
     atField.centreOn({MidX + 100.0 * TileSize, MidY}, 8);
     const QPoint field = atField.worldToView({MidX + 100.0 * TileSize, MidY}).toPoint();
     const QRect square(field - QPoint(9, 9), QSize(19, 19));
-    const auto orange = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60; };
+    const auto orange = [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60;
+    };
     marks.airfieldsOnly = false;
     marks.target = marks.homeBase = -1;
     EXPECT_EQ(countPixels(draw(targets, airfields, atField, marks), square, orange), 0);
@@ -170,7 +176,7 @@ TEST(MapMarks, HoverFollowsTheZoom) {
         int record;
     };
     const Case cases[] = {
-        {1, MidX, 1},  {1, MidX + TileSize, 1}, {8, MidX, 0}, {8, MidX + TileSize, 1},
+        {1, MidX, 1},          {1, MidX + TileSize, 1}, {8, MidX, 0}, {8, MidX + TileSize, 1},
         {16, MidX - 65000, 0}, {16, MidX - 66000, -1}, // radius at 16x: 65537
         {8, MidX - 131072, 0}, {8, MidX - 131073, -1}, // radius at 8x: 131073
     };

@@ -17,8 +17,9 @@ TEST(MapViewport, WholeWorldMapsLikeTheWorldFrame) {
     const MapViewport viewport(View);
     EXPECT_TRUE(viewport.isWholeWorld());
     EXPECT_EQ(viewport.visibleWorld(), QRectF(MapLeft, MapTop, MapWidth, MapHeight));
-    const QPointF worlds[] = {{MapLeft, MapTop},   {MapRight, MapBottom},  tileCentre(1),
-                              tileCentre(204800), {1000000.5, -4e8},      {-41811968.25, -460980224}};
+    const QPointF worlds[] = {{MapLeft, MapTop}, {MapRight, MapBottom},
+                              tileCentre(1),     tileCentre(204800),
+                              {1000000.5, -4e8}, {-41811968.25, -460980224}};
     for (const QPointF world : worlds) {
         EXPECT_EQ(viewport.worldToView(world), worldToView(world, View));
         const QPointF px = worldToView(world, View);
@@ -33,8 +34,9 @@ TEST(MapViewport, ZoomKeepsThePointUnderThePointer) {
         double zoom;
     };
     const Case cases[] = {
-        {{494, 311}, 2, 2},        {{494, 311}, 16, 16},   {{494, 311}, 100, 16},
-        {{300, 200}, 1.41421, 1.41421}, {{600, 400}, 8, 8}, {{494.5, 311.5}, 4, 4},
+        {{494, 311}, 2, 2},    {{494, 311}, 16, 16},
+        {{494, 311}, 100, 16}, {{300, 200}, 1.41421, 1.41421},
+        {{600, 400}, 8, 8},    {{494.5, 311.5}, 4, 4},
     };
     for (const Case& c : cases) {
         MapViewport viewport(View);

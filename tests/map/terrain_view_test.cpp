@@ -25,10 +25,10 @@ struct Terrain {
 
 TEST(TerrainView, TilesHaveTheColoursOfTheWholeWorldMap) {
     Terrain terrain;
-    terrain.setTile(0, 0, 2, 500);    // sea: background
-    terrain.setTile(1, 0, 66, 0);     // sea as well (66 mod 64 = 2)
-    terrain.setTile(2, 0, 64, 1000);  // the highest: black
-    terrain.setTile(3, 0, 3, 250);    // a quarter: 0x00BF40
+    terrain.setTile(0, 0, 2, 500);   // sea: background
+    terrain.setTile(1, 0, 66, 0);    // sea as well (66 mod 64 = 2)
+    terrain.setTile(2, 0, 64, 1000); // the highest: black
+    terrain.setTile(3, 0, 3, 250);   // a quarter: 0x00BF40
     terrain.setTile(639, 319, 3, 500);
     const TerrainColours colours(terrain.tileMap, terrain.heightMap);
     EXPECT_EQ(colours.at(0, 0), Background);
@@ -66,11 +66,11 @@ TEST(TerrainView, EachTileFillsItsCellAtTheZoomedSize) {
     QImage shifted(40, 20, QImage::Format_RGB32);
     colours.render(QRectF(MapLeft + 0.5 * TileSize, MapTop, 4.0 * TileSize, 2.0 * TileSize),
                    shifted);
-    EXPECT_EQ(shifted.pixel(0, 0), green);  // tile (0, 0)
+    EXPECT_EQ(shifted.pixel(0, 0), green); // tile (0, 0)
     EXPECT_EQ(shifted.pixel(4, 0), green);
-    EXPECT_EQ(shifted.pixel(5, 0), black);  // tile (1, 0) from x 5
+    EXPECT_EQ(shifted.pixel(5, 0), black); // tile (1, 0) from x 5
     EXPECT_EQ(shifted.pixel(14, 9), black);
-    EXPECT_EQ(shifted.pixel(15, 9), green); // tile (2, 0)
+    EXPECT_EQ(shifted.pixel(15, 9), green);  // tile (2, 0)
     EXPECT_EQ(shifted.pixel(15, 10), black); // tile (2, 1)
 }
 
