@@ -62,6 +62,7 @@ void MainWindow::start() {
     aircraftNames = names.aircraftNames;
     targetTable = loadTargets(folders, names.targetNames);
     targetNamesByRecord = namesByRecord(targetTable);
+    targetGrid = TargetGrid(targetTable);
 
     // The nation of the default aircraft, and the default target and home base.
     nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(

@@ -9,6 +9,7 @@
 #include "picture_index.h"
 #include "picture_store.h"
 #include "target_database.h"
+#include "target_grid.h"
 #include "target_search.h"
 
 #include <QWidget>
@@ -185,6 +186,7 @@ private:
     // Map picking.
     int hoveredRecord = 0; // the target the hover named last
     TargetMask airfieldFlags;
+    TargetGrid targetGrid;
     bool mapMarksShown = false; // the user has worked with the map since the start or a reset
     int foundRecord = -1;       // the target the last search chose
     std::vector<TargetMatch> searchMatches;

@@ -175,7 +175,7 @@ void MainWindow::rebuildWorldMap() {
 
 void MainWindow::onMapPointerMoved(double x, double y) {
     const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y, mapView->viewport().zoom(),
-                                       mapView->marks().shownTargets(airfieldFlags));
+                                       mapView->marks().shownTargets(airfieldFlags), &targetGrid);
     hoverNameLabel->setText(hover.label);
     mapHoverLabel->setText(hover.label);
     QFont font = mapHoverLabel->font();

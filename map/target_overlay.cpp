@@ -52,18 +52,30 @@ void drawTargets(QPainter& painter, const TargetTable& targets, const MapViewpor
 }
 
 MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields, double x, double y,
-                     double zoom, const TargetMask* shown) {
+                     double zoom, const TargetMask* shown, const TargetGrid* grid) {
     MapHover hover;
     const double radius = targetRadius(zoom);
     const double mouseX = roundHalfEven(x);
     const double mouseY = roundHalfEven(y);
-    for (std::size_t r = targets.size(); r-- > 0;) {
+    const auto isHit = [&](std::size_t r) {
         const double dx = mouseX - targets[r].x();
         const double dy = mouseY - targets[r].y();
-        if (std::sqrt(dy * dy + dx * dx) < radius && isShown(shown, r)) {
-            hover.hit = true;
-            hover.record = int(r);
-            break;
+        return std::sqrt(dy * dy + dx * dx) < radius && isShown(shown, r);
+    };
+    if (grid) {
+        // The latest record among the hits, as the scan from the last record finds it.
+        grid->forEachNear(mouseX, mouseY, radius, [&](int r) {
+            if (r > hover.record && std::size_t(r) < targets.size() && isHit(std::size_t(r)))
+                hover.record = r;
+        });
+        hover.hit = hover.record >= 0;
+    } else {
+        for (std::size_t r = targets.size(); r-- > 0;) {
+            if (isHit(r)) {
+                hover.hit = true;
+                hover.record = int(r);
+                break;
+            }
         }
     }
     if (!hover.hit)

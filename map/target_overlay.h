@@ -3,6 +3,7 @@
 #include "airfield_database.h"
 #include "map_viewport.h"
 #include "target_database.h"
+#include "target_grid.h"
 
 #include <QPainter>
 #include <QPointF>
@@ -43,7 +44,9 @@ struct MapHover {
 };
 
 // Hit when the distance from the rounded (half to even) mouse position is less than
-// targetRadius(zoom); only targets in `shown` count (all when null).
+// targetRadius(zoom); only targets in `shown` count (all when null). With the grid of the same
+// table only the targets near the mouse are looked at; the result is the same.
 [[nodiscard]] MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields,
                                    double x, double y, double zoom = 1.0,
-                                   const TargetMask* shown = nullptr);
+                                   const TargetMask* shown = nullptr,
+                                   const TargetGrid* grid = nullptr);

@@ -205,8 +205,8 @@ TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
     int other = -1;
     for (std::size_t r = 0; r < targets.size() && other < 0; ++r) {
         window->onMapPointerMoved(targets[r].x(), targets[r].y());
-        if (window->hoveredTarget() == int(r) && !window->hoverNameLabel->text().endsWith(
-                                                     QStringLiteral(" (Airfield)")))
+        if (window->hoveredTarget() == int(r) &&
+            !window->hoverNameLabel->text().endsWith(QStringLiteral(" (Airfield)")))
             other = int(r);
     }
     ASSERT_GE(other, 0);
