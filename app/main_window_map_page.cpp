@@ -10,6 +10,7 @@
 #include "widget_helpers.h"
 #include "world_map.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -96,8 +97,12 @@ void MainWindow::createMapPage() {
     connect(targetSearchEdit, &QLineEdit::textEdited, this, &MainWindow::onTargetSearchEdited);
     connect(targetCompleter, qOverload<const QString&>(&QCompleter::activated), this,
             &MainWindow::chooseFoundTarget);
-    connect(targetSearchEdit, &QLineEdit::returnPressed, this,
-            [this] { chooseFoundTarget(targetSearchEdit->text()); });
+    // Return on a highlighted match reaches the field first, then the list picks the match.
+    connect(targetSearchEdit, &QLineEdit::returnPressed, this, [this] {
+        const QAbstractItemView* list = targetCompleter->popup();
+        if (!(list->isVisible() && list->currentIndex().isValid()))
+            chooseFoundTarget(targetSearchEdit->text());
+    });
     auto* findShortcut = new QShortcut(QKeySequence::Find, mapPage);
     connect(findShortcut, &QShortcut::activated, this, [this] {
         targetSearchEdit->setFocus(Qt::ShortcutFocusReason);

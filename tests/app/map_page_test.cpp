@@ -6,8 +6,10 @@
 #include "target_overlay.h"
 #include "world_frame.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -178,9 +180,15 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     EXPECT_TRUE(view->rect().contains(pixelOf(unique[0]).toPoint()));
     EXPECT_EQ(view->marks().found, unique[0]);
 
+    // The second from the list of matches: Return there picks once.
     window->targetSearchEdit->clear();
     QTest::keyClicks(window->targetSearchEdit, targets[std::size_t(unique[1])].name.toUpper());
-    QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
+    QWidget* matches = window->targetSearchEdit->completer()->popup();
+    ASSERT_TRUE(matches->isVisible());
+    QTest::keyClick(matches, Qt::Key_Down);
+    QTest::keyClick(matches, Qt::Key_Return);
+    EXPECT_TRUE(window->pickRoleButtons[1]->isChecked());
+    EXPECT_EQ(window->choices().homeBaseIndex, unique[0]);
     EXPECT_EQ(window->choices().targetIndex, unique[1]);
     EXPECT_EQ(window->pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
 
