@@ -153,7 +153,8 @@ void MainWindow::showMapPage() {
     aircraftPage->hide();
     mapPage->show();
     mapPage->repaint();
-    mapView->setFocus(); // the zoom and pan keys work at once
+    if (isVisible())         // not during start-up, which leaves the focus where it always was
+        mapView->setFocus(); // the zoom and pan keys work at once
 }
 
 void MainWindow::showAircraftPage() {

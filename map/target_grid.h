@@ -16,7 +16,8 @@ public:
 
     // Calls `visit(record)` for every record that may lie within `radius` world units of
     // (x, y), and for none that cannot; in no particular order. Nothing for non-finite input.
-    template <typename Visit> void forEachNear(double x, double y, double radius, Visit visit) const;
+    template <typename Visit>
+    void forEachNear(double x, double y, double radius, Visit visit) const;
 
 private:
     static constexpr std::int32_t CellSize = 4 * TileSize; // about the hover radius at 1x

@@ -90,12 +90,14 @@ int main(int argc, char** argv) {
             for (int i = 0; i < Frames; ++i) {
                 // Back and forth across the frame, 7 pixels a frame.
                 viewport.panBy(QPointF((i / 50) % 2 == 0 ? -7 : 7, (i / 25) % 2 == 0 ? -3 : 3));
-                times.push_back(millisecondsOf(
-                    [&] { drawFrame(terrain, targets, airfields, viewport, marks, ratio, frame); }));
+                times.push_back(millisecondsOf([&] {
+                    drawFrame(terrain, targets, airfields, viewport, marks, ratio, frame);
+                }));
             }
-            std::printf("  %4d x %4d at %2.0fx: median %6.2f ms, p99 %6.2f ms (target p99 < %.0f ms)\n",
-                        frame.width(), frame.height(), zoom, percentile(times, 0.5),
-                        percentile(times, 0.99), FrameTarget);
+            std::printf(
+                "  %4d x %4d at %2.0fx: median %6.2f ms, p99 %6.2f ms (target p99 < %.0f ms)\n",
+                frame.width(), frame.height(), zoom, percentile(times, 0.5),
+                percentile(times, 0.99), FrameTarget);
         }
     }
 
@@ -132,12 +134,12 @@ int main(int argc, char** argv) {
                                     .hit;
                     }));
                 }
-                std::printf("  hover, 65536 targets, %2.0fx%-17s %-10s median %6.3f ms, p99 %6.3f ms"
-                            "%s (%d of %d moves hit)\n",
-                            zoom, airfieldsOnly ? ", airfields only:" : ":",
-                            withGrid ? "window:" : "full scan:", percentile(times, 0.5),
-                            percentile(times, 0.99), withGrid ? " (target p99 < 1 ms)" : "", hits,
-                            Moves);
+                std::printf(
+                    "  hover, 65536 targets, %2.0fx%-17s %-10s median %6.3f ms, p99 %6.3f ms"
+                    "%s (%d of %d moves hit)\n",
+                    zoom, airfieldsOnly ? ", airfields only:" : ":",
+                    withGrid ? "window:" : "full scan:", percentile(times, 0.5),
+                    percentile(times, 0.99), withGrid ? " (target p99 < 1 ms)" : "", hits, Moves);
             }
         }
     }
