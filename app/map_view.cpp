@@ -50,9 +50,13 @@ void MapView::setTerrainLoader(TerrainLoader loader) {
     terrainLoader = std::move(loader);
 }
 
+// A loader that failed has said so once; the view stays whole until a new map brings terrain.
 bool MapView::terrainReady() {
-    if (!terrain && terrainLoader)
+    if (!terrain && terrainLoader) {
         terrain = terrainLoader();
+        if (!terrain)
+            terrainLoader = nullptr;
+    }
     return terrain && !terrain->isEmpty();
 }
 

@@ -29,7 +29,8 @@ public:
     void setMarks(const MapMarks& marks);
     [[nodiscard]] const MapMarks& marks() const { return mapMarks; }
     // The terrain for zoomed views, or a loader that reads it when first zooming in (null on
-    // failure: the view then stays whole).
+    // failure, after telling the user: the view then stays whole and the loader is not asked
+    // again).
     void setTerrain(std::shared_ptr<const TerrainColours> terrain);
     void setTerrainLoader(TerrainLoader loader);
 

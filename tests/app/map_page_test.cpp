@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -231,6 +232,30 @@ TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
 
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_FALSE(window->airfieldsOnlyCheck->isChecked());
+}
+
+// With the cached map present the terrain is read when first zooming in; when it cannot be
+// read, the user is told once and the view stays whole.
+TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    MainWindow(game.path()).start(); // the first start writes MyWorld.bmp
+    ASSERT_TRUE(QFile::remove(QDir(game.path()).filePath(QStringLiteral("eaw.tm"))));
+    MainWindow window(game.path());
+    window.start();
+    window.showMapPage();
+    QSignalSpy failures(&window, &MainWindow::failureShown);
+    for (int notch = 0; notch < 3; ++notch) {
+        const QPointF at(400, 300);
+        QWheelEvent event(at, window.mapView->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.mapView, &event);
+    }
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("eaw.tm")));
+    EXPECT_TRUE(window.mapView->viewport().isWholeWorld());
 }
 
 } // namespace
