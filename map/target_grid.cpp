@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Cell index of a world coordinate, clamped to -1..count so that any double converts safely.
-int cellIndex(double world, double start, int count) {
-    const double cell = std::floor((world - start) / 1048576.0);
+// Clamped to -1..count so that any double converts safely.
+int TargetGrid::cellIndex(double world, double start, int count) {
+    const double cell = std::floor((world - start) / CellSize);
     return int(std::clamp(cell, -1.0, double(count)));
 }
-
-} // namespace
 
 TargetGrid::CellRange TargetGrid::cellsAcross(double from, double to, double start, int count) {
     return {std::max(0, cellIndex(from, start, count)),
@@ -19,7 +15,6 @@ TargetGrid::CellRange TargetGrid::cellsAcross(double from, double to, double sta
 }
 
 TargetGrid::TargetGrid(const TargetTable& targets) {
-    static_assert(CellSize == 1048576);
     std::vector<int> cellOf(targets.size(), -1);
     cellStart.assign(std::size_t(Columns) * Rows + 1, 0);
     for (std::size_t r = 0; r < targets.size(); ++r) {

@@ -3,6 +3,7 @@
 #include "target_database.h"
 #include "world_frame.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
     struct CellRange {
         int first, last; // inclusive, clamped to the grid; first > last: none
     };
+    // Cell index of a world coordinate along one axis; -1 before the grid, `count` after it.
+    [[nodiscard]] static int cellIndex(double world, double start, int count);
     [[nodiscard]] static CellRange cellsAcross(double from, double to, double start, int count);
 
     std::vector<int> cellStart; // records of cell c: records[cellStart[c] .. cellStart[c + 1])
@@ -40,7 +43,7 @@ template <typename Visit>
 void TargetGrid::forEachNear(double x, double y, double radius, Visit visit) const {
     for (const int record : outside)
         visit(record);
-    if (cellStart.empty() || !(x - x == 0) || !(y - y == 0) || !(radius >= 0))
+    if (cellStart.empty() || !std::isfinite(x) || !std::isfinite(y) || !(radius >= 0))
         return;
     const CellRange columns = cellsAcross(x - radius, x + radius, GridLeft, Columns);
     const CellRange rows = cellsAcross(y - radius, y + radius, GridTop, Rows);

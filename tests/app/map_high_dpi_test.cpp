@@ -40,8 +40,8 @@ TEST(MapHighDpi, ZoomedTerrainIsDrawnAtDevicePixels) {
     terrain.render(view->viewport().visibleWorld(), devicePixels);
     QImage viewPixels(view->size(), QImage::Format_RGB32);
     terrain.render(view->viewport().visibleWorld(), viewPixels);
-    const QImage enlarged = viewPixels.scaled(shot.size(), Qt::IgnoreAspectRatio,
-                                              Qt::FastTransformation);
+    const QImage enlarged =
+        viewPixels.scaled(shot.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
     // Circles, route and labels differ from both; the tile edges only from the enlargement.
     const qint64 fromDevice = differingPixels(shot, devicePixels);
