@@ -152,6 +152,7 @@ protected:
 private:
     void createAircraftPage();
     void createMapPage();
+    void createMapTools();
     void layOutBoardCells();
     ClickLabel* makeCommand(const QString& text, QWidget* parent, QRect geometry,
                             void (MainWindow::*handler)());

@@ -1,4 +1,5 @@
-// The target map page: the world map, the targets over it, hover and picking.
+// The target map page: the world map, the targets over it, hover and picking; zoom and pan,
+// the target search, airfields, the route and its bearing.
 #include "main_window.h"
 
 #include "click_label.h"
@@ -76,15 +77,19 @@ void MainWindow::createMapPage() {
         pickedNameLabels[i]->setFont(bold);
     }
     pickRoleButtons[1]->setChecked(true);
-    for (QRadioButton* button : pickRoleButtons)
-        connect(button, &QRadioButton::toggled, this, &MainWindow::updateMapMarks);
+    // The two are exclusive: every change of role toggles the home base button.
+    connect(pickRoleButtons[1], &QRadioButton::toggled, this, &MainWindow::updateMapMarks);
 
     newMapCommand = makeCommand(QStringLiteral("Make a new map"), mapPage,
                                 twipsRect(12450, 9435, 2400, 360), &MainWindow::rebuildWorldMap);
     aircraftPageCommand =
         makeCommand(QStringLiteral("Aircraft Page"), mapPage, twipsRect(12450, 9855, 2400, 360),
                     &MainWindow::showAircraftPage);
+    createMapTools();
+}
 
+// The strip below the pick row: the target search, "Airfields only" and the bearing.
+void MainWindow::createMapTools() {
     targetSearchEdit = new QLineEdit(mapPage);
     targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
     targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
@@ -204,8 +209,6 @@ void MainWindow::onMapClicked() {
         pickedNameLabels[0]->setText(name);
         mission.targetIndex = r;
         pickRoleButtons[1]->setChecked(true);
-        for (QRadioButton* button : pickRoleButtons)
-            connect(button, &QRadioButton::toggled, this, &MainWindow::updateMapMarks);
     } else {
         pickedNameLabels[1]->setText(name + QStringLiteral(" (Airfield)"));
         mission.homeBaseIndex = r;
@@ -268,14 +271,8 @@ void MainWindow::updateMapMarks() {
     marks.found = foundRecord;
     mapView->setMarks(marks);
 
-    const auto position = [this](int record) -> std::optional<QPointF> {
-        if (record < 0 || record >= static_cast<int>(targetTable.size()))
-            return std::nullopt;
-        const TargetRecord& target = targetTable[static_cast<std::size_t>(record)];
-        return QPointF(target.x(), target.y());
-    };
-    const auto target = position(mission.targetIndex);
-    const auto homeBase = position(mission.homeBaseIndex);
+    const auto target = targetPosition(targetTable, mission.targetIndex);
+    const auto homeBase = targetPosition(targetTable, mission.homeBaseIndex);
     QString text;
     if (target && homeBase) {
         const auto bearing = bearingDegrees(*homeBase, *target);

@@ -11,13 +11,6 @@ constexpr std::uint32_t AirfieldColour = 0x0080FF; // 0x00BBGGRR: orange
 constexpr std::uint32_t RouteColour = 0x0000FF;    // red
 constexpr std::uint32_t FoundColour = 0xFF00FF;    // magenta
 
-std::optional<QPointF> recordPosition(const TargetTable& targets, int record) {
-    if (record < 0 || std::size_t(record) >= targets.size())
-        return std::nullopt;
-    const TargetRecord& target = targets[std::size_t(record)];
-    return QPointF(target.x(), target.y());
-}
-
 // Airfields as squares around their circles, two pixels wide: they differ from the other
 // targets in shape as well as colour.
 void drawAirfields(QPainter& painter, const TargetTable& targets, const TargetMask& airfields,
@@ -47,13 +40,13 @@ void drawMapMarks(QPainter& painter, const TargetTable& targets, const TargetMas
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (marks.homeBaseRole)
         drawAirfields(painter, targets, airfields, viewport);
-    const auto target = recordPosition(targets, marks.target);
-    const auto homeBase = recordPosition(targets, marks.homeBase);
+    const auto target = targetPosition(targets, marks.target);
+    const auto homeBase = targetPosition(targets, marks.homeBase);
     if (target && homeBase) {
         painter.setPen(QPen(QColor(rgbFromBgr(RouteColour)), 2, Qt::DashLine));
         painter.drawLine(viewport.worldToView(*homeBase), viewport.worldToView(*target));
     }
-    if (const auto found = recordPosition(targets, marks.found)) {
+    if (const auto found = targetPosition(targets, marks.found)) {
         // Cross hairs around the found target, outside its circle.
         const QPointF centre = viewport.worldToView(*found);
         const double inner = double(targetRadius(viewport.zoom())) * viewport.viewSize().width() /
@@ -66,6 +59,13 @@ void drawMapMarks(QPainter& painter, const TargetTable& targets, const TargetMas
             painter.drawLine(centre + direction * inner, centre + direction * outer);
     }
     painter.restore();
+}
+
+std::optional<QPointF> targetPosition(const TargetTable& targets, int record) {
+    if (record < 0 || std::size_t(record) >= targets.size())
+        return std::nullopt;
+    const TargetRecord& target = targets[std::size_t(record)];
+    return QPointF(target.x(), target.y());
 }
 
 std::optional<int> bearingDegrees(QPointF from, QPointF to) {

@@ -32,6 +32,9 @@ struct MapMarks {
 void drawMapMarks(QPainter& painter, const TargetTable& targets, const TargetMask& airfields,
                   const MapViewport& viewport, const MapMarks& marks);
 
+// World position of a record; none when `record` is not in the table.
+[[nodiscard]] std::optional<QPointF> targetPosition(const TargetTable& targets, int record);
+
 // Bearing from `from` to `to` in world units, in whole degrees 0..359: 0 is up on the map
 // (towards smaller Y), 90 to the right. None when the points coincide.
 [[nodiscard]] std::optional<int> bearingDegrees(QPointF from, QPointF to);
