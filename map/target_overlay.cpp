@@ -3,6 +3,8 @@
 #include "world_frame.h"
 #include "world_map.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <cstdint>
 
@@ -21,9 +23,12 @@ float targetRadius(double zoom) {
 }
 
 TargetMask airfieldMask(const TargetTable& targets, const AirfieldTable& airfields) {
+    QSet<QString> names;
+    for (const AirfieldRecord& airfield : airfields)
+        names.insert(airfield.name);
     TargetMask mask(targets.size());
     for (std::size_t r = 0; r < targets.size(); ++r)
-        mask[r] = isAirfieldName(airfields, targets[r].name);
+        mask[r] = names.contains(targets[r].name);
     return mask;
 }
 

@@ -91,12 +91,19 @@ TEST(TargetOverlay, AirfieldNamesGetTheSuffix) {
         {QStringLiteral("Calais"), false, QStringLiteral("Calais")},
         {QString(), false, QString()},
     };
+    TargetTable all;
     for (const Case& c : cases) {
         const MapHover hover = hoverTarget({target(MidX, MidY, c.name)}, airfields, MidX, MidY);
         ASSERT_TRUE(hover.hit);
         EXPECT_EQ(hover.airfield, c.airfield) << c.name.toStdString();
         EXPECT_EQ(hover.label, c.label);
+        all.push_back(target(MidX, MidY, c.name));
     }
+    // The same rule flags every record of a table at once (for drawing airfields).
+    const TargetMask mask = airfieldMask(all, airfields);
+    ASSERT_EQ(mask.size(), std::size(cases));
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        EXPECT_EQ(mask[i], cases[i].airfield) << cases[i].name.toStdString();
 }
 
 TEST(TargetOverlay, NonsenseMousePositionsHitNothing) {
