@@ -5,6 +5,7 @@
 #include "map_view.h"
 #include "target_overlay.h"
 #include "world_frame.h"
+#include "world_map.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,7 +93,16 @@ protected:
 QTemporaryDir* MapPageTest::game = nullptr;
 
 TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMap) {
-    const QImage atStart = view->grab().toImage();
+    // The specified map: the cached picture with the target circles drawn over it.
+    QFile cache(QDir(game->path()).filePath(QStringLiteral("MyWorld.bmp")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    QImage specified = decodeWorldMapCache(cache.readAll());
+    {
+        QPainter painter(&specified);
+        drawTargets(painter, window->targets());
+    }
+    const QImage atStart = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(atStart, specified);
     const TargetTable& targets = window->targets();
     // A target that a later one covers at the whole world, but not at 8x.
     int hidden = -1;
@@ -143,7 +154,7 @@ TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMa
     move(QPointF(1, 1)); // off every target: the following label is empty
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_TRUE(view->viewport().isWholeWorld());
-    EXPECT_EQ(view->grab().toImage(), atStart);
+    EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_RGB32), specified);
     move(spot);
     EXPECT_NE(window->hoveredTarget(), hidden);
 
