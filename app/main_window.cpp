@@ -97,6 +97,7 @@ void MainWindow::readGameAndDrawMap() {
     // the aircraft names are read, so a missing file is named in that order.
     targetTable = loadTargets(folders, readStringTable(folders, QStringLiteral("tarnames.str")));
     targetNamesByRecord = namesByRecord(targetTable);
+    targetGrid = TargetGrid(targetTable);
     aircraftNames = readAircraftNames(folders);
 
     // The nation of the default aircraft, and the default target and home base.
@@ -106,6 +107,7 @@ void MainWindow::readGameAndDrawMap() {
     pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
 
     airfieldTable = loadAirfields(folders, targetTable);
+    airfieldFlags = airfieldMask(targetTable, airfieldTable);
     geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 
     showWorldMap();
@@ -172,6 +174,8 @@ void MainWindow::showMapPage() {
     aircraftPage->hide();
     mapPage->show();
     mapPage->repaint();
+    if (isVisible())         // not during start-up, which leaves the focus where it always was
+        mapView->setFocus(); // the zoom and pan keys work at once
 }
 
 void MainWindow::showAircraftPage() {

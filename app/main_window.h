@@ -5,11 +5,14 @@
 #include "flight.h"
 #include "game_folders.h"
 #include "logbook_store.h"
+#include "map_marks.h"
 #include "mission_choices.h"
 #include "mission_record.h"
 #include "picture_index.h"
 #include "picture_store.h"
 #include "target_database.h"
+#include "target_grid.h"
+#include "target_search.h"
 
 #include <QWidget>
 
@@ -26,10 +29,12 @@ struct ResultsReading;
 class PictureArea;
 class SplashWindow;
 class QCheckBox;
+class QCompleter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QStringListModel;
 
 // The main window: the aircraft page and the target map page, the program's state, and thin
 // handlers that call the subsystem libraries and show their results.
@@ -95,6 +100,15 @@ public:
     // --- Map page; positions in world units ---
     void onMapPointerMoved(double x, double y);
     void onMapClicked();
+    void onMapViewChanged();
+    void onMapViewReset();
+    void onTargetSearchEdited(const QString& text);
+    // Picks the search match with this text (or, when none has it, the first match).
+    void chooseFoundTarget(const QString& text);
+    // Centres the map on a target, marks it and picks it for the selected role like a click.
+    void pickFoundTarget(int record);
+    // Airfield style, "airfields only", route and bearing from the current choices.
+    void updateMapMarks();
 
     // --- State, readable by tests ---
     [[nodiscard]] const MissionChoices& choices() const { return mission; }
@@ -142,6 +156,12 @@ public:
     QLabel* hoverNameLabel;
     QLabel* airbaseLabel;
     ClickLabel* aircraftPageCommand;
+    // In the strip below the pick row.
+    QLineEdit* targetSearchEdit;
+    QCompleter* targetCompleter;
+    QStringListModel* targetMatchModel;
+    QCheckBox* airfieldsOnlyCheck;
+    QLabel* bearingLabel;
 
     // --- Results and logbook ---
     QLabel* logbookLink = nullptr; // under the last mission's report
@@ -159,6 +179,7 @@ private:
     void readGameAndDrawMap();
     void createAircraftPage();
     void createMapPage();
+    void createMapTools();
     void layOutBoardCells();
     void createOpenCommands();
     void applyOpenedChoices(const MissionChoices& choices);
@@ -211,4 +232,9 @@ private:
     MissionContext lastMission; // the mission file last written or opened, for the next flight
     std::unique_ptr<LogbookStore> logbookStore; // opened when first needed
     LogbookWindow* logbookWindow = nullptr;
+    TargetMask airfieldFlags;
+    TargetGrid targetGrid;
+    bool mapMarksShown = false; // the user has worked with the map since the start or a reset
+    int foundRecord = -1;       // the target the last search chose
+    std::vector<TargetMatch> searchMatches;
 };

@@ -125,7 +125,8 @@ TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) 
 
     MainWindow window(game.path());
     window.start();
-    const QImage& shown = window.mapView->map();
+    // What the view shows: the circles are drawn over the picture when the view paints.
+    const QImage shown = window.mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(MapViewWidthPx, MapViewHeightPx));
     EXPECT_EQ(shown.pixel(10, 10), mapColour);
     const QRgb background = rgbFromBgr(MapBackgroundColour);
@@ -141,9 +142,7 @@ TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) 
     EXPECT_GT(backgroundPixels, shown.width() * shown.height() / 2);
     EXPECT_GT(circlePixels, 1000) << "the circles outside the small map";
     EXPECT_EQ(backgroundPixels + circlePixels, shown.width() * shown.height() - 100 * 50);
-
-    const QImage grabbed = window.mapView->grab().toImage();
-    EXPECT_EQ(grabbed.pixel(grabbed.width() - 1, grabbed.height() - 1), background);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), background);
 }
 
 TEST_F(MainWindowDetails, TheNationChangesOnlyWhenMyAircraftChanges) {
