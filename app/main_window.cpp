@@ -12,6 +12,7 @@
 #include "mission_writer.h"
 #include "picture_area.h"
 #include "results_report.h"
+#include "results_watcher.h"
 #include "splash_window.h"
 #include "twips.h"
 #include "widget_helpers.h"
@@ -19,20 +20,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTimer>
 
 MainWindow::MainWindow(const QString& gameFolder)
     : gameFolders(std::make_unique<GameFolders>(gameFolder)) {
     setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
                    QStringLiteral("Qex Sortie Maker"));
     setFixedSize(twips(15090), twips(11580));
-    // Arial 8 pt; Liberation Sans stands in for it on Linux.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     createAircraftPage();
     createMapPage();
     mapPage->hide();
@@ -58,26 +61,20 @@ ClickLabel* MainWindow::makeCommand(const QString& text, QWidget* parent, QRect 
 
 void MainWindow::start() {
     hide();
+    // The splash window is shown from here until the map and its targets are drawn.
+    if (!splashWindow)
+        splashWindow = std::make_unique<SplashWindow>();
+    splashWindow->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    try {
+        readGameAndDrawMap();
+    } catch (...) {
+        splashWindow->hide();
+        throw;
+    }
+    splashWindow->hide();
+
     const GameFolders& folders = *gameFolders;
-
-    // The names: target names travel through the target table, then the aircraft list.
-    const GameNames names = loadNames(folders);
-    aircraftNames = names.aircraftNames;
-    targetTable = loadTargets(folders, names.targetNames);
-    targetNamesByRecord = namesByRecord(targetTable);
-
-    // The nation of the default aircraft, and the default target and home base.
-    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
-        true);
-    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
-    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
-
-    airfieldTable = loadAirfields(folders, targetTable);
-    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
-
-    showWorldMap();
-    drawTargets();
-
     pictureNames = readPictureIndex(folders);
     layOutBoardCells();
     showMapPage();
@@ -93,6 +90,32 @@ void MainWindow::start() {
     if (!QFileInfo(folders.savedataFolder()).isDir())
         throw GameFileError(folders.savedataFolder(), QStringLiteral("folder not found"),
                             {folders.gameFolder()});
+    startResultsLoop();
+}
+
+// The start-up steps behind the splash window: names, targets, airfields, the map.
+void MainWindow::readGameAndDrawMap() {
+    const GameFolders& folders = *gameFolders;
+
+    // The names, in the game's order: the target names travel through the target table, then
+    // the aircraft names are read, so a missing file is named in that order.
+    targetTable = loadTargets(folders, readStringTable(folders, QStringLiteral("tarnames.str")));
+    targetNamesByRecord = namesByRecord(targetTable);
+    targetGrid = TargetGrid(targetTable);
+    aircraftNames = readAircraftNames(folders);
+
+    // The nation of the default aircraft, and the default target and home base.
+    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
+        true);
+    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
+    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
+
+    airfieldTable = loadAirfields(folders, targetTable);
+    airfieldFlags = airfieldMask(targetTable, airfieldTable);
+    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
+
+    showWorldMap();
+    drawTargets();
 }
 
 QString MainWindow::aircraftName(int index) const {
@@ -142,15 +165,15 @@ void MainWindow::onFileNameEdited() {
 
 void MainWindow::saveMission() {
     const SaveResult result =
-        writeMissionFile(gameFolders->savedataFolder(), mission.fileName, missionRecord);
+        saveMissionFile(gameFolders->savedataFolder(), mission, missionRecord);
     if (!result.ok) {
         showFailure(result.error);
         return;
     }
-    const QString caption = QStringLiteral("Make *.msn mission");
-    saveCommand->setText(QStringLiteral("Saved %1").arg(QFileInfo(result.path).fileName()));
-    QTimer::singleShot(1500, saveCommand,
-                       [label = saveCommand, caption] { label->setText(caption); });
+    rememberMission(result.path);
+    // The command keeps its caption; the confirmation waits in its tooltip.
+    setCommandTip(saveCommand,
+                  QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(result.path)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,6 +183,8 @@ void MainWindow::showMapPage() {
     aircraftPage->hide();
     mapPage->show();
     mapPage->repaint();
+    if (isVisible())         // not during start-up, which leaves the focus where it always was
+        mapView->setFocus(); // the zoom and pan keys work at once
 }
 
 void MainWindow::showAircraftPage() {
@@ -169,9 +194,12 @@ void MainWindow::showAircraftPage() {
 }
 
 void MainWindow::startGame() {
-    const QString problem = launchGame(gameFolders->gameFolder());
+    qint64 processId = 0;
+    const QString problem = launchGame(gameFolders->gameFolder(), &processId);
     if (!problem.isEmpty())
         showFailure(problem);
+    else if (resultsWatcher)
+        resultsWatcher->watchGame(processId); // its results are read when it ends
 }
 
 void MainWindow::exitProgram() {
@@ -202,34 +230,55 @@ void MainWindow::showLastMissionReport() {
         showFailure(result.error);
         return;
     }
+    showReport(result.text);
+}
+
+void MainWindow::showReport(const QString& text) {
     showPicture(pictureNames[0]);
     hideAllCells();
-    reportText = result.text;
+    reportText = text;
     // The report needs more room than the file name's label: it is laid over the picture until
-    // it is clicked away.
+    // it is clicked away. Only properties that hideReport puts back are changed here.
     fileNameLabel->setText(shownLines(reportText));
     fileNameLabel->setGeometry(
         boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
     fileNameLabel->setAlignment(Qt::AlignCenter);
     fileNameLabel->setWordWrap(true);
-    fileNameLabel->setStyleSheet(
-        QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white;"
-                       " font-size: 11pt; font-weight: bold; padding: 12px;"
-                       " border: 2px solid white; }"));
+    QFont reportFont = font();
+    reportFont.setPointSize(11);
+    reportFont.setBold(true);
+    fileNameLabel->setFont(reportFont);
+    QPalette panel = fileNameLabel->palette();
+    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    fileNameLabel->setPalette(panel);
+    fileNameLabel->setAutoFillBackground(true);
+    fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fileNameLabel->setLineWidth(2);
+    fileNameLabel->setMargin(12);
     fileNameLabel->setToolTip(QStringLiteral("Click to close"));
     fileNameLabel->raise();
     fileNameLabel->show();
+    showLogbookLink();
 }
 
+// Puts the file name's label back exactly as it was made.
 void MainWindow::hideReport() {
     if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
         return;
-    fileNameLabel->setStyleSheet(QString());
+    fileNameLabel->setFont(QFont());       // the window's font again
+    fileNameLabel->setPalette(QPalette()); // and its colours
+    fileNameLabel->setAutoFillBackground(false);
+    fileNameLabel->setFrameStyle(QFrame::NoFrame);
+    fileNameLabel->setLineWidth(1);
+    fileNameLabel->setMargin(0);
     fileNameLabel->setWordWrap(false);
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fileNameLabel->setToolTip(QString());
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
     fileNameLabel->setText(FileNameCaption);
+    if (logbookLink)
+        logbookLink->hide();
 }
 
 void MainWindow::removeDefaultMissionFiles() {

@@ -4,12 +4,17 @@
 #include "board_focus.h"
 #include "choice_board.h"
 #include "choice_history.h"
+#include "flight.h"
 #include "game_folders.h"
+#include "logbook_store.h"
+#include "map_marks.h"
 #include "mission_choices.h"
 #include "mission_record.h"
 #include "picture_index.h"
 #include "picture_store.h"
 #include "target_database.h"
+#include "target_grid.h"
+#include "target_search.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -20,15 +25,20 @@
 #include <vector>
 
 class ClickLabel;
+class LogbookWindow;
 class MapView;
+class ResultsWatcher;
+struct ResultsReading;
 class PictureArea;
 class SplashWindow;
 class QCheckBox;
+class QCompleter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QUndoStack;
+class QStringListModel;
 
 // The main window: the aircraft page and the target map page, the program's state, and thin
 // handlers that call the subsystem libraries and show their results.
@@ -46,7 +56,7 @@ public:
 
     // Rebuilds the mission record, the summary and the aircraft cell captions from the choices.
     void updateMission();
-    // Loads the cached world map, or builds it behind the splash window.
+    // Loads the cached world map, or builds it, showing the progress on the splash window.
     void showWorldMap();
     // Draws every target onto the map view's picture.
     void drawTargets();
@@ -62,6 +72,8 @@ public:
     void removeDefaultMissionFiles();
     void saveMission();
     void rebuildWorldMap();
+    // Opens the logbook window (Ctrl+L, or the link under the report) with every flight.
+    void showLogbook();
 
     // --- Mission files (Ctrl+O, a dropped file, a file named on the command line) ---
     // Opens a mission file and sets every control as if the user had made its choices. A
@@ -99,10 +111,21 @@ public:
     void undo();
     void redo();
     [[nodiscard]] const QUndoStack& choiceHistory() const { return *history; }
+    // Sets a command's tooltip and its description for screen readers, naming its shortcut.
+    static void setCommandTip(ClickLabel* command, const QString& tip);
 
     // --- Map page; positions in world units ---
     void onMapPointerMoved(double x, double y);
     void onMapClicked();
+    void onMapViewChanged();
+    void onMapViewReset();
+    void onTargetSearchEdited(const QString& text);
+    // Picks the search match with this text (or, when none has it, the first match).
+    void chooseFoundTarget(const QString& text);
+    // Centres the map on a target, marks it and picks it for the selected role like a click.
+    void pickFoundTarget(int record);
+    // Airfield style, "airfields only", route and bearing from the current choices.
+    void updateMapMarks();
 
     // --- State, readable by tests ---
     [[nodiscard]] const MissionChoices& choices() const { return mission; }
@@ -115,6 +138,8 @@ public:
     [[nodiscard]] const QString& summary() const { return summaryText; }
     [[nodiscard]] const QString& report() const { return reportText; }
     [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
+    [[nodiscard]] LogbookWindow* logbookView() const { return logbookWindow; }
+    [[nodiscard]] QString logbookPath() const;
 
     // --- Aircraft page ---
     QGroupBox* aircraftPage;
@@ -148,6 +173,15 @@ public:
     QLabel* hoverNameLabel;
     QLabel* airbaseLabel;
     ClickLabel* aircraftPageCommand;
+    // In the strip below the pick row.
+    QLineEdit* targetSearchEdit;
+    QCompleter* targetCompleter;
+    QStringListModel* targetMatchModel;
+    QCheckBox* airfieldsOnlyCheck;
+    QLabel* bearingLabel;
+
+    // --- Results and logbook ---
+    QLabel* logbookLink = nullptr; // under the last mission's report
 
 signals:
     // A failure after start-up, already shown to the user (tests listen to it).
@@ -159,8 +193,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void readGameAndDrawMap();
     void createAircraftPage();
     void createMapPage();
+    void createMapTools();
     void layOutBoardCells();
     void createOpenCommands();
     void createKeyboardAccess();
@@ -182,6 +218,17 @@ private:
     void applySelectionCaption();
     void stepOptionRow(int button);
     [[nodiscard]] QString aircraftName(int index) const;
+    void showReport(const QString& text);
+    void showLogbookLink();
+
+    // The results loop and the logbook (main_window_results.cpp).
+    void startResultsLoop();
+    void onNewResults(const ResultsReading& reading);
+    void rememberMission(const QString& path);
+    [[nodiscard]] QString recordFlight(const ResultsReading& reading);
+    [[nodiscard]] LogbookStore* openLogbook(QString& error);
+    void refreshLogbookWindow();
+    void openMissionFromLogbook(const QString& path);
 
     std::unique_ptr<GameFolders> gameFolders;
     std::unique_ptr<SplashWindow> splashWindow;
@@ -215,4 +262,15 @@ private:
 
     // Map picking.
     int hoveredRecord = 0; // the target the hover named last
+
+    // Results and logbook.
+    ResultsWatcher* resultsWatcher = nullptr;
+    MissionContext lastMission; // the mission file last written or opened, for the next flight
+    std::unique_ptr<LogbookStore> logbookStore; // opened when first needed
+    LogbookWindow* logbookWindow = nullptr;
+    TargetMask airfieldFlags;
+    TargetGrid targetGrid;
+    bool mapMarksShown = false; // the user has worked with the map since the start or a reset
+    int foundRecord = -1;       // the target the last search chose
+    std::vector<TargetMatch> searchMatches;
 };

@@ -56,12 +56,21 @@ void MainWindow::createAircraftPage() {
 
     nationBox = new QGroupBox(QStringLiteral("Nation"), aircraftPage);
     nationBox->setGeometry(twipsRect(11730, 120, 945, 1035));
+    // The frame's line runs through the middle of its caption, so the buttons, from 120 units
+    // down, sit inside it.
+    nationBox->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px;"
+                       " background-color: palette(window); }"));
     const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
                                             QStringLiteral("US")};
     const std::array<int, 3> nationTops = {120, 405, 690};
     for (int n = 0; n < 3; ++n) {
         auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
-        button->setGeometry(twipsRect(30, nationTops[static_cast<std::size_t>(n)] + 60, 945, 240));
+        button->setFont(font()); // the frame's style sheet would give it the default font
+        // 945 wide in the design, which would run over the frame's right edge: cut to end
+        // inside it.
+        button->setGeometry(twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195));
         connect(button, &QRadioButton::clicked, this, [this, n] { selectNation(n); });
         nationButtons[static_cast<std::size_t>(n)] = button;
     }

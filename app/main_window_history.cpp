@@ -90,6 +90,7 @@ void MainWindow::applySnapshot(const ChoiceSnapshot& s) {
     }
     hideAllCells();
     updateMission();
+    updateMapMarks();
     if (boardPicture->hasFocus())
         showBoardFocus(); // the focus cell shows its new value
     applyingSnapshot = false;

@@ -21,21 +21,24 @@ void addShortcut(ClickLabel* command, const QKeySequence& keys, QObject* receive
                  const std::function<void()>& action) {
     auto* shortcut = new QShortcut(keys, command);
     QObject::connect(shortcut, &QShortcut::activated, receiver, action);
-    const QString key = keys.toString(QKeySequence::NativeText);
-    const QString tip = command->toolTip().isEmpty()
-                            ? command->text() + QStringLiteral(" (") + key + QLatin1Char(')')
-                            : command->toolTip() + QStringLiteral(" (") + key + QLatin1Char(')');
-    command->setToolTip(tip);
     command->setAccessibleName(command->text());
-    command->setAccessibleDescription(tip);
+    MainWindow::setCommandTip(command,
+                              command->toolTip().isEmpty() ? command->text() : command->toolTip());
 }
 
 } // namespace
 
+void MainWindow::setCommandTip(ClickLabel* command, const QString& tip) {
+    QString text = tip;
+    if (const auto* shortcut = command->findChild<QShortcut*>())
+        text += QStringLiteral(" (") + shortcut->key().toString(QKeySequence::NativeText) +
+                QLatin1Char(')');
+    command->setToolTip(text);
+    command->setAccessibleDescription(text);
+}
+
 void MainWindow::createKeyboardAccess() {
     boardPicture->setFocusPolicy(Qt::TabFocus); // a click on the board takes no focus
-    if (mapView->focusPolicy() == Qt::NoFocus)
-        mapView->setFocusPolicy(Qt::TabFocus);
     connect(boardPicture, &PictureArea::keyPressed, this,
             [this](int key, bool autoRepeat) { onBoardKeyPressed(key, autoRepeat); });
     connect(boardPicture, &PictureArea::keyReleased, this,
@@ -43,9 +46,9 @@ void MainWindow::createKeyboardAccess() {
     connect(boardPicture, &PictureArea::focusEntered, this, [this] { showBoardFocus(); });
 
     const std::vector<QWidget*> readingOrder = {
-        boardPicture,       nationButtons[0],  nationButtons[1],    nationButtons[2],
-        groundStartCheck,   descriptionEdit,   missionFileNameEdit, mapView,
-        pickRoleButtons[0], pickRoleButtons[1]};
+        boardPicture,       nationButtons[0],   nationButtons[1],    nationButtons[2],
+        groundStartCheck,   descriptionEdit,    missionFileNameEdit, mapView,
+        pickRoleButtons[0], pickRoleButtons[1], targetSearchEdit,    airfieldsOnlyCheck};
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
 
@@ -78,6 +81,7 @@ void MainWindow::createKeyboardAccess() {
     descriptionEdit->setAccessibleName(QStringLiteral("Mission description text"));
     missionFileNameEdit->setAccessibleName(QStringLiteral("Mission file name"));
     mapView->setAccessibleName(QStringLiteral("World map"));
+    targetSearchEdit->setAccessibleName(QStringLiteral("Find a target"));
     mapView->setAccessibleDescription(QStringLiteral("No target under the pointer"));
     pickedNameLabels[0]->setAccessibleDescription(QStringLiteral("My mission target"));
     pickedNameLabels[1]->setAccessibleDescription(QStringLiteral("My home base"));

@@ -1,4 +1,5 @@
-// The target map page: the world map, the targets over it, hover and picking.
+// The target map page: the world map, the targets over it, hover and picking; zoom and pan,
+// the target search, airfields, the route and its bearing.
 #include "main_window.h"
 
 #include "click_label.h"
@@ -10,21 +11,45 @@
 #include "widget_helpers.h"
 #include "world_map.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStringListModel>
+
+namespace {
+
+// The page reaches down to the window's edge: the strip below the pick row holds the map tools.
+// Its controls above the strip keep their places.
+constexpr double MapPageTop = (11580 - 10305) / 2.0;
+constexpr double MapToolsTop = 10245;
+
+} // namespace
 
 void MainWindow::createMapPage() {
     mapPage = new QFrame(this);
-    mapPage->setGeometry(twipsRect((15090 - 14895) / 2.0, (11580 - 10305) / 2.0, 14895, 10305));
+    mapPage->setGeometry(twipsRect((15090 - 14895) / 2.0, MapPageTop, 14895, 11580 - MapPageTop));
 
     mapView = new MapView(mapPage);
     mapView->setGeometry(twipsRect(30, 30, 14835, 9345));
     connect(mapView, &MapView::mouseMoved, this,
             [this](double x, double y) { onMapPointerMoved(x, y); });
     connect(mapView, &MapView::clicked, this, &MainWindow::onMapClicked);
+    connect(mapView, &MapView::viewChanged, this, &MainWindow::onMapViewChanged);
+    connect(mapView, &MapView::viewReset, this, &MainWindow::onMapViewReset);
+    mapView->setTerrainLoader([this]() -> std::shared_ptr<const TerrainColours> {
+        try {
+            return std::make_shared<const TerrainColours>(loadTerrainColours(*gameFolders));
+        } catch (const GameFileError& error) {
+            showFailure(error.message());
+            return nullptr;
+        }
+    });
 
     mapHoverLabel = new QLabel(mapView);
     mapHoverLabel->setFont(QFont(QStringLiteral("Arial Black"), 10, QFont::Black));
@@ -52,53 +77,85 @@ void MainWindow::createMapPage() {
         pickedNameLabels[i]->setFont(bold);
     }
     pickRoleButtons[1]->setChecked(true);
+    // The two are exclusive: every change of role toggles the home base button.
+    connect(pickRoleButtons[1], &QRadioButton::toggled, this, &MainWindow::updateMapMarks);
 
     newMapCommand = makeCommand(QStringLiteral("Make a new map"), mapPage,
                                 twipsRect(12450, 9435, 2400, 360), &MainWindow::rebuildWorldMap);
     aircraftPageCommand =
         makeCommand(QStringLiteral("Aircraft Page"), mapPage, twipsRect(12450, 9855, 2400, 360),
                     &MainWindow::showAircraftPage);
+    createMapTools();
 }
 
-// The splash window asks the user to wait while the map is built; with the cached map start-up
-// is quick and the splash is not shown at all.
+// The strip below the pick row: the target search, "Airfields only" and the bearing.
+void MainWindow::createMapTools() {
+    targetSearchEdit = new QLineEdit(mapPage);
+    targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
+    targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
+    targetSearchEdit->setClearButtonEnabled(true);
+    targetMatchModel = new QStringListModel(this);
+    targetCompleter = new QCompleter(targetMatchModel, this);
+    targetCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    targetCompleter->setMaxVisibleItems(12);
+    targetSearchEdit->setCompleter(targetCompleter);
+    connect(targetSearchEdit, &QLineEdit::textEdited, this, &MainWindow::onTargetSearchEdited);
+    connect(targetCompleter, qOverload<const QString&>(&QCompleter::activated), this,
+            &MainWindow::chooseFoundTarget);
+    // Return on a highlighted match reaches the field first, then the list picks the match.
+    connect(targetSearchEdit, &QLineEdit::returnPressed, this, [this] {
+        const QAbstractItemView* list = targetCompleter->popup();
+        if (!(list->isVisible() && list->currentIndex().isValid()))
+            chooseFoundTarget(targetSearchEdit->text());
+    });
+    auto* findShortcut = new QShortcut(QKeySequence::Find, mapPage);
+    connect(findShortcut, &QShortcut::activated, this, [this] {
+        targetSearchEdit->setFocus(Qt::ShortcutFocusReason);
+        targetSearchEdit->selectAll();
+    });
+
+    airfieldsOnlyCheck = new QCheckBox(QStringLiteral("Airfields only"), mapPage);
+    airfieldsOnlyCheck->setGeometry(twipsRect(4080, MapToolsTop, 1800, 330));
+    connect(airfieldsOnlyCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        mapMarksShown = mapMarksShown || checked;
+        updateMapMarks();
+    });
+    bearingLabel = makeLabel(QString(), mapPage, twipsRect(6300, MapToolsTop, 6000, 330));
+}
+
+// Loads the cached map or builds it; a build shows its progress on the splash window, which
+// start-up shows before it reads the game.
 void MainWindow::showWorldMap() {
-    const auto beforeBuild = [this] {
-        if (!splashWindow)
-            splashWindow = std::make_unique<SplashWindow>();
-        splashWindow->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bool building = false;
+    const auto beforeBuild = [&building] {
+        building = true;
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     };
     const auto progress = [this](int tilesDone) {
         if (splashWindow)
             splashWindow->showMessage(tilemapProgressText(tilesDone));
     };
-    const auto afterBuild = [this] {
-        if (splashWindow && splashWindow->isVisible()) {
-            QGuiApplication::restoreOverrideCursor();
-            splashWindow->hide();
-        }
-    };
     WorldMapResult result;
     try {
         result = loadOrBuildWorldMap(*gameFolders, progress, beforeBuild);
     } catch (...) {
-        afterBuild();
+        if (building)
+            QGuiApplication::restoreOverrideCursor();
         throw;
     }
-    afterBuild();
+    if (building)
+        QGuiApplication::restoreOverrideCursor();
     mapView->setMap(result.image);
+    if (result.built)
+        mapView->setTerrain(std::make_shared<const TerrainColours>(std::move(result.terrain)));
     if (!result.saveError.isEmpty())
         showFailure(result.saveError);
     repaint();
 }
 
 void MainWindow::drawTargets() {
-    QPainter painter(&mapView->map());
-    ::drawTargets(painter, targetTable);
-    painter.end();
-    mapView->update();
+    mapView->setTargets(&targetTable, &airfieldFlags);
+    updateMapMarks();
 }
 
 void MainWindow::rebuildWorldMap() {
@@ -107,8 +164,9 @@ void MainWindow::rebuildWorldMap() {
     newMapCommand->repaint();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     try {
-        const WorldMapResult result = buildWorldMap(*gameFolders);
+        WorldMapResult result = buildWorldMap(*gameFolders);
         mapView->setMap(result.image);
+        mapView->setTerrain(std::make_shared<const TerrainColours>(std::move(result.terrain)));
         if (!result.saveError.isEmpty())
             showFailure(result.saveError);
         drawTargets();
@@ -120,7 +178,8 @@ void MainWindow::rebuildWorldMap() {
 }
 
 void MainWindow::onMapPointerMoved(double x, double y) {
-    const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y);
+    const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y, mapView->viewport().zoom(),
+                                       mapView->marks().shownTargets(airfieldFlags), &targetGrid);
     hoverNameLabel->setText(hover.label);
     mapHoverLabel->setText(hover.label);
     mapView->setAccessibleDescription(hover.label);
@@ -152,4 +211,69 @@ void MainWindow::onMapClicked() {
     }
     updateMission();
     recordChange();
+    mapMarksShown = true;
+    updateMapMarks();
+}
+
+void MainWindow::onMapViewChanged() {
+    mapMarksShown = true;
+    updateMapMarks();
+}
+
+// Back to the whole world as at the start: no marks, every target.
+void MainWindow::onMapViewReset() {
+    mapMarksShown = false;
+    foundRecord = -1;
+    airfieldsOnlyCheck->setChecked(false);
+    updateMapMarks();
+}
+
+void MainWindow::onTargetSearchEdited(const QString& text) {
+    searchMatches = searchTargets(targetTable, text);
+    QStringList texts;
+    for (const TargetMatch& match : searchMatches)
+        texts.append(match.text);
+    targetMatchModel->setStringList(texts);
+    if (!texts.isEmpty())
+        targetCompleter->complete();
+}
+
+void MainWindow::chooseFoundTarget(const QString& text) {
+    if (searchMatches.empty())
+        return;
+    const auto chosen = std::find_if(searchMatches.begin(), searchMatches.end(),
+                                     [&](const TargetMatch& match) { return match.text == text; });
+    pickFoundTarget(chosen != searchMatches.end() ? chosen->record : searchMatches.front().record);
+}
+
+void MainWindow::pickFoundTarget(int record) {
+    if (record < 0 || record >= static_cast<int>(targetTable.size()))
+        return;
+    constexpr double FoundZoom = 8;
+    const TargetRecord& target = targetTable[static_cast<std::size_t>(record)];
+    foundRecord = record;
+    mapView->centreOn(QPointF(target.x(), target.y()), FoundZoom);
+    hoveredRecord = record;
+    onMapClicked();
+}
+
+void MainWindow::updateMapMarks() {
+    MapMarks marks;
+    marks.shown = mapMarksShown || !mapView->viewport().isWholeWorld();
+    marks.homeBaseRole = pickRoleButtons[1]->isChecked();
+    marks.airfieldsOnly = airfieldsOnlyCheck->isChecked();
+    marks.target = mission.targetIndex;
+    marks.homeBase = mission.homeBaseIndex;
+    marks.found = foundRecord;
+    mapView->setMarks(marks);
+
+    const auto target = targetPosition(targetTable, mission.targetIndex);
+    const auto homeBase = targetPosition(targetTable, mission.homeBaseIndex);
+    QString text;
+    if (target && homeBase) {
+        const auto bearing = bearingDegrees(*homeBase, *target);
+        text = bearing ? QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing)
+                       : QStringLiteral("Home base and target lie at the same place");
+    }
+    bearingLabel->setText(text);
 }

@@ -62,6 +62,7 @@ bool MainWindow::openMissionFile(const QString& path) {
     const SummaryNames names = openedMissionNames(opened, aircraftNames, targetNamesByRecord);
     applySnapshot({opened, names.target, names.homeBase});
     recordChange(); // an opened mission is one undo step
+    rememberMission(path);
     return true;
 }
 

@@ -1,16 +1,45 @@
 #pragma once
 
+#include "map_marks.h"
+#include "map_viewport.h"
+#include "target_database.h"
+#include "target_overlay.h"
+#include "terrain_view.h"
+
 #include <QImage>
 #include <QWidget>
 
-// The map view: shows the world map image and reports the pointer in world units.
+#include <functional>
+#include <memory>
+
+// The map view: shows the whole-world map picture, or at a zoom the terrain drawn tile by tile;
+// the target circles and the marks over it. Turns the wheel, drags and keys into zoom and pan,
+// and reports the pointer in world units. What a zoom shows and where comes from MapViewport.
 class MapView : public QWidget {
     Q_OBJECT
 public:
+    using TerrainLoader = std::function<std::shared_ptr<const TerrainColours>()>;
+
     explicit MapView(QWidget* parent);
 
+    // Shows `image` at the top-left corner, unscaled, on the view's background colour.
     void setMap(const QImage& image);
-    [[nodiscard]] QImage& map() { return image; } // drawn on by the target overlay
+    [[nodiscard]] const QImage& map() const { return image; }
+    // The targets to draw and the airfield flags of their records; both outlive the view.
+    void setTargets(const TargetTable* targets, const TargetMask* airfields);
+    void setMarks(const MapMarks& marks);
+    [[nodiscard]] const MapMarks& marks() const { return mapMarks; }
+    // The terrain for zoomed views, or a loader that reads it when first zooming in (null on
+    // failure, after telling the user: the view then stays whole and the loader is not asked
+    // again).
+    void setTerrain(std::shared_ptr<const TerrainColours> terrain);
+    void setTerrainLoader(TerrainLoader loader);
+
+    [[nodiscard]] const MapViewport& viewport() const { return view; }
+    void zoomAt(QPointF px, double factor);
+    void panBy(QPointF deltaPx);
+    void centreOn(QPointF world, double zoom);
+    void resetView();
 
     // World position of a point of the widget, and the widget point of a world position.
     [[nodiscard]] QPointF toWorld(QPointF px) const;
@@ -19,12 +48,35 @@ public:
 signals:
     void mouseMoved(double x, double y);
     void clicked();
+    void viewChanged(); // zoomed or panned
+    void viewReset();   // back to the whole world by the user
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool terrainReady();
+    void afterViewChange();
+    const QImage& zoomedTerrain();
+
     QImage image;
+    const TargetTable* targets = nullptr;
+    const TargetMask* airfields = nullptr;
+    MapMarks mapMarks;
+    MapViewport view;
+    std::shared_ptr<const TerrainColours> terrain;
+    TerrainLoader terrainLoader;
+    QImage terrainImage; // the zoomed terrain at device pixels, for `terrainView`
+    MapViewport terrainView{QSizeF(1, 1)};
+
+    QPointF pointer{-1, -1}; // last pointer position over the view
+    Qt::MouseButton pressedButton = Qt::NoButton;
+    QPointF dragFrom; // where the press, or the last step of a drag, was
+    bool dragging = false;
 };

@@ -11,6 +11,9 @@
 
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Without a title of its own the window system would give it the program's name, and a
+    // search for the main window by that name could find the splash window instead.
+    setWindowTitle(QStringLiteral("Please wait"));
     setFixedSize(twips(9555), twips(7980));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -24,7 +27,9 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
     messageLabel = new QLabel(this);
     messageLabel->setGeometry(twipsRect(150, 7200, 9285, 525));
-    messageLabel->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont messageFont(QStringLiteral("Arial"));
+    messageFont.setPointSizeF(8.25);
+    messageLabel->setFont(messageFont);
     messageLabel->setAutoFillBackground(true);
     QPalette warn = messageLabel->palette();
     warn.setColor(QPalette::Window, QColor(0, 255, 255));

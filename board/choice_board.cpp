@@ -156,11 +156,16 @@ AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choi
     case RightButton:
         advanceSlot(state);
         return release;
-    case LeftButton:
-        if (assignAircraft(choices, state.currentSlot, cell, listSize) && state.currentSlot == 0)
+    case LeftButton: {
+        // The nation follows my aircraft only when it changes: choosing the same aircraft again
+        // keeps a nation the user picked by hand.
+        const int before = choices.aircraftType[0];
+        if (assignAircraft(choices, state.currentSlot, cell, listSize) && state.currentSlot == 0 &&
+            choices.aircraftType[0] != before)
             release.nation = nationForAircraft(cell);
         advanceSlot(state);
         break;
+    }
     case MiddleButton:
         release.hideAllCells = true;
         break;

@@ -85,7 +85,7 @@ void advanceSlot(BoardState& state);
 struct AircraftCellRelease {
     bool recompute = false;    // run updateMission
     bool hideAllCells = false; // middle button: hide all 32 aircraft cells
-    std::optional<int> nation; // slot 0 took an aircraft: the nation to select
+    std::optional<int> nation; // slot 0 took another aircraft: the nation to select
 };
 
 // Right: advance the slot only. Left: assign the cell's aircraft to the current slot (if it

@@ -3,6 +3,7 @@
 #include "game_folders.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,9 +11,17 @@
 
 namespace {
 
-// The file `name` inside `dataFolder`, each part matched without regard to case; names from
-// the picture index may use either separator. Empty when there is no such file, when the name
-// is empty, or when a part is "." or ".." (a picture never comes from outside the folder).
+// A part of a path as Windows reads it: trailing spaces and dots are dropped.
+QString windowsPathPart(QString part) {
+    while (part.endsWith(QLatin1Char(' ')) || part.endsWith(QLatin1Char('.')))
+        part.chop(1);
+    return part;
+}
+
+// The file `name` inside `dataFolder`, each part matched without regard to case and without its
+// trailing spaces and dots, as Windows finds it; names from the picture index may use either
+// separator. Empty when there is no such file, when the name is empty, or when a part is "."
+// or ".." or nothing but dots and spaces (a picture never comes from outside the folder).
 QString pictureFile(const QString& dataFolder, const QString& name) {
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     const QStringList parts = name.split(separators, Qt::SkipEmptyParts);
@@ -20,9 +29,10 @@ QString pictureFile(const QString& dataFolder, const QString& name) {
         return {};
     QString path = dataFolder;
     for (const QString& part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
+        const QString windowsPart = windowsPathPart(part);
+        if (windowsPart.isEmpty())
             return {};
-        path = GameFolders::resolve(path, part);
+        path = GameFolders::resolve(path, windowsPart);
     }
     return GameFolders::isFile(path) ? path : QString();
 }
@@ -38,7 +48,10 @@ PictureStore::Result PictureStore::load(const QString& dataFolder, const QString
     const QFileInfo info(result.path);
     if (!info.exists() || !info.isFile()) {
         cache.remove(result.path);
-        result.error = QStringLiteral("Picture not found: %1").arg(result.path);
+        result.error = QStringLiteral("The picture \"%1\" is not in %2, and neither is the "
+                                      "picture shown in its place, %3.")
+                           .arg(name, QDir::toNativeSeparators(dataFolder),
+                                QDir::toNativeSeparators(result.path));
         return result;
     }
     const qint64 size = info.size();

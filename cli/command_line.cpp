@@ -41,6 +41,7 @@ const std::vector<Subcommand>& subcommands() {
         {"check", "one line per mission file: ok, or its problems", runCheck},
         {"make", "write Savedata/NAME.msn from choices given as options", runMake},
         {"targets", "the game's targets: index, name, position, airfield", runTargets},
+        {"logbook", "every recorded flight of the game folder", runLogbook},
     };
     return table;
 }

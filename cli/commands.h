@@ -7,3 +7,4 @@ int runShow(Invocation& call);    // show_command.cpp
 int runCheck(Invocation& call);   // show_command.cpp
 int runMake(Invocation& call);    // make_command.cpp
 int runTargets(Invocation& call); // targets_command.cpp
+int runLogbook(Invocation& call); // logbook_command.cpp

@@ -139,9 +139,9 @@ int runMake(Invocation& call) {
     if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);
 
-    // The window's own path: the encoder, then the writer with its refusals.
+    // The window's own path: the encoder, then the save with its refusals.
     MissionRecord record = encodeMission(choices);
-    const SaveResult result = writeMissionFile(game->savedataFolder, choices.fileName, record);
+    const SaveResult result = saveMissionFile(game->savedataFolder, choices, record);
     if (!result.ok) {
         call.err << result.error << '\n';
         return ExitProblem;

@@ -7,12 +7,17 @@ std::vector<QString> readStringTable(const GameFolders& folders, const QString& 
                                  [](QByteArrayView bytes) { return parseStringTable(bytes); });
 }
 
+QStringList readAircraftNames(const GameFolders& folders) {
+    const std::vector<QString> aircraft = readStringTable(folders, QStringLiteral("pnames.str"));
+    QStringList names(aircraft.begin(), aircraft.end());
+    names << QStringLiteral("None") << QStringLiteral("Random");
+    return names;
+}
+
 GameNames loadNames(const GameFolders& folders) {
     GameNames names;
     names.targetNames = readStringTable(folders, QStringLiteral("tarnames.str"));
-    const std::vector<QString> aircraft = readStringTable(folders, QStringLiteral("pnames.str"));
-    names.aircraftNames = QStringList(aircraft.begin(), aircraft.end());
-    names.aircraftNames << QStringLiteral("None") << QStringLiteral("Random");
+    names.aircraftNames = readAircraftNames(folders);
     return names;
 }
 

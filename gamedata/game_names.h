@@ -21,6 +21,10 @@ struct GameNames {
 // and both folders.
 [[nodiscard]] std::vector<QString> readStringTable(const GameFolders& folders, const QString& name);
 
+// The aircraft names of "pnames.str" followed by "None" and "Random". Throws GameFileError as
+// readStringTable.
+[[nodiscard]] QStringList readAircraftNames(const GameFolders& folders);
+
 // Reads "tarnames.str" into targetNames, then "pnames.str" into aircraftNames and appends
 // "None" and "Random". Throws GameFileError as readStringTable.
 [[nodiscard]] GameNames loadNames(const GameFolders& folders);

@@ -123,12 +123,13 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
     return image;
 }
 
-// The cached map, or a null image when the file is missing or unreadable.
+// The cached map, or a null image when the file is missing, unreadable or larger than any game
+// file may be.
 QImage loadCachedMap(const QString& path) {
     if (!GameFolders::isFile(path))
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > GameFolders::kMaxGameFileBytes)
         return {};
     return decodeWorldMapCache(file.readAll());
 }
@@ -247,11 +248,18 @@ QImage decodeWorldMapCache(QByteArrayView bmp) {
     return QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
+TerrainFiles readTerrainFiles(const GameFolders& folders) {
+    TerrainFiles files;
+    files.heightMap = readTerrainFile(folders, HeightMapName, 2 * qsizetype(TileCount));
+    files.tileMap = readTerrainFile(folders, TileMapName, TileCount);
+    return files;
+}
+
 WorldMapResult buildWorldMap(const GameFolders& folders, const TileProgress& progress) {
-    const QByteArray heightMap = readTerrainFile(folders, HeightMapName, 2 * qsizetype(TileCount));
-    const QByteArray tileMap = readTerrainFile(folders, TileMapName, TileCount);
+    const TerrainFiles files = readTerrainFiles(folders);
     WorldMapResult result;
-    result.image = renderWorldMap(tileMap, heightMap, progress);
+    result.image = renderWorldMap(files.tileMap, files.heightMap, progress);
+    result.terrain = TerrainColours(files.tileMap, files.heightMap);
     result.built = true;
     result.saveError = saveImage(result.image, folders.gameFile(WorldMapCacheName));
     return result;

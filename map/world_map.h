@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_folders.h"
+#include "terrain_view.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -47,9 +48,20 @@ using TileProgress = std::function<void(int tilesDone)>;
 
 struct WorldMapResult {
     QImage image;
-    bool built = false; // drawn from the terrain files rather than loaded from the cache
-    QString saveError;  // non-empty when MyWorld.bmp could not be written (the image is still good)
+    bool built = false;     // drawn from the terrain files rather than loaded from the cache
+    TerrainColours terrain; // the tiles read for a build; empty when the cache was loaded
+    QString saveError; // non-empty when MyWorld.bmp could not be written (the image is still good)
 };
+
+// The two terrain files, each holding at least 204800 tiles.
+struct TerrainFiles {
+    QByteArray tileMap;
+    QByteArray heightMap;
+};
+
+// Reads "eaw16.hm" and "eaw.tm" by the lookup rule. Throws GameFileError when a terrain file is
+// missing, unreadable or shorter than 204800 tiles.
+[[nodiscard]] TerrainFiles readTerrainFiles(const GameFolders& folders);
 
 // Reads "eaw16.hm" and "eaw.tm" by the lookup rule, draws them and writes
 // "MyWorld.bmp" atomically into the game folder. Throws GameFileError when a terrain file is
@@ -58,7 +70,8 @@ struct WorldMapResult {
                                            const TileProgress& progress = {});
 
 // The cache decision at start-up: a readable "MyWorld.bmp" in the game folder is loaded
-// and no terrain file is opened; a missing, unreadable or damaged one is rebuilt. `beforeBuild`
+// and no terrain file is opened; a missing, unreadable or damaged one, or one larger than the
+// game files may be (GameFolders::kMaxGameFileBytes), is rebuilt. `beforeBuild`
 // runs just before a build starts (to set the busy pointer). Throws as buildWorldMap.
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},

@@ -115,3 +115,40 @@ bool isValidDescription(const QString& description) {
     return description.size() <= RecordByte::DescriptionLength &&
            encodeWindows1252(description).has_value();
 }
+
+QString missionFieldProblem(const MissionChoices& choices) {
+    const auto outside = [](const QString& field, int value, int lowest, int highest) {
+        return QStringLiteral("%1 is %2, which the mission file cannot hold (it holds %3 to %4).")
+            .arg(field)
+            .arg(value)
+            .arg(lowest)
+            .arg(highest);
+    };
+    for (const OptionGroup& group : optionGroups()) {
+        const int index = choices.*group.field;
+        if (index < 0 || index >= group.captions.size())
+            return outside(QStringLiteral("The option \"%1\"").arg(group.frameCaption), index, 0,
+                           int(group.captions.size()) - 1);
+    }
+    static const std::array<QString, 4> slotNames = {
+        QStringLiteral("My aircraft"), QStringLiteral("My support aircraft"),
+        QStringLiteral("The enemy primary aircraft"),
+        QStringLiteral("The enemy secondary aircraft")};
+    for (std::size_t slot = 0; slot < slotNames.size(); ++slot) {
+        const int type = choices.aircraftType[slot];
+        if (type < 0 || type >= AircraftListSize)
+            return outside(slotNames[slot] + QStringLiteral(" (aircraft list position)"), type, 0,
+                           AircraftListSize - 1);
+    }
+    if (choices.targetIndex < 0 || choices.targetIndex > 0xFFFF)
+        return outside(QStringLiteral("The mission target"), choices.targetIndex, 0, 0xFFFF);
+    if (choices.homeBaseIndex < 0 || choices.homeBaseIndex > 0xFFFF)
+        return outside(QStringLiteral("The home base"), choices.homeBaseIndex, 0, 0xFFFF);
+    if (choices.aircraftCount < 0 || choices.aircraftCount > 0xFF)
+        return outside(QStringLiteral("The number of aircraft"), choices.aircraftCount, 0, 0xFF);
+    if (!isValidDescription(choices.description))
+        return QStringLiteral("The description does not fit the mission file: it holds at most "
+                              "%1 characters of the Windows-1252 code page.")
+            .arg(RecordByte::DescriptionLength);
+    return {};
+}

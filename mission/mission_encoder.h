@@ -13,7 +13,15 @@
 // code page lacks are left out (the description box admits neither, see isValidDescription).
 // A value its field cannot hold (an option index naming no option, an aircraft type outside
 // 0-31, an index outside 0-65535, a count outside 0-255) leaves that field 0.
+// A save refuses such choices first: see missionFieldProblem.
 [[nodiscard]] MissionRecord encodeMission(const MissionChoices& choices);
+
+// Why the choices do not fit the record, naming the first field whose value it cannot hold
+// (the value is given too), or an empty text when every field fits. The fields and what they
+// hold: each option group its option indexes, the aircraft slots list positions 0-31, the
+// target and home base 0-65535, the number of aircraft 0-255, the description as
+// isValidDescription says.
+[[nodiscard]] QString missionFieldProblem(const MissionChoices& choices);
 
 // Names shown in the summary: the aircraft of the four slots and the target and home-base
 // names shown on the map page.

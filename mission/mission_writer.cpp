@@ -1,9 +1,13 @@
 #include "mission_writer.h"
 
+#include "mission_encoder.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,9 +51,6 @@ void stampChecksum(MissionRecord& record) {
 }
 
 QString missionFileNameProblem(const QString& fileName) {
-    if (fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-        return QStringLiteral("The mission file name \"%1\" names a folder, not a file.")
-            .arg(fileName);
     for (QChar c : fileName) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             return QStringLiteral("The mission file name \"%1\" contains the folder separator "
@@ -68,13 +69,25 @@ QString missionFileNameProblem(const QString& fileName) {
         return QStringLiteral("The mission file name \"%1\" is a device name reserved by "
                               "Windows.")
             .arg(fileName);
+    if (QFile::encodeName(fileName).size() > MaxMissionFileNameBytes)
+        return QStringLiteral("The mission file name is too long (%1 characters): it can have at "
+                              "most %2 characters, fewer with accented letters.")
+            .arg(fileName.size())
+            .arg(MaxMissionFileNameBytes);
     return {};
 }
 
 SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
-                            MissionRecord& record) {
+                            MissionRecord& record, const MissionBytesWriter& write) {
     SaveResult result;
     result.path = QDir(savedataFolder).filePath(fileName + QStringLiteral(".msn"));
+    const QString shownPath = QDir::toNativeSeparators(result.path);
+    const auto fail = [&](const QString& reason) {
+        result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
+                                      "saved.")
+                           .arg(shownPath, reason);
+        return result;
+    };
     if (QString problem = missionFileNameProblem(fileName); !problem.isEmpty()) {
         result.error = problem + QStringLiteral(" The mission was not saved.");
         return result;
@@ -85,20 +98,50 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
                            .arg(QDir::toNativeSeparators(savedataFolder));
         return result;
     }
+    // The read-only mark protects the file even from a user who could write it anyway (root).
+    const QFileInfo existing(result.path);
+    if (existing.exists() && !existing.isDir() && !(existing.permissions() & QFile::WriteOwner))
+        return fail(QStringLiteral("the file is read-only"));
 
     MissionRecord stamped = record;
     stampChecksum(stamped);
+    const QByteArray bytes = stamped.toBytes();
     // QSaveFile writes a temporary file and renames it over the old one on commit, so the
-    // result is exactly 400 bytes and a failure leaves the old file as it was.
+    // result is exactly 400 bytes and a failure leaves the old file as it was. Unbuffered, a
+    // full disk fails the write itself rather than a flush that commit would not notice.
     QSaveFile file(result.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stamped.toBytes()) != MissionRecord::Size ||
-        !file.commit()) {
-        result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
-                                      "saved.")
-                           .arg(QDir::toNativeSeparators(result.path), file.errorString());
-        return result;
+    file.setDirectWriteFallback(true); // only where the folder refuses the temporary file
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    const qint64 written = write ? write(file, bytes) : file.write(bytes);
+    if (written != bytes.size()) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("only %1 of %2 bytes could be written")
+                                         .arg(std::max<qint64>(written, 0))
+                                         .arg(bytes.size());
+        file.cancelWriting();
+        return fail(reason);
     }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
     record = stamped;
     result.ok = true;
     return result;
+}
+
+SaveResult saveMissionFile(const QString& savedataFolder, const MissionChoices& choices,
+                           MissionRecord& record) {
+    if (const QString problem = missionFieldProblem(choices); !problem.isEmpty()) {
+        SaveResult refused;
+        refused.path = QDir(savedataFolder).filePath(choices.fileName + QStringLiteral(".msn"));
+        refused.error = problem + QStringLiteral(" The mission was not saved.");
+        return refused;
+    }
+    return writeMissionFile(savedataFolder, choices.fileName, record);
 }

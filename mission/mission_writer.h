@@ -1,11 +1,14 @@
 #pragma once
 
+#include "mission_choices.h"
 #include "mission_record.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The standard CRC-32 (reflected 0xEDB88320, initial 0xFFFFFFFF, final complement).
 [[nodiscard]] std::uint32_t crc32(QByteArrayView bytes);
@@ -14,10 +17,16 @@
 void stampChecksum(MissionRecord& record);
 
 // Why a typed mission file name cannot be used, or an empty text when it can. Refused: a path
-// separator, "." or "..", a character Windows forbids in file names (< > : " | ? * and codes
-// 0-31) or a Windows device name (CON, NUL, COM1 ...). An empty name is allowed and gives
-// ".msn".
+// separator, a character Windows forbids in file names (< > : " | ? * and codes 0-31), a
+// Windows device name (CON, NUL, COM1 ...), and a name too long for the file and its temporary
+// copy (MaxMissionFileNameBytes). An empty name is allowed and gives ".msn"; "." and ".."
+// give the ordinary files "..msn" and "...msn".
 [[nodiscard]] QString missionFileNameProblem(const QString& fileName);
+
+// The longest name, in bytes of the file system's encoding, whose file "<name>.msn" and the
+// temporary file it is written through ("<name>.msn.XXXXXX") both fit the 255-byte limit of
+// a file name.
+inline constexpr int MaxMissionFileNameBytes = 255 - 7 - 4;
 
 struct SaveResult {
     bool ok = false;
@@ -25,9 +34,23 @@ struct SaveResult {
     QString error; // what went wrong, naming the file or folder, when !ok
 };
 
+// Writes the bytes to the open file and returns how many were written, -1 on failure. A seam
+// for tests; the default is QIODevice::write.
+using MissionBytesWriter = std::function<qint64(QIODevice& file, const QByteArray& bytes)>;
+
 // Saves a mission: stamps the checksum into bytes 1-4 and writes exactly the 400 bytes
-// atomically to savedataFolder/<fileName>.msn, replacing any old file of that name. On
-// success `record` holds the checksum too. Nothing is written, and `record` is unchanged,
-// when the name is refused, the folder is missing or the file cannot be written.
+// atomically to savedataFolder/<fileName>.msn, replacing any old file of that name. Where the
+// folder does not let us create the temporary file but the old file is writable, the old file
+// is written in place. On success `record` holds the checksum too. Nothing is written, any
+// old file stays as it was, and `record` is unchanged when the name is refused, the folder is
+// missing, the old file is read-only (its owner's write bit is clear, whoever runs the
+// program), or any write fails (a full disk included); the error names the file and the reason.
 [[nodiscard]] SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
-                                          MissionRecord& record);
+                                          MissionRecord& record,
+                                          const MissionBytesWriter& write = {});
+
+// The save of the window and of the command line: refuses choices that a field of the record
+// cannot hold (see missionFieldProblem; nothing is written), then writes `record`, the encoded
+// choices, to savedataFolder/<choices.fileName>.msn as writeMissionFile does.
+[[nodiscard]] SaveResult saveMissionFile(const QString& savedataFolder,
+                                         const MissionChoices& choices, MissionRecord& record);

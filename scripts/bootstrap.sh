@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xdotool x11-utils libxcb1-dev
   clang libclang-rt-14-dev clang-format
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

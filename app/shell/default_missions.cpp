@@ -36,6 +36,14 @@ RemovalResult removeDefaultMissions(const QString& savedataFolder, const FileDel
     for (QStringList listed = listDefaultMissions(folder); !listed.isEmpty();
          listed = listDefaultMissions(folder)) {
         const QString path = folder.filePath(listed.first());
+        // Windows refuses to delete a read-only file, and a player marks a file read-only to
+        // keep it: the mark holds here too, whoever runs the program.
+        if (!(QFileInfo(path).permissions() & QFile::WriteOwner)) {
+            result.error =
+                QStringLiteral("Cannot delete the mission file %1: the file is read-only.")
+                    .arg(QDir::toNativeSeparators(path));
+            return result;
+        }
         const bool removed = deleteFile ? deleteFile(path) : QFile::remove(path);
         // A file that is still listed after a reported deletion would be tried for ever.
         if (!removed || QFileInfo::exists(path)) {

@@ -19,7 +19,9 @@ struct RemovalResult {
 using FileDeleter = std::function<bool(const QString& path)>;
 
 // Deletes every matching ordinary file of the folder (hidden files are left alone), one at a
-// time, listing the folder again after each. Stops at the first file that cannot be deleted;
-// what was deleted before it stays deleted. `deleteFile` defaults to QFile::remove.
+// time, listing the folder again after each. Stops at the first file that cannot be deleted,
+// a read-only one included (its owner's write bit clear, even when run as root); what was
+// deleted before it stays deleted and the later files are kept. `deleteFile` defaults to
+// QFile::remove.
 [[nodiscard]] RemovalResult removeDefaultMissions(const QString& savedataFolder,
                                                   const FileDeleter& deleteFile = {});

@@ -8,6 +8,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
 #endif
 
 LaunchPlan planLaunch(const QString& gameFolder) {
@@ -32,7 +35,9 @@ LaunchPlan planLaunch(const QString& gameFolder) {
     return plan;
 }
 
-QString launchGame(const QString& gameFolder) {
+QString launchGame(const QString& gameFolder, qint64* processId) {
+    if (processId)
+        *processId = 0;
     const LaunchPlan plan = planLaunch(gameFolder);
     if (!plan.exeFound)
         return {};
@@ -49,8 +54,24 @@ QString launchGame(const QString& gameFolder) {
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
 #endif
-    if (!process.startDetached())
+    if (!process.startDetached(processId))
         return QStringLiteral("Cannot start the game: %1 could not be run (%2).")
             .arg(QDir::toNativeSeparators(plan.program), process.errorString());
     return {};
+}
+
+bool isProcessRunning(qint64 processId) {
+    if (processId <= 0)
+        return false;
+#ifdef Q_OS_WIN
+    HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(processId));
+    if (!handle)
+        return false;
+    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return running;
+#else
+    // A detached game is not our child: it never lingers as a zombie of this process.
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+#endif
 }

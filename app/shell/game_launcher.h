@@ -17,5 +17,10 @@ struct LaunchPlan {
 [[nodiscard]] LaunchPlan planLaunch(const QString& gameFolder);
 
 // Starts the plan. Returns an empty text on success (or when eaw.exe is missing: nothing
-// happens), otherwise a message naming what failed.
-[[nodiscard]] QString launchGame(const QString& gameFolder);
+// happens), otherwise a message naming what failed. `processId`, when given, receives the
+// started process's id (0 when nothing was started). The game is not tied to this program: it
+// goes on running when the program ends.
+[[nodiscard]] QString launchGame(const QString& gameFolder, qint64* processId = nullptr);
+
+// Whether the process `processId` (from launchGame) is still running.
+[[nodiscard]] bool isProcessRunning(qint64 processId);

@@ -119,8 +119,6 @@ QString reportLine(int k, const QString& line) {
 }
 
 constexpr int kReportLines = 11;
-// A results file is a few dozen bytes; more than this is not read.
-constexpr qint64 kMaxResultsBytes = 1024 * 1024;
 
 } // namespace
 
@@ -181,6 +179,13 @@ QString buildResultsReport(QByteArrayView fileBytes) {
     return report;
 }
 
+std::vector<double> resultValues(QByteArrayView fileBytes) {
+    std::vector<double> values;
+    for (const QString& line : splitLines(decodeWindows1252(fileBytes), kReportLines))
+        values.push_back(resultValue(line));
+    return values;
+}
+
 ResultsReport readResultsReport(const GameFolders& folders) {
     ResultsReport result;
     const QString path = folders.gameFile(QStringLiteral("results.txt"));
@@ -193,12 +198,22 @@ ResultsReport readResultsReport(const GameFolders& folders) {
                            .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.read(kMaxResultsBytes);
+    // A results file is a few dozen bytes; a larger one than any game file is not the game's.
+    if (file.size() > GameFolders::kMaxGameFileBytes) {
+        result.error = QStringLiteral("The last mission's results %1 are too large to read (%2 "
+                                      "bytes, at most %3).")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(file.size())
+                           .arg(GameFolders::kMaxGameFileBytes);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.error = QStringLiteral("Cannot read the last mission's results %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     result.text = buildResultsReport(bytes);
+    result.bytes = bytes;
     return result;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // The report of the last mission flown, made from the game's "results.txt": one number per
 // line, lines ending in CR, LF or CR LF.
 
@@ -24,11 +26,16 @@ inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAS
 // file (Windows-1252); later lines are ignored.
 [[nodiscard]] QString buildResultsReport(QByteArrayView fileBytes);
 
+// The values of the first eleven lines of the file, line k at index k; fewer for a shorter file.
+[[nodiscard]] std::vector<double> resultValues(QByteArrayView fileBytes);
+
 struct ResultsReport {
     bool exists = false; // false: no results.txt in the game folder, nothing to show
     QString text;        // the report when exists and error is empty
     QString error;       // names the file when it exists but cannot be read
+    QByteArray bytes;    // the bytes the report was made from
 };
 
-// Reads "results.txt" of the game folder only (any letter case); at most its first MiB.
+// Reads "results.txt" of the game folder only (any letter case). A file larger than the game
+// files may be (GameFolders::kMaxGameFileBytes) is not read: its error says so.
 [[nodiscard]] ResultsReport readResultsReport(const GameFolders& folders);

@@ -181,3 +181,37 @@ TEST_F(BadInput, MissingSavedataFolderStopsStartUp) {
         << outcome.failure.toStdString();
 }
 } // namespace
+
+namespace {
+// With several game files missing, start-up names the one it reads first: the target names,
+// the targets, the aircraft names, the airfields, the picture index, the weapon names.
+TEST_F(BadInput, SeveralMissingFilesNameTheFirstOneRead) {
+    const struct {
+        QStringList missing;
+        const char* named;
+    } cases[] = {
+        {{"targets.dat", "pnames.str"}, "targets.dat"},
+        {{"pnames.str", "targets.dat", "tarnames.str"}, "tarnames.str"},
+        {{"pnames.str", "Airfield.dat", "weapons.str"}, "pnames.str"},
+        {{"weapons.str", "Airfield.dat"}, "Airfield.dat"},
+        {{"weapons.str", "QEX/QexPic.txt"}, "QexPic.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        QTemporaryDir game;
+        copyFolder(sound->path(), game.path());
+        for (const QString& name : c.missing)
+            ASSERT_TRUE(QFile::remove(game.filePath(name))) << name.toStdString();
+        const Outcome outcome = start(game.path());
+        EXPECT_FALSE(outcome.started);
+        EXPECT_TRUE(outcome.failure.contains(QString::fromLatin1(c.named)))
+            << outcome.failure.toStdString();
+        for (const QString& name : c.missing) {
+            if (!name.endsWith(QLatin1String(c.named))) {
+                EXPECT_FALSE(outcome.failure.contains(name.section(QLatin1Char('/'), -1)))
+                    << outcome.failure.toStdString();
+            }
+        }
+    }
+}
+} // namespace

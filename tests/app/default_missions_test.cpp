@@ -78,6 +78,39 @@ TEST_F(DefaultMissions, StopsAtAFileThatCannotBeDeletedKeepingEarlierDeletions) 
     EXPECT_EQ(remaining(), (QStringList{"default3.msn", "default4.msn"}));
 }
 
+// A player marks a file read-only to keep it; the mark holds even for root, who could delete it.
+TEST_F(DefaultMissions, AReadOnlyFileIsKeptAndNamedLaterOnesStay) {
+    const struct {
+        QFile::Permissions permissions;
+        bool kept;
+    } cases[] = {
+        {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, true},
+        {QFile::ReadOwner | QFile::WriteGroup | QFile::WriteOther, true}, // others' bits: no matter
+        {QFile::ReadOwner | QFile::WriteOwner, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.permissions));
+        create({"default1.msn", "default2.msn", "default3.msn"});
+        const QString second = QDir(folder).filePath(QStringLiteral("default2.msn"));
+        ASSERT_TRUE(QFile::setPermissions(second, c.permissions));
+
+        const RemovalResult result = removeDefaultMissions(folder);
+        if (c.kept) {
+            EXPECT_EQ(result.deleted, QStringList{"default1.msn"});
+            EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(second)))
+                << result.error.toStdString();
+            EXPECT_TRUE(result.error.contains(QStringLiteral("read-only")));
+            EXPECT_EQ(remaining(), (QStringList{"default2.msn", "default3.msn"}));
+        } else {
+            EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+            EXPECT_TRUE(remaining().isEmpty());
+        }
+        QFile::setPermissions(second, QFile::ReadOwner | QFile::WriteOwner);
+        for (const QString& name : remaining())
+            QFile::remove(QDir(folder).filePath(name));
+    }
+}
+
 TEST_F(DefaultMissions, AFileThatStaysAfterAReportedDeletionIsAnError) {
     create({"default.msn"});
     const RemovalResult result = removeDefaultMissions(folder, [](const QString&) { return true; });

@@ -54,7 +54,10 @@ TEST_F(Launch, WithoutEawExeNothingHappens) {
     EXPECT_FALSE(plan.exeFound);
     EXPECT_TRUE(plan.program.isEmpty());
     EXPECT_TRUE(plan.problem.isEmpty());
-    EXPECT_TRUE(launchGame(game).isEmpty());
+    qint64 processId = -1;
+    EXPECT_TRUE(launchGame(game, &processId).isEmpty());
+    EXPECT_EQ(processId, 0);
+    EXPECT_FALSE(isProcessRunning(processId));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("record"))));
 }
 
@@ -76,7 +79,9 @@ TEST_F(Launch, StartsWineInTheGameFolderWithoutWaiting) {
     fakeWine(record);
     const QString exe = QDir(game).filePath(QStringLiteral("eaw.exe"));
     createFile(exe);
-    ASSERT_EQ(launchGame(game), QString());
+    qint64 processId = 0;
+    ASSERT_EQ(launchGame(game, &processId), QString());
+    EXPECT_GT(processId, 0);
 
     // The started program runs on its own; wait for its record.
     QElapsedTimer waited;
@@ -90,6 +95,12 @@ TEST_F(Launch, StartsWineInTheGameFolderWithoutWaiting) {
     EXPECT_EQ(QDir(lines[0]).canonicalPath(), QDir(game).canonicalPath());
     EXPECT_EQ(lines[1], "1");
     EXPECT_EQ(lines[2], exe);
+
+    // Its end is seen: it does not linger as a child of this process.
+    waited.restart();
+    while (isProcessRunning(processId) && waited.elapsed() < 20000)
+        QThread::msleep(20);
+    EXPECT_FALSE(isProcessRunning(processId));
 }
 
 TEST_F(Launch, WithoutWineTheMessageSaysSo) {

@@ -6,6 +6,7 @@
 #include "map_view.h"
 #include "picture_area.h"
 #include "qt_print.h"
+#include "target_search.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -105,14 +106,30 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
     type(QStringLiteral("KeyRaid"));
     expected.fileName = QStringLiteral("KeyRaid");
 
-    // Target and home base: the map page by its shortcut, the map and the pick row in the tab
-    // order, and back.
+    // Target and home base on the map page: the role in the pick row, the name through the
+    // search (Ctrl+F), then back to the aircraft page.
+    std::vector<int> unique; // targets found by their own name alone
+    const TargetTable& targets = window->targets();
+    for (std::size_t r = 0; r < targets.size() && unique.size() < 2; ++r) {
+        const QString query = targets[r].name.toLower();
+        if (!query.isEmpty() && searchTargets(targets, query).size() == 1)
+            unique.push_back(static_cast<int>(r));
+    }
+    ASSERT_EQ(unique.size(), 2u);
     key(Qt::Key_T, Qt::AltModifier);
     ASSERT_TRUE(window->mapPage->isVisible());
-    tabTo(window->mapView);
+    EXPECT_EQ(QApplication::focusWidget(), window->mapView);
     tabTo(window->pickRoleButtons[0]);
-    key(Qt::Key_Space);
-    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
+    key(Qt::Key_Space); // "My Mission Target"
+    for (const int record : unique) {
+        key(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), window->targetSearchEdit);
+        type(targets[static_cast<std::size_t>(record)].name.toLower());
+        QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
+    }
+    expected.targetIndex = unique[0];
+    expected.homeBaseIndex = unique[1];
+    tabTo(window->airfieldsOnlyCheck);
     key(Qt::Key_A, Qt::AltModifier);
     ASSERT_TRUE(window->aircraftPage->isVisible());
 

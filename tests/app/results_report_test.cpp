@@ -174,6 +174,57 @@ TEST_F(ResultsFile, ReadsTheGameFolderFileWhateverItsCase) {
     EXPECT_TRUE(result.exists);
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_EQ(result.text, report({QStringLiteral("Player's point score = 150")}));
+    EXPECT_EQ(result.bytes, "150\r\n");
+}
+
+// The values the logbook keeps are those the report shows, line by line.
+TEST(ResultValues, OneValuePerLineOfTheFirstEleven) {
+    struct Case {
+        QByteArray bytes;
+        std::vector<double> values;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"150\r\n 2.0 \r\nx\r\n", {150, 2, 0}},
+        {"1\n2\r3\r\n\r\n-1e2\r\n", {1, 2, 3, 0, -100}},
+        {"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultValues(c.bytes), c.values) << c.bytes.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Files past one MiB are read whole up to the game files' limit; past that limit the user gets
+// a message instead of a report made from part of the file.
+TEST_F(ResultsFile, LargeFilesAreReadWholeUpToTheGameFileLimit) {
+    const QString padding(2 * 1024 * 1024, QLatin1Char(' ')); // spaces are ignored in a line
+    write(QStringLiteral("results.txt"), (padding + QStringLiteral("150\n7\n")).toLatin1());
+    const ResultsReport large = readResultsReport(GameFolders(dir.path()));
+    EXPECT_TRUE(large.error.isEmpty()) << large.error.toStdString();
+    EXPECT_EQ(large.text,
+              report({QStringLiteral("Player's point score = 150"),
+                      QStringLiteral("Number of aircraft/ground objects destroyed = 7")}));
+
+    for (const qint64 size : {GameFolders::kMaxGameFileBytes, GameFolders::kMaxGameFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        QFile file(dir.filePath(QStringLiteral("results.txt")));
+        ASSERT_TRUE(file.resize(size)); // sparse: zeros after the lines above
+        const ResultsReport result = readResultsReport(GameFolders(dir.path()));
+        EXPECT_TRUE(result.exists);
+        if (size > GameFolders::kMaxGameFileBytes) {
+            EXPECT_TRUE(result.text.isEmpty());
+            EXPECT_TRUE(result.error.contains(QStringLiteral("results.txt")) &&
+                        result.error.contains(QStringLiteral("too large")))
+                << result.error.toStdString();
+        } else {
+            EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+            EXPECT_TRUE(result.text.contains(QStringLiteral("Player's point score = 150\r")));
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "click_label.h"
+#include "map_view.h"
 #include "qt_print.h"
 
 #include <QCheckBox>
@@ -22,7 +23,8 @@ struct Shown {
     QString target, homeBase;
     QString description, fileName;
     bool groundStart;
-    QString cellCaption; // aircraft cell 3, which names the slots that chose it
+    QString cellCaption;              // aircraft cell 3, which names the slots that chose it
+    int markedTarget, markedHomeBase; // the map's marks
     bool operator==(const Shown&) const = default;
 };
 
@@ -37,7 +39,9 @@ protected:
                 window->descriptionEdit->text(),
                 window->missionFileNameEdit->text(),
                 window->groundStartCheck->isChecked(),
-                window->aircraftCells[3]->text()};
+                window->aircraftCells[3]->text(),
+                window->mapView->marks().target,
+                window->mapView->marks().homeBase};
     }
 };
 

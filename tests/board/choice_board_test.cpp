@@ -312,8 +312,26 @@ TEST(AircraftSlots, NationFollowsMyAircraftOnly) {
         EXPECT_EQ(nationForAircraft(c.index), c.nation);
         BoardState state;
         MissionChoices choices;
+        choices.aircraftType[0] = c.index == 20 ? 21 : 20; // another aircraft before
         EXPECT_EQ(aircraftCellReleased(state, choices, c.index, 1, 32).nation, c.nation);
         EXPECT_EQ(aircraftCellReleased(state, choices, c.index, 1, 32).nation, std::nullopt);
+    }
+}
+
+// Choosing the aircraft my slot already holds changes nothing, so a nation picked by hand stays;
+// another aircraft sets the nation again.
+TEST(AircraftSlots, NationChangesOnlyWhenMyAircraftChanges) {
+    const struct {
+        int before, chosen;
+        std::optional<int> nation;
+    } cases[] = {{9, 9, std::nullopt}, {3, 3, std::nullopt}, {9, 15, 1}, {9, 8, 2}, {3, 16, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        BoardState state;
+        MissionChoices choices;
+        choices.aircraftType[0] = c.before;
+        EXPECT_EQ(aircraftCellReleased(state, choices, c.chosen, 1, 32).nation, c.nation);
+        EXPECT_EQ(choices.aircraftType[0], c.chosen);
     }
 }
 

@@ -81,6 +81,10 @@ TEST_F(PictureStoreTest, ShowsTheNamedPictureOfTheDataFolder) {
         {"PLANES.JPG", "Planes.jpg", red},
         {"sub\\year.PNG", "sub/Year.png", green},
         {"sub/Year.png", "sub/Year.png", green},
+        // Windows drops trailing spaces and dots of every part of a path.
+        {"Planes.jpg  ", "Planes.jpg", red},
+        {"Planes.jpg. .", "Planes.jpg", red},
+        {"sub. \\Year.png...", "sub/Year.png", green},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,6 +178,8 @@ TEST_F(PictureStoreTest, NamesVorPicWhenTheFallbackIsMissingToo) {
     EXPECT_TRUE(result.image.isNull());
     EXPECT_TRUE(result.error.contains(dataPath(QStringLiteral("VorPic"))))
         << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("\"missing.jpg\"")))
+        << "the picture that was wanted: " << result.error.toStdString();
 }
 
 TEST(BuiltInBackgroundPicture, IsA640By480Picture) {

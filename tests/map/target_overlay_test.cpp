@@ -91,12 +91,19 @@ TEST(TargetOverlay, AirfieldNamesGetTheSuffix) {
         {QStringLiteral("Calais"), false, QStringLiteral("Calais")},
         {QString(), false, QString()},
     };
+    TargetTable all;
     for (const Case& c : cases) {
         const MapHover hover = hoverTarget({target(MidX, MidY, c.name)}, airfields, MidX, MidY);
         ASSERT_TRUE(hover.hit);
         EXPECT_EQ(hover.airfield, c.airfield) << c.name.toStdString();
         EXPECT_EQ(hover.label, c.label);
+        all.push_back(target(MidX, MidY, c.name));
     }
+    // The same rule flags every record of a table at once (for drawing airfields).
+    const TargetMask mask = airfieldMask(all, airfields);
+    ASSERT_EQ(mask.size(), std::size(cases));
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        EXPECT_EQ(mask[i], cases[i].airfield) << cases[i].name.toStdString();
 }
 
 TEST(TargetOverlay, NonsenseMousePositionsHitNothing) {
@@ -104,6 +111,52 @@ TEST(TargetOverlay, NonsenseMousePositionsHitNothing) {
     for (const double v : {std::nan(""), 1e300, -1e300, double(INFINITY)})
         EXPECT_FALSE(hoverTarget(targets, {}, v, MidY).hit) << v;
     EXPECT_FALSE(hoverTarget({}, {}, MidX, MidY).hit);
+}
+
+TEST(TargetOverlay, GridFindsWhatTheFullScanFinds) {
+    // Crowded and scattered targets, some on or far outside the frame's edges.
+    TargetTable targets;
+    std::uint32_t random = 7;
+    const auto next = [&random] { return random = random * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        const auto spread = std::uint32_t(i % 3 == 0 ? MapWidth : 4 * 1048576);
+        targets.push_back(
+            target(MidX - std::int32_t(spread / 2) + std::int32_t(next() % spread),
+                   MidY - std::int32_t(spread / 4) + std::int32_t(next() % (spread / 2))));
+    }
+    for (const auto& [x, y] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{MapLeft, MidY},
+                                                            {MapRight, MidY},
+                                                            {MidX, MapBottom},
+                                                            {MapLeft - 5, MapTop - 5},
+                                                            {INT32_MIN, INT32_MAX},
+                                                            {MapRight - 1, MapBottom - 1}})
+        targets.push_back(target(x, y));
+    TargetMask everyThird(targets.size());
+    for (std::size_t r = 0; r < targets.size(); r += 3)
+        everyThird[r] = true;
+    const TargetGrid grid(targets);
+    const std::vector<const TargetMask*> masks = {nullptr, &everyThird};
+
+    std::vector<QPointF> mice = {{MapLeft, MidY},         {MapRight + 1000, MidY},
+                                 {MapLeft - 2e6, MapTop}, {INT32_MIN, INT32_MAX},
+                                 {1e300, -1e300},         {std::nan(""), MidY}};
+    for (int i = 0; i < 2000; ++i)
+        mice.emplace_back(MidX - 3e6 + double(next() % 6000000),
+                          MidY - 2e6 + double(next() % 4000000));
+    int hits = 0;
+    for (const double zoom : {1.0, 3.0, 16.0})
+        for (const TargetMask* shown : masks)
+            for (const QPointF mouse : mice) {
+                const MapHover scan = hoverTarget(targets, {}, mouse.x(), mouse.y(), zoom, shown);
+                const MapHover near =
+                    hoverTarget(targets, {}, mouse.x(), mouse.y(), zoom, shown, &grid);
+                ASSERT_EQ(near.record, scan.record)
+                    << mouse.x() << ", " << mouse.y() << " at " << zoom;
+                hits += scan.hit;
+            }
+    EXPECT_GT(hits, 1000); // the cases reach real hits
+    EXPECT_TRUE(hoverTarget(targets, {}, MapLeft, MidY, 1, nullptr, &grid).hit); // on the edge
 }
 
 QImage showTargets(const TargetTable& targets) {

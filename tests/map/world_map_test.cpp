@@ -254,6 +254,7 @@ TEST_F(WorldMapCache, MissingOrBadBitmapIsRebuilt) {
         const char* what;
         bool present;
         QByteArray bytes;
+        qint64 grownTo = 0; // then grown to this size (zeros, sparse)
     };
     const Case cases[] = {
         {"missing", false, {}},
@@ -261,12 +262,16 @@ TEST_F(WorldMapCache, MissingOrBadBitmapIsRebuilt) {
         {"nonsense", true, QByteArray(5000, 'x')},
         {"header only", true, validBmp.left(54)},
         {"cut short", true, validBmp.left(validBmp.size() / 2)},
+        {"past the game files' size limit", true, validBmp, GameFolders::kMaxGameFileBytes + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(cachePath());
         if (c.present)
             write(cachePath(), c.bytes);
+        if (c.grownTo > 0) {
+            ASSERT_TRUE(QFile(cachePath()).resize(c.grownTo));
+        }
         bool beforeBuildRan = false;
         const WorldMapResult result =
             loadOrBuildWorldMap(GameFolders(game()), {}, [&] { beforeBuildRan = true; });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -327,6 +328,56 @@ TEST(AircraftCellCaptions, ShortListGivesEmptyNames) {
     EXPECT_EQ(captions[1], "\rEnemy #1 plane\rEnemy #2  plane");
     EXPECT_EQ(captions[NoneAircraft], "\rMy support planes");
     EXPECT_EQ(captions[31], "");
+}
+
+} // namespace
+
+namespace {
+
+// A value its field cannot hold would be saved as 0, a different mission: the save is refused
+// with the field and the value named. Values at the edges of a field still fit.
+TEST(MissionFieldProblem, NamesTheFieldAndTheValueItCannotHold) {
+    const struct {
+        const char* what;
+        std::function<void(MissionChoices&)> change;
+        const char* named; // empty: the choices fit
+    } cases[] = {
+        {"start-up choices", [](MissionChoices&) {}, ""},
+        {"year 5", [](MissionChoices& c) { c.year = 5; }, "\"Year\" is 5"},
+        {"year -1", [](MissionChoices& c) { c.year = -1; }, "\"Year\" is -1"},
+        {"year 4", [](MissionChoices& c) { c.year = 4; }, ""},
+        {"AAA 4", [](MissionChoices& c) { c.enemyAAA = 4; }, "is 4"},
+        {"mission type 0", [](MissionChoices& c) { c.missionType = 0; }, ""},
+        {"my aircraft 32", [](MissionChoices& c) { c.aircraftType[0] = 32; }, "My aircraft"},
+        {"enemy secondary -1", [](MissionChoices& c) { c.aircraftType[3] = -1; },
+         "enemy secondary aircraft (aircraft list position) is -1"},
+        {"support 31", [](MissionChoices& c) { c.aircraftType[1] = 31; }, ""},
+        {"target 65536", [](MissionChoices& c) { c.targetIndex = 65536; },
+         "mission target is 65536"},
+        {"target 65535", [](MissionChoices& c) { c.targetIndex = 65535; }, ""},
+        {"home base -1", [](MissionChoices& c) { c.homeBaseIndex = -1; }, "home base is -1"},
+        {"home base 70000", [](MissionChoices& c) { c.homeBaseIndex = 70000; },
+         "home base is 70000"},
+        {"count 256", [](MissionChoices& c) { c.aircraftCount = 256; },
+         "number of aircraft is 256"},
+        {"count 255", [](MissionChoices& c) { c.aircraftCount = 255; }, ""},
+        {"description of 261", [](MissionChoices& c) { c.description = QString(261, 'x'); },
+         "description"},
+        {"description outside the code page",
+         [](MissionChoices& c) { c.description = QString(QChar(0x4E2D)); }, "description"},
+        {"description of 260", [](MissionChoices& c) { c.description = QString(260, 'x'); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionChoices choices;
+        c.change(choices);
+        const QString problem = missionFieldProblem(choices);
+        if (*c.named == '\0') {
+            EXPECT_EQ(problem, QString());
+        } else {
+            EXPECT_TRUE(problem.contains(QString::fromLatin1(c.named))) << problem.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -140,8 +140,6 @@ TEST_F(WriteMissionFile, RefusesNamesThatAreNotPlainFileNames) {
         {"a/b", "\"/\""},
         {"..\\b", "\"\\\""},
         {"../escape", "\"/\""},
-        {".", "names a folder"},
-        {"..", "names a folder"},
         {"a<b", "\"<\""},
         {"a>b", "\">\""},
         {"a:b", "\":\""},
@@ -156,6 +154,10 @@ TEST_F(WriteMissionFile, RefusesNamesThatAreNotPlainFileNames) {
         {"nul.txt", "device name"},
         {"Com1", "device name"},
         {"lpt9 ", "device name"},
+        // The file and its temporary copy must fit the file system's 255 bytes.
+        {QString(245, 'a'), "too long (245 characters)"},
+        {QString(251, 'a'), "too long (251 characters)"},
+        {QString(123, QChar(0xE9)), "too long (123 characters)"}, // two bytes each
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -175,11 +177,18 @@ TEST_F(WriteMissionFile, RefusesNamesThatAreNotPlainFileNames) {
 TEST_F(WriteMissionFile, AcceptsOrdinaryNames) {
     for (const QString& name :
          {QString(""), QString("MyNewMission"), QString("Raid on Calais 2"), QString("a.b"),
-          QString("..."), QString("...x"), QString("console"), QString::fromUtf8("Überflug €")}) {
+          QString("."), QString(".."), QString("..."), QString("...x"), QString("console"),
+          QString::fromUtf8("Überflug €"), QString(MaxMissionFileNameBytes, 'a'),
+          QString(MaxMissionFileNameBytes / 2, QChar(0xE9))}) {
         EXPECT_EQ(missionFileNameProblem(name), QString()) << name.toStdString();
         EXPECT_TRUE(writeMissionFile(savedata(), name, record).ok) << name.toStdString();
         EXPECT_EQ(readFile(missionPath(name)).size(), 400) << name.toStdString();
+        // Saving over the same name works as often as it is done.
+        EXPECT_TRUE(writeMissionFile(savedata(), name, record).ok) << name.toStdString();
     }
+    // "." and ".." are ordinary names: their files sit in the Savedata folder.
+    EXPECT_TRUE(QFileInfo(QDir(savedata()).filePath("..msn")).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(savedata()).filePath("...msn")).isFile());
 }
 
 TEST_F(WriteMissionFile, MissingSavedataFolderIsReportedAndNothingWritten) {

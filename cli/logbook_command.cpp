@@ -1,0 +1,44 @@
+// logbook: every recorded flight of the game folder, as a table, CSV or JSON.
+#include "commands.h"
+
+#include "game_folders.h"
+#include "logbook_format.h"
+#include "logbook_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runLogbook(Invocation& call) {
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Print CSV."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    call.parser.addOptions({csv, json});
+    if (auto stop = call.parse(0, 0))
+        return *stop;
+    if (call.parser.isSet(csv) && call.parser.isSet(json))
+        return call.usageError(QStringLiteral("Give at most one of --csv and --json."));
+
+    const GameFolders folders(QFileInfo(call.gameFolder()).absoluteFilePath());
+    if (!QFileInfo(folders.savedataFolder()).isDir()) {
+        call.err << QDir::toNativeSeparators(folders.gameFolder())
+                 << ": no Savedata folder here; is this the game's folder?\n";
+        return ExitProblem;
+    }
+    // The logbook is only read here, and never created: no logbook yet means no flights.
+    const QString path = GameFolders::resolve(folders.savedataFolder(), LogbookFileName);
+    std::vector<Flight> flights;
+    if (QFileInfo::exists(path)) {
+        const LogbookOpening opening = LogbookStore::open(path, LogbookStore::Access::ReadOnly);
+        QString error = opening.error;
+        if (opening.store)
+            flights = opening.store->flights(&error);
+        if (!error.isEmpty()) {
+            call.err << error << '\n';
+            return ExitProblem;
+        }
+    }
+    const LogbookFormat format = call.parser.isSet(csv)    ? LogbookFormat::Csv
+                                 : call.parser.isSet(json) ? LogbookFormat::Json
+                                                           : LogbookFormat::Table;
+    call.out << formatLogbook(flights, format);
+    return ExitOk;
+}

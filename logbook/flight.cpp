@@ -1,0 +1,15 @@
+#include "flight.h"
+
+Flight makeFlight(const std::vector<double>& lineValues, const MissionContext& mission,
+                  const QDateTime& recorded, const QString& fingerprint) {
+    Flight flight;
+    flight.recorded = recorded.toUTC();
+    flight.mission = mission;
+    flight.fingerprint = fingerprint;
+    for (std::size_t i = 0; i < ResultColumns.size(); ++i) {
+        const auto line = static_cast<std::size_t>(ResultColumns[i].line);
+        if (line < lineValues.size())
+            flight.results[i] = lineValues[line];
+    }
+    return flight;
+}

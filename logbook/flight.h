@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// One flown mission as the logbook keeps it: when the result arrived, the mission that was
+// flown, and the values of the game's results file. Plain data; no storage, no parsing.
+
+// The mission last written (or opened) when the flight ended; empty fields when none was.
+struct MissionContext {
+    QString missionFile; // full path of the .msn file
+    QString description;
+    QString aircraft; // the player's aircraft
+    QString target;
+    QString homeBase;
+};
+
+// One value of the results file: its line number and its names in the logbook.
+struct ResultColumn {
+    int line;            // 0-based line of results.txt
+    const char* column;  // SQL column and JSON key
+    const char* heading; // table and CSV heading
+};
+
+// Every line of the results file that the report uses (line 5 is unused by the game).
+inline constexpr std::array<ResultColumn, 10> ResultColumns{{
+    {0, "score", "Score"},
+    {1, "destroyed", "Destroyed"},
+    {2, "fate", "Fate"},
+    {3, "rating", "Rating"},
+    {4, "outcome", "Outcome"},
+    {6, "squadron_kills", "Squadron kills"},
+    {7, "squadron_losses", "Squadron losses"},
+    {8, "ground_targets", "Ground targets hit"},
+    {9, "promotion", "Promotion"},
+    {10, "medal", "Medal"},
+}};
+
+struct Flight {
+    qint64 id = 0;      // 1, 2, ... in the order recorded; 0 before recording
+    QDateTime recorded; // UTC
+    MissionContext mission;
+    // Value of each entry of ResultColumns, in that order; empty when the file was shorter.
+    std::array<std::optional<double>, ResultColumns.size()> results{};
+    QString fingerprint; // of the results file this flight came from
+};
+
+// The flight for a results file whose line values are `lineValues` (line k at index k).
+[[nodiscard]] Flight makeFlight(const std::vector<double>& lineValues,
+                                const MissionContext& mission, const QDateTime& recorded,
+                                const QString& fingerprint);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "flight.h"
+
+#include <QString>
+
+#include <vector>
+
+enum class LogbookFormat { Table, Csv, Json };
+
+// The flights as text: an aligned plain-text table, CSV (RFC 4180: a heading line, fields
+// quoted where needed, CR LF line ends) or a JSON array of objects. Values are written in their
+// shortest decimal form; a value the results file did not hold is empty (null in JSON).
+[[nodiscard]] QString formatLogbook(const std::vector<Flight>& flights, LogbookFormat format);

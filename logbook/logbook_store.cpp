@@ -1,0 +1,250 @@
+#include "logbook_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <atomic>
+#include <utility>
+
+namespace {
+
+// Schema steps: entry v brings a logbook from version v to v + 1. Written out, never changed
+// once released: a new schema is a new entry.
+const std::vector<QStringList>& migrations() {
+    static const std::vector<QStringList> steps{
+        {
+            QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+            QStringLiteral("CREATE TABLE flights ("
+                           " id INTEGER PRIMARY KEY,"
+                           " recorded TEXT NOT NULL,"
+                           " mission_file TEXT NOT NULL,"
+                           " description TEXT NOT NULL,"
+                           " aircraft TEXT NOT NULL,"
+                           " target TEXT NOT NULL,"
+                           " home_base TEXT NOT NULL,"
+                           " score REAL, destroyed REAL, fate REAL, rating REAL, outcome REAL,"
+                           " squadron_kills REAL, squadron_losses REAL, ground_targets REAL,"
+                           " promotion REAL, medal REAL,"
+                           " fingerprint TEXT NOT NULL)"),
+        },
+    };
+    return steps;
+}
+
+const QString MissionColumns =
+    QStringLiteral("recorded, mission_file, description, aircraft, target, home_base");
+
+QString resultColumnList() {
+    QStringList names;
+    for (const ResultColumn& column : ResultColumns)
+        names << QString::fromLatin1(column.column);
+    return names.join(QStringLiteral(", "));
+}
+
+// The schema version of an open database; -1 with `problem` set when it is no logbook.
+int schemaVersion(QSqlDatabase& db, QString& problem) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
+        problem = query.lastError().text();
+        return -1;
+    }
+    bool hasVersion = false;
+    bool hasOther = false;
+    while (query.next())
+        (query.value(0).toString() == QLatin1String("schema_version") ? hasVersion : hasOther) =
+            true;
+    if (!hasVersion) {
+        if (hasOther)
+            problem = QStringLiteral("it holds other data than a logbook.");
+        return hasOther ? -1 : 0;
+    }
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
+        problem = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+// Checks that the file is a sound logbook and brings its schema forward; empty on success.
+QString checkAndMigrate(QSqlDatabase& db, bool readOnly) {
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
+        const QSqlError error = check.lastError();
+        // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26) mean a damaged file.
+        const QString code = error.nativeErrorCode();
+        return code == QLatin1String("11") || code == QLatin1String("26")
+                   ? QStringLiteral("it is damaged (%1).").arg(error.databaseText())
+                   : error.text();
+    }
+    if (check.value(0).toString() != QLatin1String("ok"))
+        return QStringLiteral("it is damaged (%1).")
+            .arg(check.value(0).toString().section(QLatin1Char('\n'), 0, 0).simplified());
+    check.finish();
+
+    QString problem;
+    const int version = schemaVersion(db, problem);
+    if (version < 0)
+        return problem;
+    const int current = LogbookStore::SchemaVersion;
+    if (version > current)
+        return QStringLiteral("it was written by a newer version of this program (logbook "
+                              "version %1; this one knows up to %2).")
+            .arg(version)
+            .arg(current);
+    if (version < current && readOnly)
+        return QStringLiteral("it is read-only and needs updating to logbook version %1.")
+            .arg(current);
+    for (int v = version; v < current; ++v) {
+        if (!db.transaction())
+            return db.lastError().text();
+        QSqlQuery step(db);
+        QStringList statements = migrations()[static_cast<std::size_t>(v)];
+        statements << QStringLiteral("DELETE FROM schema_version")
+                   << QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(v + 1);
+        for (const QString& statement : statements) {
+            if (!step.exec(statement)) {
+                const QString reason = step.lastError().text();
+                db.rollback();
+                return reason;
+            }
+        }
+        if (!db.commit()) {
+            const QString reason = db.lastError().text();
+            db.rollback();
+            return reason;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+LogbookStore::LogbookStore(QString path, QString connection, bool readOnly)
+    : filePath(std::move(path)), connectionName(std::move(connection)), readOnly(readOnly) {}
+
+LogbookStore::~LogbookStore() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+LogbookOpening LogbookStore::open(const QString& path, Access access) {
+    const auto refuse = [&](const QString& reason) {
+        return LogbookOpening{nullptr, QStringLiteral("The logbook %1 cannot be used: %2")
+                                           .arg(QDir::toNativeSeparators(path), reason)};
+    };
+    bool readOnly = access == Access::ReadOnly;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        if (!info.isFile())
+            return refuse(QStringLiteral("it is not a file."));
+        // The owner's write bit marks a file the user protects, also for root.
+        if (!info.permission(QFile::WriteOwner))
+            readOnly = true;
+    } else if (readOnly) {
+        return refuse(QStringLiteral("there is no such file."));
+    }
+
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("logbook-%1").arg(++connections);
+    // From here on the store's destructor removes the connection on every path.
+    std::unique_ptr<LogbookStore> store(new LogbookStore(path, connection, readOnly));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        if (!db.isValid())
+            return refuse(QStringLiteral("the SQLite driver of Qt SQL is not installed."));
+        db.setDatabaseName(path);
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;"
+                                                       "QSQLITE_OPEN_READONLY")
+                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+        if (!db.open())
+            return refuse(db.lastError().text());
+        const QString problem = checkAndMigrate(db, readOnly);
+        if (!problem.isEmpty())
+            return refuse(problem);
+    }
+    return {std::move(store), {}};
+}
+
+QString LogbookStore::failure(const QString& what, const QString& reason) const {
+    return QStringLiteral("The logbook %1 could not %2: %3")
+        .arg(QDir::toNativeSeparators(filePath), what, reason);
+}
+
+QString LogbookStore::record(const Flight& flight) {
+    const QString what = QStringLiteral("record this flight");
+    if (readOnly)
+        return failure(what, QStringLiteral("the file is read-only."));
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.transaction())
+        return failure(what, db.lastError().text());
+    QSqlQuery insert(db);
+    // An empty text may arrive as a null one: it is stored as an empty text.
+    QStringList values{QStringLiteral("?")};
+    values << QStringList(5, QStringLiteral("coalesce(?, '')"))
+           << QStringList(static_cast<int>(ResultColumns.size()) + 1, QStringLiteral("?"));
+    insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) VALUES (%3)")
+                       .arg(MissionColumns, resultColumnList(), values.join(QStringLiteral(", "))));
+    insert.addBindValue(flight.recorded.toUTC().toString(Qt::ISODateWithMs));
+    insert.addBindValue(flight.mission.missionFile);
+    insert.addBindValue(flight.mission.description);
+    insert.addBindValue(flight.mission.aircraft);
+    insert.addBindValue(flight.mission.target);
+    insert.addBindValue(flight.mission.homeBase);
+    for (const std::optional<double>& value : flight.results)
+        insert.addBindValue(value ? QVariant(*value) : QVariant(QMetaType::fromType<double>()));
+    insert.addBindValue(flight.fingerprint);
+    if (!insert.exec()) {
+        const QString reason = insert.lastError().text();
+        db.rollback();
+        return failure(what, reason);
+    }
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        return failure(what, reason);
+    }
+    return {};
+}
+
+std::vector<Flight> LogbookStore::flights(QString* error) const {
+    std::vector<Flight> result;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights ORDER BY id")
+                        .arg(MissionColumns, resultColumnList()))) {
+        if (error)
+            *error = failure(QStringLiteral("be read"), query.lastError().text());
+        return result;
+    }
+    while (query.next()) {
+        Flight flight;
+        flight.id = query.value(0).toLongLong();
+        flight.recorded = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
+        flight.mission = {query.value(2).toString(), query.value(3).toString(),
+                          query.value(4).toString(), query.value(5).toString(),
+                          query.value(6).toString()};
+        for (std::size_t i = 0; i < ResultColumns.size(); ++i) {
+            const QVariant value = query.value(7 + static_cast<int>(i));
+            if (!value.isNull())
+                flight.results[i] = value.toDouble();
+        }
+        flight.fingerprint = query.value(7 + static_cast<int>(ResultColumns.size())).toString();
+        result.push_back(std::move(flight));
+    }
+    return result;
+}
+
+QString LogbookStore::lastFingerprint() const {
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (query.exec(QStringLiteral("SELECT fingerprint FROM flights ORDER BY id DESC LIMIT 1")) &&
+        query.next())
+        return query.value(0).toString();
+    return {};
+}

@@ -1,0 +1,216 @@
+// The main window in the details a user notices: the splash at start-up, the map of another
+// size, the nation indicator, the captions after saving and after the report, the nation frame.
+#include "click_label.h"
+#include "demo_game.h"
+#include "main_window.h"
+#include "map_view.h"
+#include "picture_area.h"
+#include "splash_window.h"
+#include "twips.h"
+#include "world_frame.h"
+#include "world_map.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+int argc = 1;
+char appName[] = "main_window_details_test";
+char* argv[] = {appName, nullptr};
+
+void ensureApplication() {
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// Records which windows are shown and hidden, in order.
+class ShowHideLog : public QObject {
+public:
+    ShowHideLog() { qApp->installEventFilter(this); }
+    ~ShowHideLog() override { qApp->removeEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const bool show = event->type() == QEvent::Show;
+        if ((show || event->type() == QEvent::Hide) && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow()) {
+            const QString who = qobject_cast<SplashWindow*>(object) ? QStringLiteral("splash")
+                                : qobject_cast<MainWindow*>(object) ? QStringLiteral("main")
+                                                                    : QString();
+            if (!who.isEmpty())
+                events << who + (show ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        }
+        return false;
+    }
+};
+
+class MainWindowDetails : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ensureApplication();
+        game = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(game->path());
+        window->start();
+    }
+    void moveOverBoard(double x, double y) {
+        const QPointF p(qRound(x / 15), qRound(y / 15));
+        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->boardPicture, &move);
+    }
+    // Left click on aircraft cell `cell` (shown first by hovering it).
+    void chooseAircraft(int cell) {
+        moveOverBoard(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
+        ClickLabel* label = window->aircraftCells[static_cast<std::size_t>(cell)];
+        ASSERT_TRUE(label->isVisible()) << cell;
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    [[nodiscard]] int checkedNation() const {
+        for (int n = 0; n < 3; ++n)
+            if (window->nationButtons[static_cast<std::size_t>(n)]->isChecked())
+                return n;
+        return -1;
+    }
+
+    static QTemporaryDir* game;
+    std::unique_ptr<MainWindow> window;
+};
+QTemporaryDir* MainWindowDetails::game = nullptr;
+
+// With the cached map present the splash window is still shown first and hidden before the main
+// window appears.
+TEST(MainWindowStartUp, TheSplashIsShownOnEveryStart) {
+    ensureApplication();
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    MainWindow(game.path()).start(); // builds the map
+    ASSERT_TRUE(QFile::exists(QDir(game.path()).filePath(WorldMapCacheName)));
+    const ShowHideLog log;
+    MainWindow window(game.path());
+    window.start();
+    EXPECT_EQ(log.events, (QStringList{"splash shown", "splash hidden", "main shown"}));
+    ASSERT_NE(window.splash(), nullptr);
+    EXPECT_EQ(window.splash()->message(),
+              QStringLiteral("Please wait a little while whilst I build the target map"));
+}
+
+// A valid cached map of another size: the view shows its background colour wherever the map
+// does not reach, and the target circles are drawn over the whole view.
+TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) {
+    ensureApplication();
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    const QRgb mapColour = qRgb(200, 10, 10);
+    QImage small(100, 50, QImage::Format_RGB32);
+    small.fill(mapColour);
+    ASSERT_TRUE(small.save(QDir(game.path()).filePath(WorldMapCacheName), "BMP"));
+
+    MainWindow window(game.path());
+    window.start();
+    // What the view shows: the circles are drawn over the picture when the view paints.
+    const QImage shown = window.mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(MapViewWidthPx, MapViewHeightPx));
+    EXPECT_EQ(shown.pixel(10, 10), mapColour);
+    const QRgb background = rgbFromBgr(MapBackgroundColour);
+    EXPECT_EQ(background, qRgb(0, 128, 128));
+    int backgroundPixels = 0, circlePixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (x < 100 && y < 50)
+                continue;
+            backgroundPixels += shown.pixel(x, y) == background;
+            circlePixels += shown.pixel(x, y) == qRgb(0, 0, 255);
+        }
+    EXPECT_GT(backgroundPixels, shown.width() * shown.height() / 2);
+    EXPECT_GT(circlePixels, 1000) << "the circles outside the small map";
+    EXPECT_EQ(backgroundPixels + circlePixels, shown.width() * shown.height() - 100 * 50);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), background);
+}
+
+TEST_F(MainWindowDetails, TheNationChangesOnlyWhenMyAircraftChanges) {
+    ASSERT_EQ(window->choices().aircraftType[0], 9);
+    ASSERT_EQ(checkedNation(), 1);
+    window->nationButtons[0]->click(); // German, by hand
+    chooseAircraft(9);                 // the same aircraft again
+    EXPECT_EQ(checkedNation(), 0);
+    for (int slot = 1; slot < 4; ++slot)
+        chooseAircraft(3); // slots 1-3 never change it
+    EXPECT_EQ(checkedNation(), 0);
+    chooseAircraft(3); // another aircraft for my slot
+    EXPECT_EQ(checkedNation(), 2);
+}
+
+TEST_F(MainWindowDetails, SavingKeepsTheCommandsCaption) {
+    window->missionFileNameEdit->setText(QStringLiteral("CaptionKept"));
+    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ASSERT_TRUE(
+        QFile::exists(QDir(game->path()).filePath(QStringLiteral("Savedata/CaptionKept.msn"))));
+    EXPECT_EQ(window->saveCommand->text(), QStringLiteral("Make *.msn mission"));
+    EXPECT_TRUE(window->saveCommand->toolTip().contains(QStringLiteral("CaptionKept.msn")));
+}
+
+TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
+    ClickLabel* caption = window->fileNameLabel;
+    const QImage before = caption->grab().toImage();
+    const QRect geometry = caption->geometry();
+    const QFont font = caption->font();
+    EXPECT_LE(caption->sizeHint().width(), caption->width()) << "the caption fits its label";
+
+    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
+    ASSERT_TRUE(caption->text().contains(QStringLiteral("THE RESULTS OF THE LAST MISSION")));
+
+    // Hovering the board outside the report still shows the cells there.
+    moveOverBoard(1200, 10000);
+    ClickLabel* bottomLeft = window->aircraftCells[28];
+    EXPECT_TRUE(bottomLeft->isVisible());
+    EXPECT_FALSE(caption->geometry().intersects(bottomLeft->geometry()));
+    moveOverBoard(10400, 10500); // the anti-aircraft row, right of the report
+    EXPECT_TRUE(window->optionCells[10]->isVisible());
+
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(caption->text(), QStringLiteral("MSN file filename"));
+    EXPECT_EQ(caption->geometry(), geometry);
+    EXPECT_EQ(caption->font(), font);
+    EXPECT_EQ(caption->grab().toImage(), before);
+}
+
+TEST_F(MainWindowDetails, TheNationButtonsSitInsideTheirFrame) {
+    EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 8.25);
+    const int tops[] = {120, 405, 690};
+    for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const QRadioButton* button = window->nationButtons[n];
+        EXPECT_EQ(button->geometry().top(), twips(tops[n]));
+        EXPECT_EQ(button->geometry().height(), twips(195));
+        EXPECT_TRUE(window->nationBox->rect().contains(button->geometry()));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect text =
+            button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        EXPECT_LE(text.left() + button->fontMetrics().horizontalAdvance(button->text()),
+                  button->width())
+            << "the caption is cut: " << text.left() << " + "
+            << button->fontMetrics().horizontalAdvance(button->text());
+    }
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The map page, offscreen, driven with wheel, mouse and key events: zoom, pan, picking at a
+// zoom, search, airfields and the route.
+#include "demo_game.h"
+#include "main_window.h"
+#include "map_view.h"
+#include "target_overlay.h"
+#include "world_frame.h"
+#include "world_map.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+int argc = 1;
+char appName[] = "map_page_test";
+char* argv[] = {appName, nullptr};
+
+class MapPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+        game = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+    }
+    static void TearDownTestSuite() {
+        delete game;
+        game = nullptr;
+    }
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(game->path());
+        window->start();
+        window->showMapPage();
+        view = window->mapView;
+    }
+
+    [[nodiscard]] QPointF pixelOf(int record) const {
+        const TargetRecord& t = window->targets()[static_cast<std::size_t>(record)];
+        return view->toWidget(QPointF(t.x(), t.y()));
+    }
+    void wheel(QPointF at, int notches) {
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &event);
+    }
+    void move(QPointF at, Qt::MouseButtons buttons = Qt::NoButton) {
+        QMouseEvent event(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    void button(QEvent::Type type, QPointF at, Qt::MouseButton which) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), which,
+                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(which)
+                                                           : Qt::MouseButtons(Qt::NoButton),
+                          Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    void drag(QPointF from, QPointF to, Qt::MouseButton which) {
+        button(QEvent::MouseButtonPress, from, which);
+        for (int step = 1; step <= 4; ++step)
+            move(from + (to - from) * step / 4.0, which);
+        button(QEvent::MouseButtonRelease, to, which);
+    }
+    // The saved mission file's bytes.
+    QByteArray saveMission(const QString& name) {
+        window->missionFileNameEdit->setText(name);
+        window->saveMission();
+        QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/%1.msn").arg(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    static int recordAt(const QByteArray& bytes, int firstByte) {
+        return std::uint8_t(bytes[firstByte - 1]) | std::uint8_t(bytes[firstByte]) << 8;
+    }
+
+    static QTemporaryDir* game;
+    std::unique_ptr<MainWindow> window;
+    MapView* view = nullptr;
+};
+QTemporaryDir* MapPageTest::game = nullptr;
+
+TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMap) {
+    // The specified map: the cached picture with the target circles drawn over it.
+    QFile cache(QDir(game->path()).filePath(QStringLiteral("MyWorld.bmp")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    QImage specified = decodeWorldMapCache(cache.readAll());
+    {
+        QPainter painter(&specified);
+        drawTargets(painter, window->targets());
+    }
+    const QImage atStart = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(atStart, specified);
+    const TargetTable& targets = window->targets();
+    // A target that a later one covers at the whole world, but not at 8x.
+    int hidden = -1;
+    for (std::size_t r = 0; r < targets.size() && hidden < 0; ++r) {
+        const double x = targets[r].x(), y = targets[r].y();
+        if (hoverTarget(targets, {}, x, y).record != int(r) &&
+            hoverTarget(targets, {}, x, y, 8).record == int(r))
+            hidden = int(r);
+    }
+    ASSERT_GE(hidden, 0) << "the demo game has no crowded spot";
+    const QPointF spot = pixelOf(hidden);
+    move(spot);
+    EXPECT_NE(window->hoveredTarget(), hidden);
+
+    wheel(spot, 6); // six notches: 8x around the pointer
+    EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
+    const QPointF zoomedSpot = pixelOf(hidden);
+    move(zoomedSpot);
+    EXPECT_EQ(window->hoveredTarget(), hidden);
+    EXPECT_TRUE(window->hoverNameLabel->text().startsWith(targets[std::size_t(hidden)].name));
+    // The label follows the pointer: right of it and above, at the same distance as at 1x.
+    EXPECT_NEAR(window->mapHoverLabel->x() - zoomedSpot.x(), 12.4, 1.0);
+
+    ASSERT_TRUE(window->pickRoleButtons[1]->isChecked()); // "My Home Base"
+    QTest::mouseClick(view, Qt::LeftButton, {}, zoomedSpot.toPoint());
+    EXPECT_EQ(window->choices().homeBaseIndex, hidden);
+    EXPECT_EQ(recordAt(saveMission(QStringLiteral("Zoomed")), 301), hidden);
+
+    // A left drag pans and picks nothing; so does a middle drag; keys zoom and pan.
+    const double left = view->viewport().visibleWorld().left();
+    const MissionChoices before = window->choices();
+    drag(QPointF(500, 300), QPointF(560, 300), Qt::LeftButton);
+    EXPECT_LT(view->viewport().visibleWorld().left(), left);
+    drag(QPointF(500, 300), QPointF(500, 240), Qt::MiddleButton);
+    EXPECT_EQ(window->choices().targetIndex, before.targetIndex);
+    EXPECT_EQ(window->choices().homeBaseIndex, before.homeBaseIndex);
+    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
+
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_NEAR(view->viewport().zoom(), 8.0 * std::sqrt(2.0), 1e-9);
+    const double top = view->viewport().visibleWorld().top();
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_GT(view->viewport().visibleWorld().top(), top);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_EQ(view->viewport().zoom(), 16.0);
+
+    // Reset: the whole world, pixel for pixel as at the start, and hit for hit.
+    move(QPointF(1, 1)); // off every target: the following label is empty
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_TRUE(view->viewport().isWholeWorld());
+    EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_RGB32), specified);
+    move(spot);
+    EXPECT_NE(window->hoveredTarget(), hidden);
+
+    // Zooming out with the wheel stops at the whole world; "0" resets as well.
+    wheel(spot, 3);
+    wheel(spot, -10);
+    EXPECT_TRUE(view->viewport().isWholeWorld());
+    wheel(spot, 2);
+    QTest::keyClick(view, Qt::Key_0);
+    EXPECT_TRUE(view->viewport().isWholeWorld());
+}
+
+TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
+    const TargetTable& targets = window->targets();
+    // Names found by their own lower-case text alone.
+    std::vector<int> unique;
+    for (std::size_t r = 0; r < targets.size() && unique.size() < 2; ++r) {
+        const QString query = targets[r].name.toLower();
+        const auto matches = searchTargets(targets, query);
+        if (!query.isEmpty() && matches.size() == 1)
+            unique.push_back(int(r));
+    }
+    ASSERT_EQ(unique.size(), 2u);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window->focusWidget(), window->targetSearchEdit);
+    QTest::keyClicks(window->targetSearchEdit, targets[std::size_t(unique[0])].name.toLower());
+    QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
+    EXPECT_EQ(window->choices().homeBaseIndex, unique[0]);
+    EXPECT_EQ(window->pickedNameLabels[1]->text(),
+              targets[std::size_t(unique[0])].name + QStringLiteral(" (Airfield)"));
+    EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
+    EXPECT_TRUE(view->rect().contains(pixelOf(unique[0]).toPoint()));
+    EXPECT_EQ(view->marks().found, unique[0]);
+
+    // The second from the list of matches: Return there picks once.
+    window->targetSearchEdit->clear();
+    QTest::keyClicks(window->targetSearchEdit, targets[std::size_t(unique[1])].name.toUpper());
+    QWidget* matches = window->targetSearchEdit->completer()->popup();
+    ASSERT_TRUE(matches->isVisible());
+    QTest::keyClick(matches, Qt::Key_Down);
+    QTest::keyClick(matches, Qt::Key_Return);
+    EXPECT_TRUE(window->pickRoleButtons[1]->isChecked());
+    EXPECT_EQ(window->choices().homeBaseIndex, unique[0]);
+    EXPECT_EQ(window->choices().targetIndex, unique[1]);
+    EXPECT_EQ(window->pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
+
+    const QByteArray bytes = saveMission(QStringLiteral("Found"));
+    ASSERT_EQ(bytes.size(), 400);
+    EXPECT_EQ(recordAt(bytes, 289), unique[1]);
+    EXPECT_EQ(recordAt(bytes, 301), unique[0]);
+
+    // The bearing names the route from the base to the target.
+    const TargetRecord& base = targets[std::size_t(unique[0])];
+    const TargetRecord& target = targets[std::size_t(unique[1])];
+    const auto bearing =
+        bearingDegrees(QPointF(base.x(), base.y()), QPointF(target.x(), target.y()));
+    ASSERT_TRUE(bearing.has_value());
+    EXPECT_EQ(window->bearingLabel->text(),
+              QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing));
+}
+
+TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
+    const TargetTable& targets = window->targets();
+    // A target that is named at its own position but is no airfield.
+    int other = -1;
+    for (std::size_t r = 0; r < targets.size() && other < 0; ++r) {
+        window->onMapPointerMoved(targets[r].x(), targets[r].y());
+        if (window->hoveredTarget() == int(r) &&
+            !window->hoverNameLabel->text().endsWith(QStringLiteral(" (Airfield)")))
+            other = int(r);
+    }
+    ASSERT_GE(other, 0);
+    ASSERT_TRUE(window->pickRoleButtons[1]->isChecked());
+    window->airfieldsOnlyCheck->click();
+    view->centreOn(QPointF(targets[std::size_t(other)].x(), targets[std::size_t(other)].y()), 16);
+    move(pixelOf(other));
+    EXPECT_NE(window->hoverNameLabel->text(), targets[std::size_t(other)].name);
+
+    // For the mission target every target counts again.
+    window->pickRoleButtons[0]->click();
+    move(pixelOf(other));
+    EXPECT_EQ(window->hoverNameLabel->text(), targets[std::size_t(other)].name);
+
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_FALSE(window->airfieldsOnlyCheck->isChecked());
+}
+
+// With the cached map present the terrain is read when first zooming in; when it cannot be
+// read, the user is told once and the view stays whole.
+TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    QTemporaryDir game;
+    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    MainWindow(game.path()).start(); // the first start writes MyWorld.bmp
+    ASSERT_TRUE(QFile::remove(QDir(game.path()).filePath(QStringLiteral("eaw.tm"))));
+    MainWindow window(game.path());
+    window.start();
+    window.showMapPage();
+    QSignalSpy failures(&window, &MainWindow::failureShown);
+    for (int notch = 0; notch < 3; ++notch) {
+        const QPointF at(400, 300);
+        QWheelEvent event(at, window.mapView->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.mapView, &event);
+    }
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("eaw.tm")));
+    EXPECT_TRUE(window.mapView->viewport().isWholeWorld());
+}
+
+} // namespace

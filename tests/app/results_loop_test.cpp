@@ -1,0 +1,279 @@
+// The results loop with a stand-in game, and the logbook window, on the main window offscreen.
+#include "click_label.h"
+#include "demo_game.h"
+#include "logbook_store.h"
+#include "logbook_window.h"
+#include "main_window.h"
+#include "qt_print.h"
+#include "results_report.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+int argc = 1;
+char appName[] = "results_loop_test";
+char* argv[] = {appName, nullptr};
+
+const QByteArray FlownResults = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
+
+// Runs the event loop until `done` holds or `milliseconds` pass; returns `done()`.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A game folder with eaw.exe, and a `wine` first on PATH standing in for the game: it copies
+// "next-results" (when the test left one) to results.txt in its working directory, counts its
+// runs and exits.
+class ResultsLoopTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        game = dir.filePath(QStringLiteral("game"));
+        bin = dir.filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(demo::writeDemoGame(game));
+        ASSERT_TRUE(QDir().mkpath(bin));
+        writeFile(QDir(game).filePath(QStringLiteral("eaw.exe")), "MZ");
+        const QString wine = QDir(bin).filePath(QStringLiteral("wine"));
+        const QByteArray binPath = QFile::encodeName(bin);
+        writeFile(wine, "#!/bin/sh\n"
+                        "if [ -f '" +
+                            binPath +
+                            "/next-results' ]; then\n"
+                            "  mv '" +
+                            binPath +
+                            "/next-results' results.txt\n"
+                            "fi\n"
+                            "echo ran >> '" +
+                            binPath + "/runs'\n");
+        QFile::setPermissions(wine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        savedPath = qgetenv("PATH");
+        qputenv("PATH", binPath + ":/usr/bin:/bin");
+        openWindow();
+    }
+    void TearDown() override {
+        window.reset();
+        qputenv("PATH", savedPath);
+    }
+
+    void openWindow() {
+        window = std::make_unique<MainWindow>(game);
+        window->start();
+    }
+    QString logbook() const {
+        return QDir(game).filePath(QStringLiteral("Savedata/logbook.sqlite"));
+    }
+    int runs() const { return static_cast<int>(readFile(bin + "/runs").count('\n')); }
+
+    // Flies once with the stand-in: `results` written by the game, or none when empty.
+    void fly(const QByteArray& results) {
+        const int before = runs();
+        if (!results.isEmpty())
+            writeFile(bin + "/next-results", results);
+        window->startGame();
+        ASSERT_TRUE(waitUntil([&] { return runs() > before; })) << "the stand-in never ran";
+    }
+
+    std::vector<Flight> flights() const {
+        LogbookOpening opening = LogbookStore::open(logbook(), LogbookStore::Access::ReadOnly);
+        return opening.store ? opening.store->flights() : std::vector<Flight>{};
+    }
+
+    QTemporaryDir dir;
+    QString game;
+    QString bin;
+    QByteArray savedPath;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
+    EXPECT_FALSE(QFile::exists(logbook())) << "no flight, no logbook";
+    window->descriptionEdit->setText(QStringLiteral("Dawn raid"));
+    window->missionFileNameEdit->setText(QStringLiteral("Raid"));
+    window->saveMission();
+
+    fly(FlownResults);
+    ASSERT_TRUE(waitUntil([&] { return !window->report().isEmpty(); }));
+    EXPECT_EQ(window->report(), buildResultsReport(FlownResults));
+    EXPECT_TRUE(window->fileNameLabel->isVisible());
+    EXPECT_TRUE(window->fileNameLabel->text().startsWith(ResultsReportTitle));
+    EXPECT_TRUE(window->logbookLink->isVisible());
+
+    std::vector<Flight> recorded = flights();
+    ASSERT_EQ(recorded.size(), 1u);
+    const Flight& flight = recorded[0];
+    EXPECT_EQ(flight.mission.missionFile, QDir(game).filePath(QStringLiteral("Savedata/Raid.msn")));
+    EXPECT_EQ(flight.mission.description, QStringLiteral("Dawn raid"));
+    EXPECT_EQ(flight.mission.aircraft, window->aircraftList()[window->choices().aircraftType[0]]);
+    EXPECT_EQ(flight.mission.target, window->pickedNameLabels[0]->text());
+    EXPECT_EQ(flight.mission.homeBase, window->pickedNameLabels[1]->text());
+    const std::array<std::optional<double>, 10> values{150, 3, 2, 4, 1, 12, 1, 5, -1, 0};
+    EXPECT_EQ(flight.results, values);
+    EXPECT_LE(flight.recorded.secsTo(QDateTime::currentDateTimeUtc()), 60);
+
+    // The report is clicked away; a flight that leaves results.txt as it was is not reported.
+    QTest::mouseClick(window->fileNameLabel, Qt::LeftButton);
+    ASSERT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    fly({});
+    waitUntil([] { return false; }, 1500); // the end of the game is seen within a second
+    EXPECT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    EXPECT_EQ(flights().size(), 1u);
+
+    // Results written while no game of ours runs are picked up as well.
+    const QByteArray other = "20\r\n1\r\n6\r\n0\r\n2\r\n";
+    writeFile(QDir(game).filePath(QStringLiteral("results.txt")), other);
+    ASSERT_TRUE(waitUntil([&] { return flights().size() == 2; }));
+    EXPECT_EQ(window->report(), buildResultsReport(other));
+    EXPECT_EQ(flights()[1].results[4], 2.0);
+    EXPECT_FALSE(flights()[1].results[5].has_value());
+
+    // Two builders open on the same game folder record a flight once.
+    MainWindow second(game);
+    second.start();
+    const QByteArray third = "75\r\n";
+    writeFile(QDir(game).filePath(QStringLiteral("results.txt")), third);
+    ASSERT_TRUE(waitUntil([&] { return second.report() == buildResultsReport(third); }));
+    ASSERT_TRUE(waitUntil([&] { return window->report() == buildResultsReport(third); }));
+    EXPECT_EQ(flights().size(), 3u);
+
+    // A new run of the builder does not record the results it finds at its start.
+    window.reset();
+    openWindow();
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(flights().size(), 3u);
+    EXPECT_TRUE(window->report().isEmpty());
+}
+
+// A logbook the builder cannot use: a message naming it, the file untouched, the report shown
+// and the builder at work.
+TEST_F(ResultsLoopTest, UnusableLogbookGivesAMessageAndTheBuilderGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        std::function<void()> release; // undoes what the case holds, if anything
+    };
+    QSqlDatabase locker;
+    const std::vector<Case> cases{
+        {"damaged", [](const QString& path) { writeFile(path, QByteArray(4096, '\x17')); }, {}},
+        {"read-only",
+         [](const QString& path) {
+             ASSERT_EQ(LogbookStore::open(path).error, QString());
+             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+         },
+         {}},
+        {"locked",
+         [&](const QString& path) {
+             ASSERT_EQ(LogbookStore::open(path).error, QString());
+             locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "locker");
+             locker.setDatabaseName(path);
+             ASSERT_TRUE(locker.open());
+             ASSERT_TRUE(QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+         },
+         [&] {
+             locker.close();
+             locker = {};
+             QSqlDatabase::removeDatabase("locker");
+         }},
+    };
+    int flown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(logbook(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(logbook());
+        c.make(logbook());
+        const QByteArray before = readFile(logbook());
+        QSignalSpy failures(window.get(), &MainWindow::failureShown);
+
+        const QByteArray results = "1" + QByteArray::number(++flown) + "\r\n";
+        writeFile(QDir(game).filePath(QStringLiteral("results.txt")), results);
+        ASSERT_TRUE(waitUntil([&] { return failures.count() > 0; }));
+        const QString message = failures.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(logbook()))) << message.toStdString();
+        EXPECT_EQ(window->report(), buildResultsReport(results));
+        EXPECT_EQ(readFile(logbook()), before);
+
+        window->missionFileNameEdit->setText(QStringLiteral("After%1").arg(flown));
+        window->saveMission();
+        EXPECT_TRUE(
+            QFile::exists(QDir(game).filePath(QStringLiteral("Savedata/After%1.msn").arg(flown))));
+        if (c.release)
+            c.release();
+    }
+    QFile::setPermissions(logbook(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
+    {
+        LogbookOpening opening = LogbookStore::open(logbook());
+        ASSERT_TRUE(opening.store);
+        const std::vector<double> scores{40, 310, 5};
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            MissionContext mission{
+                QDir(game).filePath(QStringLiteral("Savedata/Gone%1.msn").arg(i)),
+                QStringLiteral("Sortie %1").arg(i),
+                {},
+                {},
+                {}};
+            ASSERT_EQ(opening.store->record(makeFlight({scores[i]}, mission,
+                                                       QDateTime::currentDateTimeUtc(),
+                                                       QString::number(i))),
+                      QString());
+        }
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    LogbookWindow* view = window->logbookView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    QAbstractItemModel* rows = view->table->model();
+    ASSERT_EQ(rows->rowCount(), 3);
+
+    const int scoreColumn = 7;
+    EXPECT_EQ(rows->headerData(scoreColumn, Qt::Horizontal).toString(), QStringLiteral("Score"));
+    view->table->sortByColumn(scoreColumn, Qt::DescendingOrder);
+    EXPECT_EQ(rows->index(0, scoreColumn).data().toDouble(), 310);
+    EXPECT_EQ(rows->index(2, scoreColumn).data().toDouble(), 5);
+    EXPECT_EQ(rows->index(0, 3).data().toString(), QStringLiteral("Sortie 1"));
+
+    QSignalSpy failures(window.get(), &MainWindow::failureShown);
+    emit view->table->doubleClicked(rows->index(0, 3));
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("Gone1.msn")));
+    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("no longer exists")));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "logbook_store.h"
+#include "logbook_test_support.h"
+#include "numbered_flight.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+class LogbookStoreTest : public testing::Test {
+public: // the case tables below build their files through these
+    static void SetUpTestSuite() { ensureCoreApplication(); }
+
+    QString path() const { return dir.filePath(LogbookFileName); }
+
+    // A logbook holding `count` numbered flights.
+    void makeLogbook(int count) {
+        LogbookOpening opening = LogbookStore::open(path());
+        ASSERT_TRUE(opening.store) << opening.error.toStdString();
+        for (int n = 1; n <= count; ++n)
+            ASSERT_EQ(opening.store->record(numberedFlight(n)), QString());
+    }
+
+    QTemporaryDir dir;
+};
+
+void expectSameFlight(const Flight& read, const Flight& written) {
+    EXPECT_EQ(read.recorded, written.recorded);
+    EXPECT_EQ(read.mission.missionFile, written.mission.missionFile);
+    EXPECT_EQ(read.mission.description, written.mission.description);
+    EXPECT_EQ(read.mission.aircraft, written.mission.aircraft);
+    EXPECT_EQ(read.mission.target, written.mission.target);
+    EXPECT_EQ(read.mission.homeBase, written.mission.homeBase);
+    EXPECT_EQ(read.results, written.results);
+    EXPECT_EQ(read.fingerprint, written.fingerprint);
+}
+
+TEST_F(LogbookStoreTest, KeepsEveryValueOfEachFlightInOrder) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Flight> written{
+        makeFlight({150, 3, 2, 4, 1, 0, 12, 1, 5, 2, -1},
+                   {QStringLiteral("/games/Save data/Raid, \"big\".msn"),
+                    QStringLiteral("Über den Kanal – 1940"), QStringLiteral("Spitfire I"),
+                    QStringLiteral("Calais"), QStringLiteral("Hawkinge")},
+                   QDateTime(QDate(1940, 8, 13), QTime(5, 30, 1, 250), Qt::UTC),
+                   QStringLiteral("first")),
+        // A three-line file: the later values are missing, not zero.
+        makeFlight({-2.5, inf, 9}, {}, QDateTime::fromMSecsSinceEpoch(1, Qt::UTC),
+                   QStringLiteral("second")),
+    };
+    {
+        LogbookOpening opening = LogbookStore::open(path());
+        ASSERT_TRUE(opening.store) << opening.error.toStdString();
+        EXPECT_FALSE(opening.store->isReadOnly());
+        EXPECT_EQ(opening.store->lastFingerprint(), QString());
+        for (const Flight& flight : written)
+            ASSERT_EQ(opening.store->record(flight).toStdString(), "");
+        EXPECT_EQ(opening.store->lastFingerprint(), QStringLiteral("second"));
+    }
+    LogbookOpening reopened = LogbookStore::open(path(), LogbookStore::Access::ReadOnly);
+    ASSERT_TRUE(reopened.store) << reopened.error.toStdString();
+    QString error;
+    const std::vector<Flight> read = reopened.store->flights(&error);
+    EXPECT_EQ(error, QString());
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[i].id, static_cast<qint64>(i + 1));
+        expectSameFlight(read[i], written[i]);
+    }
+    EXPECT_FALSE(read[1].results[3].has_value());
+    EXPECT_EQ(reopened.store->lastFingerprint(), QStringLiteral("second"));
+}
+
+TEST_F(LogbookStoreTest, NewLogbookCarriesTheSchemaVersion) {
+    makeLogbook(0);
+    ensureCoreApplication();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "check");
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(QStringLiteral("SELECT version FROM schema_version"), db);
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), LogbookStore::SchemaVersion);
+        EXPECT_FALSE(query.next());
+    }
+    QSqlDatabase::removeDatabase("check");
+}
+
+// Files that are not a usable logbook: a message naming the file, and not one byte changed.
+TEST_F(LogbookStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::function<void(LogbookStoreTest&)> make;
+        const char* reason; // part of the message
+    };
+    const std::vector<Case> cases{
+        {"noise",
+         [](LogbookStoreTest& t) {
+             QByteArray noise;
+             for (int i = 0; i < 8192; ++i)
+                 noise.append(static_cast<char>((i * 7919) % 251));
+             writeBytes(t.path(), noise);
+         },
+         "not a database"},
+        {"cut in half",
+         [](LogbookStoreTest& t) {
+             t.makeLogbook(30);
+             QByteArray bytes = fileBytes(t.path());
+             writeBytes(t.path(), bytes.left(bytes.size() / 2));
+         },
+         "damaged"},
+        {"pages overwritten",
+         [](LogbookStoreTest& t) {
+             t.makeLogbook(30);
+             QByteArray bytes = fileBytes(t.path());
+             for (qsizetype i = 4096; i < 3 * 4096 && i < bytes.size(); ++i)
+                 bytes[i] = '\x5a';
+             writeBytes(t.path(), bytes);
+         },
+         "damaged"},
+        {"newer schema",
+         [](LogbookStoreTest& t) {
+             t.makeLogbook(1);
+             runSql(t.path(), {QStringLiteral("UPDATE schema_version SET version = 99")});
+         },
+         "newer version"},
+        {"another program's database",
+         [](LogbookStoreTest& t) {
+             runSql(t.path(), {QStringLiteral("CREATE TABLE people (name TEXT)")});
+         },
+         "other data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        c.make(*this);
+        const QByteArray before = fileBytes(path());
+        ASSERT_FALSE(before.isEmpty());
+        for (auto access : {LogbookStore::Access::ReadWrite, LogbookStore::Access::ReadOnly}) {
+            LogbookOpening opening = LogbookStore::open(path(), access);
+            EXPECT_FALSE(opening.store);
+            EXPECT_TRUE(opening.error.contains(QDir::toNativeSeparators(path())))
+                << opening.error.toStdString();
+            EXPECT_TRUE(opening.error.contains(QLatin1String(c.reason), Qt::CaseInsensitive))
+                << opening.error.toStdString();
+        }
+        EXPECT_EQ(fileBytes(path()), before);
+    }
+}
+
+TEST_F(LogbookStoreTest, MissingOrFolderIsNotOpenedForReading) {
+    LogbookOpening missing = LogbookStore::open(path(), LogbookStore::Access::ReadOnly);
+    EXPECT_FALSE(missing.store);
+    EXPECT_FALSE(QFile::exists(path())) << "reading must not create the logbook";
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(LogbookFileName));
+    for (auto access : {LogbookStore::Access::ReadWrite, LogbookStore::Access::ReadOnly}) {
+        LogbookOpening folder = LogbookStore::open(path(), access);
+        EXPECT_FALSE(folder.store);
+        EXPECT_TRUE(folder.error.contains(QStringLiteral("not a file")))
+            << folder.error.toStdString();
+    }
+}
+
+TEST_F(LogbookStoreTest, ReadOnlyFileIsReadButNeverWritten) {
+    makeLogbook(2);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray before = fileBytes(path());
+
+    LogbookOpening opening = LogbookStore::open(path()); // asks for writing, as the window does
+    ASSERT_TRUE(opening.store) << opening.error.toStdString();
+    EXPECT_TRUE(opening.store->isReadOnly());
+    EXPECT_EQ(opening.store->flights().size(), 2u);
+    const QString error = opening.store->record(numberedFlight(3));
+    EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path())));
+    EXPECT_EQ(opening.store->flights().size(), 2u);
+    EXPECT_EQ(fileBytes(path()), before);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(LogbookStoreTest, LockedLogbookGivesAMessageAndKeepsItsRows) {
+    makeLogbook(1);
+    LogbookOpening earlier = LogbookStore::open(path()); // opened before the lock was taken
+    ASSERT_TRUE(earlier.store);
+    const QByteArray before = fileBytes(path());
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        LogbookOpening opening = LogbookStore::open(path());
+        EXPECT_FALSE(opening.store);
+        EXPECT_TRUE(opening.error.contains(QStringLiteral("locked")))
+            << opening.error.toStdString();
+        const QString error = earlier.store->record(numberedFlight(2));
+        EXPECT_TRUE(error.contains(QStringLiteral("locked"))) << error.toStdString();
+
+        ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(earlier.store->flights().size(), 1u);
+    EXPECT_EQ(earlier.store->record(numberedFlight(2)), QString()); // usable once it is free
+}
+
+// A recorder killed at an arbitrary moment: every committed flight is there, whole.
+TEST_F(LogbookStoreTest, KillDuringRecordingKeepsEveryCommittedFlight) {
+    QProcess recorder;
+    recorder.start(QStringLiteral(LOGBOOK_RECORDER_PATH), {path()});
+    ASSERT_TRUE(recorder.waitForStarted());
+    qint64 committed = 0;
+    while (committed < 40 && recorder.waitForReadyRead(20000))
+        while (recorder.canReadLine())
+            committed = recorder.readLine().trimmed().toLongLong();
+    ASSERT_GE(committed, 40) << recorder.readAllStandardError().toStdString();
+    recorder.kill(); // SIGKILL: no chance to finish what it is doing
+    ASSERT_TRUE(recorder.waitForFinished());
+    while (recorder.canReadLine())
+        committed = recorder.readLine().trimmed().toLongLong();
+
+    LogbookOpening opening = LogbookStore::open(path());
+    ASSERT_TRUE(opening.store) << opening.error.toStdString();
+    const std::vector<Flight> flights = opening.store->flights();
+    ASSERT_GE(static_cast<qint64>(flights.size()), committed);
+    ASSERT_LE(static_cast<qint64>(flights.size()), committed + 1); // one commit not yet printed
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(flights[i].id, static_cast<qint64>(i + 1));
+        expectSameFlight(flights[i], numberedFlight(flights[i].id));
+    }
+    EXPECT_EQ(opening.store->record(numberedFlight(0)), QString());
+}
+
+} // namespace

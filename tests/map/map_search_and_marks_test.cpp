@@ -1,0 +1,195 @@
+#include "map_marks.h"
+#include "target_overlay.h"
+#include "target_search.h"
+#include "world_frame.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TargetRecord target(std::int32_t x, std::int32_t y, const QString& name = {}) {
+    TargetRecord record;
+    for (int i = 0; i < 4; ++i) {
+        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
+        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
+    }
+    record.name = name;
+    return record;
+}
+
+constexpr std::int32_t MidX = MapLeft + MapWidth / 2;
+constexpr std::int32_t MidY = MapTop + MapHeight / 2;
+const QSizeF View(MapViewWidthPx, MapViewHeightPx);
+const QRgb Blue = qRgb(0, 0, 255);
+
+TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
+    const TargetTable targets = {
+        target(MapLeft, MapTop, QStringLiteral("Manston Airfield")),
+        target(MapLeft + 10 * TileSize, MapTop + 3 * TileSize, QStringLiteral("Bridge")),
+        target(MidX, MidY, QStringLiteral("Rouen Bridge")),
+        target(MapLeft + 20 * TileSize + 5, MapTop + 7 * TileSize, QStringLiteral("Bridge")),
+        target(MidX, MidY),
+        target(MapLeft + 20 * TileSize + 9, MapTop + 7 * TileSize + 9, QStringLiteral("Bridge")),
+    };
+    struct Case {
+        QString query;
+        std::vector<int> records;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {QStringLiteral("manSTON"), {0}, {QStringLiteral("Manston Airfield")}},
+        {QStringLiteral("field"), {0}, {QStringLiteral("Manston Airfield")}},
+        {QStringLiteral(" rouen "), {2}, {QStringLiteral("Rouen Bridge")}},
+        {QStringLiteral("bridge"),
+         {1, 2, 3, 5},
+         {QStringLiteral("Bridge (tile 10, 3)"), QStringLiteral("Rouen Bridge"),
+          QStringLiteral("Bridge (tile 20, 7, record 3)"),
+          QStringLiteral("Bridge (tile 20, 7, record 5)")}},
+        {QString(), {}, {}},
+        {QStringLiteral("  "), {}, {}},
+        {QStringLiteral("Berlin"), {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TargetMatch> matches = searchTargets(targets, c.query);
+        std::vector<int> records;
+        QStringList texts;
+        for (const TargetMatch& match : matches) {
+            records.push_back(match.record);
+            texts.append(match.text);
+        }
+        EXPECT_EQ(records, c.records) << c.query.toStdString();
+        EXPECT_EQ(texts, c.texts) << c.query.toStdString();
+    }
+}
+
+TEST(MapMarks, BearingFromHomeBaseToTarget) {
+    struct Case {
+        QPointF to;
+        std::optional<int> degrees;
+    };
+    const QPointF home(MidX, MidY);
+    const Case cases[] = {
+        {{MidX, MidY - 1000}, 0},
+        {{MidX + 1000, MidY}, 90},
+        {{MidX, MidY + 5}, 180},
+        {{MidX - 7, MidY}, 270},
+        {{MidX + 1000, MidY - 1000}, 45},
+        {{MidX - 1000, MidY + 1000}, 225},
+        {{MidX - 6, MidY - 1000}, 0}, // 359.66 rounds to 360, which is 0
+        {{MidX + 1000, MidY - 1000 * 1.7320508}, 30},
+        {{MidX, MidY}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bearingDegrees(home, c.to), c.degrees) << c.to.x() << ", " << c.to.y();
+}
+
+QImage draw(const TargetTable& targets, const TargetMask& airfields, const MapViewport& viewport,
+            const MapMarks& marks) {
+    QImage image(viewport.viewSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawTargets(painter, targets, viewport, marks.shownTargets(airfields));
+    drawMapMarks(painter, targets, airfields, viewport, marks);
+    return image;
+}
+
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test) {
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            count += test(image.pixel(x, y));
+    return count;
+}
+
+bool reddish(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 160 && qBlue(c) < 100;
+}
+
+TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
+    // Two targets far apart at the whole world, the home base an airfield.
+    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Dock")),
+                                 target(MidX + 100 * TileSize, MidY, QStringLiteral("Field"))};
+    const TargetMask airfields = {false, true};
+    MapViewport zoomed(View);
+    zoomed.centreOn({MidX, MidY}, 8);
+    const QPoint centre = zoomed.worldToView({MidX, MidY}).toPoint();
+    MapMarks marks;
+    marks.target = 0;
+    marks.homeBase = 1;
+    marks.homeBaseRole = true;
+
+    // At 8x the circle is still about 6 pixels across the radius.
+    const QImage plain = draw(targets, airfields, zoomed, marks);
+    const auto isBlue = [](QRgb c) { return c == Blue; };
+    EXPECT_GT(countPixels(plain, QRect(centre + QPoint(5, -1), QSize(3, 3)), isBlue), 0);
+    EXPECT_EQ(countPixels(plain, QRect(centre - QPoint(3, 3), QSize(7, 7)), isBlue), 0);
+    EXPECT_EQ(countPixels(plain, plain.rect(), isBlue),
+              countPixels(plain, QRect(centre - QPoint(8, 8), QSize(17, 17)), isBlue));
+    // Marks not shown: nothing but the circle.
+    EXPECT_EQ(countPixels(plain, plain.rect(),
+                          [](QRgb c) { return c != Blue && c != qRgb(255, 255, 255); }),
+              0);
+
+    // Shown: the route leaves the view to the right, towards the home base.
+    marks.shown = true;
+    const QImage routed = draw(targets, airfields, zoomed, marks);
+    EXPECT_GT(countPixels(routed, QRect(centre.x() + 20, centre.y() - 2, 400, 5), reddish), 100);
+    EXPECT_EQ(countPixels(routed, QRect(0, 0, centre.x() - 10, routed.height()), reddish), 0);
+
+    // Airfields only, while the home base is being picked: the dock is neither drawn nor hit.
+    marks.airfieldsOnly = true;
+    const QImage filtered = draw(targets, airfields, zoomed, marks);
+    EXPECT_EQ(countPixels(filtered, filtered.rect(), isBlue), 0);
+    EXPECT_FALSE(hoverTarget(targets, {}, MidX, MidY, 8, marks.shownTargets(airfields)).hit);
+    marks.homeBaseRole = false;
+    EXPECT_TRUE(hoverTarget(targets, {}, MidX, MidY, 8, marks.shownTargets(airfields)).hit);
+
+    // The airfield stands out by its square while the home base is picked, not otherwise.
+    MapViewport atField(View);
+    atField.centreOn({MidX + 100.0 * TileSize, MidY}, 8);
+    const QPoint field = atField.worldToView({MidX + 100.0 * TileSize, MidY}).toPoint();
+    const QRect square(field - QPoint(9, 9), QSize(19, 19));
+    const auto orange = [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60;
+    };
+    marks.airfieldsOnly = false;
+    marks.target = marks.homeBase = -1;
+    EXPECT_EQ(countPixels(draw(targets, airfields, atField, marks), square, orange), 0);
+    marks.homeBaseRole = true;
+    const QImage standingOut = draw(targets, airfields, atField, marks);
+    EXPECT_GT(countPixels(standingOut, square, orange), 40);
+    // Its corners: a square, not a circle.
+    EXPECT_GT(countPixels(standingOut, QRect(field + QPoint(-8, -8), QSize(3, 3)), orange), 0);
+}
+
+TEST(MapMarks, HoverFollowsTheZoom) {
+    // Two targets a tile apart: at the whole world the later one covers the earlier; at 8x each
+    // is found where it is drawn.
+    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Mill")),
+                                 target(MidX + TileSize, MidY, QStringLiteral("Depot"))};
+    struct Case {
+        double zoom;
+        double x;
+        int record;
+    };
+    const Case cases[] = {
+        {1, MidX, 1},          {1, MidX + TileSize, 1}, {8, MidX, 0}, {8, MidX + TileSize, 1},
+        {16, MidX - 65000, 0}, {16, MidX - 66000, -1}, // radius at 16x: 65537
+        {8, MidX - 131072, 0}, {8, MidX - 131073, -1}, // radius at 8x: 131073
+    };
+    for (const Case& c : cases) {
+        const MapHover hover = hoverTarget(targets, {}, c.x, MidY, c.zoom);
+        EXPECT_EQ(hover.record, c.record) << c.zoom << " " << c.x;
+        if (hover.hit) {
+            EXPECT_EQ(hover.labelPos, QPointF(c.x + 2 * double(targetRadius(c.zoom)),
+                                              MidY - double(targetRadius(c.zoom))));
+        }
+    }
+    EXPECT_EQ(targetRadius(8), 131073.0f);
+    EXPECT_EQ(targetRadius(16), 65537.0f);
+}
+
+} // namespace
