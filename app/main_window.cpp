@@ -44,7 +44,12 @@ MainWindow::MainWindow(const QString& gameFolder)
     createHistory();
 }
 
-MainWindow::~MainWindow() = default;
+// The boxes report a last edit when their window goes away; it must not reach a half-destroyed
+// window.
+MainWindow::~MainWindow() {
+    for (QLineEdit* box : {descriptionEdit, missionFileNameEdit})
+        disconnect(box, nullptr, this, nullptr);
+}
 
 // A command label with its border, calling `handler` when clicked.
 ClickLabel* MainWindow::makeCommand(const QString& text, QWidget* parent, QRect geometry,

@@ -253,6 +253,7 @@ void MainWindow::pickFoundTarget(int record) {
     const TargetRecord& target = targetTable[static_cast<std::size_t>(record)];
     foundRecord = record;
     mapView->centreOn(QPointF(target.x(), target.y()), FoundZoom);
+    mapView->setAccessibleDescription(target.name); // the target now in the map's focus
     hoveredRecord = record;
     onMapClicked();
 }

@@ -126,6 +126,8 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
         ASSERT_EQ(QApplication::focusWidget(), window->targetSearchEdit);
         type(targets[static_cast<std::size_t>(record)].name.toLower());
         QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
+        EXPECT_EQ(accessibleText(window->mapView, QAccessible::Description),
+                  targets[static_cast<std::size_t>(record)].name);
     }
     expected.targetIndex = unique[0];
     expected.homeBaseIndex = unique[1];
