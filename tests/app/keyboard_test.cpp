@@ -253,7 +253,7 @@ TEST_F(KeyboardTest, CommandShortcutsActOnlyOnTheShownPage) {
     EXPECT_TRUE(window->aircraftPage->isVisible());
 }
 
-// Run again at device pixel ratio 2 (see CMakeLists.txt): the board maps the same logical
+// Run again at device pixel ratios 1.5 and 2 (see CMakeLists.txt): the board maps the same logical
 // positions to the same cells.
 TEST_F(KeyboardTest, HighDpiClicksLandInTheSameCells) {
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
