@@ -15,6 +15,16 @@ std::int32_t signedAt(const TargetRecord& record, int first) {
 }
 } // namespace
 
+TargetRecord TargetRecord::at(std::int32_t x, std::int32_t y, const QString& name) {
+    TargetRecord record;
+    for (int i = 0; i < 4; ++i) {
+        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
+        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
+    }
+    record.name = name;
+    return record;
+}
+
 std::int32_t TargetRecord::x() const {
     return signedAt(*this, 1);
 }

@@ -21,6 +21,10 @@ struct TargetRecord {
     [[nodiscard]] std::int32_t x() const; // bytes 1-4, signed little-endian world units
     [[nodiscard]] std::int32_t y() const; // bytes 5-8
     [[nodiscard]] int nameIndex() const;  // bytes 17-18, 0..65535
+
+    // A record at world position (x, y) named `name`, every other byte 0: for tables made in
+    // code rather than read from "targets.dat".
+    [[nodiscard]] static TargetRecord at(std::int32_t x, std::int32_t y, const QString& name = {});
 };
 
 // The target table: record k is entry k here and in namesByRecord(). More than 350 records

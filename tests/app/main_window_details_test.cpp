@@ -7,6 +7,7 @@
 #include "picture_area.h"
 #include "splash_window.h"
 #include "twips.h"
+#include "window_fixture.h"
 #include "world_frame.h"
 #include "world_map.h"
 
@@ -23,15 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int argc = 1;
-char appName[] = "main_window_details_test";
-char* argv[] = {appName, nullptr};
-
-void ensureApplication() {
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 // Records which windows are shown and hidden, in order.
 class ShowHideLog : public QObject {
@@ -55,27 +47,8 @@ protected:
     }
 };
 
-class MainWindowDetails : public ::testing::Test {
+class MainWindowDetails : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        ensureApplication();
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
-    }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-    }
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(game->path());
-        window->start();
-    }
-    void moveOverBoard(double x, double y) {
-        const QPointF p(qRound(x / 15), qRound(y / 15));
-        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->boardPicture, &move);
-    }
     // Left click on aircraft cell `cell` (shown first by hovering it).
     void chooseAircraft(int cell) {
         moveOverBoard(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
@@ -89,11 +62,7 @@ protected:
                 return n;
         return -1;
     }
-
-    static QTemporaryDir* game;
-    std::unique_ptr<MainWindow> window;
 };
-QTemporaryDir* MainWindowDetails::game = nullptr;
 
 // With the cached map present the splash window is still shown first and hidden before the main
 // window appears.

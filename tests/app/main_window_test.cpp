@@ -7,6 +7,7 @@
 #include "picture_area.h"
 #include "splash_window.h"
 #include "target_overlay.h"
+#include "window_fixture.h"
 #include "world_frame.h"
 
 #include <QApplication>
@@ -23,37 +24,10 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "main_window_test";
-char* argv[] = {appName, nullptr};
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
-    }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-    }
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(game->path());
-        window->start();
-    }
-
     // Design units of the picture area to a point of the widget (15 units a pixel).
     static QPoint at(double x, double y) { return {qRound(x / 15), qRound(y / 15)}; }
-
-    // A pointer movement over the picture area, as the window system delivers it.
-    void moveOverBoard(double x, double y) {
-        const QPointF p = at(x, y);
-        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->boardPicture, &move);
-    }
 
     std::vector<int> shownCells() const {
         std::vector<int> shown;
@@ -65,11 +39,7 @@ protected:
                 shown.push_back(100 + k);
         return shown;
     }
-
-    static QTemporaryDir* game;
-    std::unique_ptr<MainWindow> window;
 };
-QTemporaryDir* MainWindowTest::game = nullptr;
 
 constexpr double W = 11580, H = 10710;
 
@@ -293,8 +263,7 @@ namespace {
 // Without the cached map, start-up builds it behind the splash window, which ends on the last
 // tile's text and is hidden before the main window shows.
 TEST(MainWindowFirstStart, BuildsTheMapBehindTheSplash) {
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
+    ensureApplication();
     QTemporaryDir game;
     ASSERT_TRUE(demo::writeDemoGame(game.path()));
     const QString cache = QDir(game.path()).filePath(QStringLiteral("MyWorld.bmp"));

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "map_view.h"
 #include "target_overlay.h"
+#include "window_fixture.h"
 #include "world_frame.h"
 #include "world_map.h"
 
@@ -24,25 +25,10 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "map_page_test";
-char* argv[] = {appName, nullptr};
-
-class MapPageTest : public ::testing::Test {
+class MapPageTest : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
-    }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-    }
     void SetUp() override {
-        window = std::make_unique<MainWindow>(game->path());
-        window->start();
+        WindowTest::SetUp();
         window->showMapPage();
         view = window->mapView;
     }
@@ -86,11 +72,8 @@ protected:
         return std::uint8_t(bytes[firstByte - 1]) | std::uint8_t(bytes[firstByte]) << 8;
     }
 
-    static QTemporaryDir* game;
-    std::unique_ptr<MainWindow> window;
     MapView* view = nullptr;
 };
-QTemporaryDir* MapPageTest::game = nullptr;
 
 TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMap) {
     // The specified map: the cached picture with the target circles drawn over it.
@@ -248,8 +231,7 @@ TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
 // With the cached map present the terrain is read when first zooming in; when it cannot be
 // read, the user is told once and the view stays whole.
 TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
+    ensureApplication();
     QTemporaryDir game;
     ASSERT_TRUE(demo::writeDemoGame(game.path()));
     MainWindow(game.path()).start(); // the first start writes MyWorld.bmp

@@ -6,6 +6,7 @@
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "picture_area.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,38 +27,14 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "open_mission_test";
-char* argv[] = {appName, nullptr};
-
-class OpenMission : public ::testing::Test {
+class OpenMission : public WindowTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
-    }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-    }
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(game->path());
-        window->start();
-    }
-
     static QString savedata(const QString& name) {
         return QDir(game->path()).filePath(QStringLiteral("Savedata/") + name);
     }
     static QByteArray readFile(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static QByteArray missionBytes(const MissionChoices& choices) {
-        MissionRecord record = encodeMission(choices);
-        stampChecksum(record);
-        return record.toBytes();
     }
     static QString writeMission(const QString& name, const QByteArray& bytes) {
         EXPECT_TRUE(demo::writeFile(QDir(game->path()).filePath("Savedata"), name, bytes));
@@ -89,11 +66,7 @@ protected:
                 window->groundStartCheck->isChecked(),
                 nation};
     }
-
-    static QTemporaryDir* game;
-    std::unique_ptr<MainWindow> window;
 };
-QTemporaryDir* OpenMission::game = nullptr;
 
 TEST_F(OpenMission, EveryChoiceIsRestored) {
     MissionChoices choices;

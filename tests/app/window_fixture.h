@@ -1,24 +1,32 @@
 #pragma once
 
-// The main window offscreen in a demo game folder, active, for tests that drive it with keys.
+// The main window offscreen in a demo game folder, for the window tests.
 #include "demo_game.h"
 #include "main_window.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
+#include "picture_area.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-class ActiveWindowTest : public ::testing::Test {
+// Starts a QApplication once for the whole test program.
+inline void ensureApplication() {
+    static int argc = 1;
+    static char appName[] = "window_test";
+    static char* argv[] = {appName, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// The main window offscreen, started in a demo game folder that the test suite shares.
+class WindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char appName[] = "window_test";
-        static char* argv[] = {appName, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        ensureApplication();
         game = new QTemporaryDir;
         ASSERT_TRUE(demo::writeDemoGame(game->path()));
     }
@@ -29,6 +37,33 @@ protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(game->path());
         window->start();
+    }
+
+    // A pointer movement over the board at (x, y) in 1/1440 inch from its top-left corner, as
+    // the window system delivers it (15 units a pixel).
+    void moveOverBoard(double x, double y) {
+        const QPointF p(qRound(x / 15), qRound(y / 15));
+        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->boardPicture, &move);
+    }
+
+    // The bytes the window writes for `choices`.
+    static QByteArray missionBytes(const MissionChoices& choices) {
+        MissionRecord record = encodeMission(choices);
+        stampChecksum(record);
+        return record.toBytes();
+    }
+
+    static inline QTemporaryDir* game = nullptr;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The same, with the window active, for tests that drive it with keys.
+class ActiveWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -48,14 +83,4 @@ protected:
         ASSERT_EQ(focus, widget) << "focus on " << (focus ? focus->metaObject()->className() : "")
                                  << " " << (focus ? focus->accessibleName().toStdString() : "");
     }
-
-    // The bytes the window writes for `choices`.
-    static QByteArray missionBytes(const MissionChoices& choices) {
-        MissionRecord record = encodeMission(choices);
-        stampChecksum(record);
-        return record.toBytes();
-    }
-
-    static inline QTemporaryDir* game = nullptr;
-    std::unique_ptr<MainWindow> window;
 };

@@ -10,16 +10,6 @@
 
 namespace {
 
-TargetRecord target(std::int32_t x, std::int32_t y, const QString& name = {}) {
-    TargetRecord record;
-    for (int i = 0; i < 4; ++i) {
-        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
-        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
-    }
-    record.name = name;
-    return record;
-}
-
 constexpr std::int32_t MidX = MapLeft + MapWidth / 2;
 constexpr std::int32_t MidY = MapTop + MapHeight / 2;
 const QSizeF View(MapViewWidthPx, MapViewHeightPx);
@@ -27,12 +17,14 @@ const QRgb Blue = qRgb(0, 0, 255);
 
 TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
     const TargetTable targets = {
-        target(MapLeft, MapTop, QStringLiteral("Manston Airfield")),
-        target(MapLeft + 10 * TileSize, MapTop + 3 * TileSize, QStringLiteral("Bridge")),
-        target(MidX, MidY, QStringLiteral("Rouen Bridge")),
-        target(MapLeft + 20 * TileSize + 5, MapTop + 7 * TileSize, QStringLiteral("Bridge")),
-        target(MidX, MidY),
-        target(MapLeft + 20 * TileSize + 9, MapTop + 7 * TileSize + 9, QStringLiteral("Bridge")),
+        TargetRecord::at(MapLeft, MapTop, QStringLiteral("Manston Airfield")),
+        TargetRecord::at(MapLeft + 10 * TileSize, MapTop + 3 * TileSize, QStringLiteral("Bridge")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Rouen Bridge")),
+        TargetRecord::at(MapLeft + 20 * TileSize + 5, MapTop + 7 * TileSize,
+                         QStringLiteral("Bridge")),
+        TargetRecord::at(MidX, MidY),
+        TargetRecord::at(MapLeft + 20 * TileSize + 9, MapTop + 7 * TileSize + 9,
+                         QStringLiteral("Bridge")),
     };
     struct Case {
         QString query;
@@ -110,8 +102,9 @@ bool reddish(QRgb c) {
 
 TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
     // Two targets far apart at the whole world, the home base an airfield.
-    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Dock")),
-                                 target(MidX + 100 * TileSize, MidY, QStringLiteral("Field"))};
+    const TargetTable targets = {
+        TargetRecord::at(MidX, MidY, QStringLiteral("Dock")),
+        TargetRecord::at(MidX + 100 * TileSize, MidY, QStringLiteral("Field"))};
     const TargetMask airfields = {false, true};
     MapViewport zoomed(View);
     zoomed.centreOn({MidX, MidY}, 8);
@@ -168,8 +161,8 @@ TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
 TEST(MapMarks, HoverFollowsTheZoom) {
     // Two targets a tile apart: at the whole world the later one covers the earlier; at 8x each
     // is found where it is drawn.
-    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Mill")),
-                                 target(MidX + TileSize, MidY, QStringLiteral("Depot"))};
+    const TargetTable targets = {TargetRecord::at(MidX, MidY, QStringLiteral("Mill")),
+                                 TargetRecord::at(MidX + TileSize, MidY, QStringLiteral("Depot"))};
     struct Case {
         double zoom;
         double x;

@@ -7,16 +7,6 @@
 
 namespace {
 
-TargetRecord target(std::int32_t x, std::int32_t y, const QString& name = {}) {
-    TargetRecord record;
-    for (int i = 0; i < 4; ++i) {
-        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
-        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
-    }
-    record.name = name;
-    return record;
-}
-
 AirfieldRecord airfield(const QString& name) {
     AirfieldRecord record;
     record.name = name;
@@ -47,7 +37,7 @@ TEST(TargetOverlay, HoverEdge) {
     };
     const std::int32_t x = 1000000; // even, so that the halves above round towards the target
     const std::int32_t y = -400000000;
-    const TargetTable targets = {target(x, y, QStringLiteral("Bridge"))};
+    const TargetTable targets = {TargetRecord::at(x, y, QStringLiteral("Bridge"))};
     for (const Case& c : cases) {
         const MapHover hover = hoverTarget(targets, {}, x + c.dx, y + c.dy);
         EXPECT_EQ(hover.hit, c.hit) << c.dx << ", " << c.dy;
@@ -57,7 +47,7 @@ TEST(TargetOverlay, HoverEdge) {
 }
 
 TEST(TargetOverlay, LabelSitsRightOfAndAboveTheUnroundedMouse) {
-    const TargetTable targets = {target(MidX, MidY, QStringLiteral("Dock"))};
+    const TargetTable targets = {TargetRecord::at(MidX, MidY, QStringLiteral("Dock"))};
     const MapHover hover = hoverTarget(targets, {}, MidX + 10.5, MidY - 20.25);
     ASSERT_TRUE(hover.hit);
     EXPECT_EQ(hover.labelPos, QPointF(MidX + 10.5 + 2 * 1048577.0, MidY - 20.25 - 1048577.0));
@@ -66,7 +56,7 @@ TEST(TargetOverlay, LabelSitsRightOfAndAboveTheUnroundedMouse) {
 TEST(TargetOverlay, LatestRecordWinsAmongOverlappingTargets) {
     TargetTable targets;
     for (int i = 0; i < 400; ++i) // far more than the game's usual few hundred
-        targets.push_back(target(MapLeft + 100 + i * 400000, MidY, QString::number(i)));
+        targets.push_back(TargetRecord::at(MapLeft + 100 + i * 400000, MidY, QString::number(i)));
     // Around target k the targets k-2..k+2 lie within the radius.
     for (const int k : {0, 1, 200, 399}) {
         const MapHover hover = hoverTarget(targets, {}, MapLeft + 100 + k * 400000, MidY);
@@ -93,11 +83,12 @@ TEST(TargetOverlay, AirfieldNamesGetTheSuffix) {
     };
     TargetTable all;
     for (const Case& c : cases) {
-        const MapHover hover = hoverTarget({target(MidX, MidY, c.name)}, airfields, MidX, MidY);
+        const MapHover hover =
+            hoverTarget({TargetRecord::at(MidX, MidY, c.name)}, airfields, MidX, MidY);
         ASSERT_TRUE(hover.hit);
         EXPECT_EQ(hover.airfield, c.airfield) << c.name.toStdString();
         EXPECT_EQ(hover.label, c.label);
-        all.push_back(target(MidX, MidY, c.name));
+        all.push_back(TargetRecord::at(MidX, MidY, c.name));
     }
     // The same rule flags every record of a table at once (for drawing airfields).
     const TargetMask mask = airfieldMask(all, airfields);
@@ -107,7 +98,7 @@ TEST(TargetOverlay, AirfieldNamesGetTheSuffix) {
 }
 
 TEST(TargetOverlay, NonsenseMousePositionsHitNothing) {
-    const TargetTable targets = {target(MidX, MidY)};
+    const TargetTable targets = {TargetRecord::at(MidX, MidY)};
     for (const double v : {std::nan(""), 1e300, -1e300, double(INFINITY)})
         EXPECT_FALSE(hoverTarget(targets, {}, v, MidY).hit) << v;
     EXPECT_FALSE(hoverTarget({}, {}, MidX, MidY).hit);
@@ -120,9 +111,9 @@ TEST(TargetOverlay, GridFindsWhatTheFullScanFinds) {
     const auto next = [&random] { return random = random * 1664525u + 1013904223u; };
     for (int i = 0; i < 3000; ++i) {
         const auto spread = std::uint32_t(i % 3 == 0 ? MapWidth : 4 * 1048576);
-        targets.push_back(
-            target(MidX - std::int32_t(spread / 2) + std::int32_t(next() % spread),
-                   MidY - std::int32_t(spread / 4) + std::int32_t(next() % (spread / 2))));
+        targets.push_back(TargetRecord::at(
+            MidX - std::int32_t(spread / 2) + std::int32_t(next() % spread),
+            MidY - std::int32_t(spread / 4) + std::int32_t(next() % (spread / 2))));
     }
     for (const auto& [x, y] :
          std::vector<std::pair<std::int32_t, std::int32_t>>{{MapLeft, MidY},
@@ -131,7 +122,7 @@ TEST(TargetOverlay, GridFindsWhatTheFullScanFinds) {
                                                             {MapLeft - 5, MapTop - 5},
                                                             {INT32_MIN, INT32_MAX},
                                                             {MapRight - 1, MapBottom - 1}})
-        targets.push_back(target(x, y));
+        targets.push_back(TargetRecord::at(x, y));
     TargetMask everyThird(targets.size());
     for (std::size_t r = 0; r < targets.size(); r += 3)
         everyThird[r] = true;
@@ -176,7 +167,7 @@ int bluePixels(const QImage& image, const QRect& area) {
 }
 
 TEST(TargetOverlay, TargetsInsideTheFrameGetARoundBlueCircle) {
-    const QImage image = showTargets({target(MidX, MidY)});
+    const QImage image = showTargets({TargetRecord::at(MidX, MidY)});
     const QPoint centre(494, 311); // MidX, MidY on the view
     // A radius of 1048577 world units along the horizontal axis is 6.18 pixels.
     EXPECT_EQ(image.pixel(centre), qRgb(255, 255, 255));
@@ -190,16 +181,17 @@ TEST(TargetOverlay, TargetsInsideTheFrameGetARoundBlueCircle) {
 
 TEST(TargetOverlay, TargetsOnOrOutsideTheFrameGetNoCircle) {
     const TargetTable targets = {
-        target(MapLeft, MidY),        target(MapRight, MidY),       target(MidX, MapTop),
-        target(MidX, MapBottom),      target(MapLeft - 1, MidY),    target(MidX, MapBottom + 100),
-        target(INT32_MIN, INT32_MIN), target(INT32_MAX, INT32_MAX),
+        TargetRecord::at(MapLeft, MidY),        TargetRecord::at(MapRight, MidY),
+        TargetRecord::at(MidX, MapTop),         TargetRecord::at(MidX, MapBottom),
+        TargetRecord::at(MapLeft - 1, MidY),    TargetRecord::at(MidX, MapBottom + 100),
+        TargetRecord::at(INT32_MIN, INT32_MIN), TargetRecord::at(INT32_MAX, INT32_MAX),
     };
     EXPECT_EQ(bluePixels(showTargets(targets), QRect(0, 0, MapViewWidthPx, MapViewHeightPx)), 0);
 
     // ... but they are still found by the mouse.
-    EXPECT_TRUE(hoverTarget({target(MapLeft, MidY)}, {}, MapLeft + 5000, MidY).hit);
+    EXPECT_TRUE(hoverTarget({TargetRecord::at(MapLeft, MidY)}, {}, MapLeft + 5000, MidY).hit);
 
-    const QImage inside = showTargets({target(MapLeft + 1, MapTop + 1)});
+    const QImage inside = showTargets({TargetRecord::at(MapLeft + 1, MapTop + 1)});
     EXPECT_GT(bluePixels(inside, inside.rect()), 0);
 }
 

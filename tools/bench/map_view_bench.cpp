@@ -36,16 +36,6 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, std::size_t(p * double(values.size())))];
 }
 
-TargetRecord targetAt(std::int32_t x, std::int32_t y, const QString& name) {
-    TargetRecord record;
-    for (int i = 0; i < 4; ++i) {
-        record.bytes[std::size_t(i)] = std::uint8_t(std::uint32_t(x) >> (8 * i));
-        record.bytes[std::size_t(4 + i)] = std::uint8_t(std::uint32_t(y) >> (8 * i));
-    }
-    record.name = name;
-    return record;
-}
-
 // One frame of a pan: the view moved by a few pixels, so nothing drawn before can be reused.
 void drawFrame(const TerrainColours& terrain, const TargetTable& targets,
                const TargetMask& airfields, const MapViewport& viewport, const MapMarks& marks,
@@ -66,7 +56,7 @@ int main(int argc, char** argv) {
     const TerrainColours terrain(files.tileMap, files.heightMap);
     TargetTable targets;
     for (const demo::Target& t : demo::targets())
-        targets.push_back(targetAt(t.x, t.y, QString::number(t.nameIndex)));
+        targets.push_back(TargetRecord::at(t.x, t.y, QString::number(t.nameIndex)));
     TargetMask airfields(targets.size());
     for (const int record : demo::airfieldTargets())
         airfields[std::size_t(record)] = true;
@@ -108,8 +98,9 @@ int main(int argc, char** argv) {
     const auto next = [&random] { return random = random * 1664525u + 1013904223u; };
     for (int i = 0; i < MaxTargetRecords; ++i) {
         const QString name = QStringLiteral("Target %1").arg(i);
-        many.push_back(targetAt(MapLeft + std::int32_t(next() % std::uint32_t(MapWidth)),
-                                MapTop + std::int32_t(next() % std::uint32_t(MapHeight)), name));
+        many.push_back(TargetRecord::at(MapLeft + std::int32_t(next() % std::uint32_t(MapWidth)),
+                                        MapTop + std::int32_t(next() % std::uint32_t(MapHeight)),
+                                        name));
         if (i % 100 == 0) {
             AirfieldRecord airfield;
             airfield.name = name;
