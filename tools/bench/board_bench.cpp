@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
                 baseline.median, baseline.p99, baseline.max);
     std::printf("  picture read anew:   median %8.2f us   p99 %8.2f us  (200 calls, no memory)\n",
                 reread.median, reread.p99);
-    std::printf("  p99 per movement in the handlerTimes %s the 1 ms target\n",
+    std::printf("  p99 per movement in the window handler %s the 1 ms target\n",
                 inWindow.p99 < 1000 ? "meets" : "MISSES");
     volatile qint64 sink = pixels;
     (void)sink;
