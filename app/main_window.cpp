@@ -7,6 +7,7 @@
 #include "game_file_error.h"
 #include "game_launcher.h"
 #include "game_names.h"
+#include "game_tables.h"
 #include "map_view.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
@@ -102,12 +103,13 @@ void MainWindow::start() {
 void MainWindow::readGameAndDrawMap() {
     const GameFolders& folders = *gameFolders;
 
-    // The names, in the game's order: the target names travel through the target table, then
-    // the aircraft names are read, so a missing file is named in that order.
-    targetTable = loadTargets(folders, readStringTable(folders, QStringLiteral("tarnames.str")));
-    targetNamesByRecord = namesByRecord(targetTable);
+    GameTables tables = loadGameTables(folders);
+    aircraftNames = std::move(tables.aircraftNames);
+    targetTable = std::move(tables.targets);
+    targetNamesByRecord = std::move(tables.targetNames);
+    airfieldTable = std::move(tables.airfields);
     targetGrid = TargetGrid(targetTable);
-    aircraftNames = readAircraftNames(folders);
+    airfieldFlags = airfieldMask(targetTable, airfieldTable);
 
     // The nation of the default aircraft, and the default target and home base.
     nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
@@ -115,8 +117,6 @@ void MainWindow::readGameAndDrawMap() {
     pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
     pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
 
-    airfieldTable = loadAirfields(folders, targetTable);
-    airfieldFlags = airfieldMask(targetTable, airfieldTable);
     geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 
     showWorldMap();

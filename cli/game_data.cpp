@@ -2,7 +2,7 @@
 
 #include "game_file_error.h"
 #include "game_folders.h"
-#include "game_names.h"
+#include "game_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,12 +16,12 @@ std::optional<GameData> loadGameData(Invocation& call) {
     }
     try {
         const GameFolders folders(folder);
-        const GameNames names = loadNames(folders);
+        GameTables tables = loadGameTables(folders);
         GameData game;
-        game.aircraftNames = names.aircraftNames;
-        game.targets = loadTargets(folders, names.targetNames);
-        game.targetNames = namesByRecord(game.targets);
-        game.airfields = loadAirfields(folders, game.targets);
+        game.aircraftNames = std::move(tables.aircraftNames);
+        game.targets = std::move(tables.targets);
+        game.targetNames = std::move(tables.targetNames);
+        game.airfields = std::move(tables.airfields);
         game.savedataFolder = folders.savedataFolder();
         return game;
     } catch (const GameFileError& error) {
