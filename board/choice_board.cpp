@@ -129,12 +129,6 @@ QString steppedOptionCellText(const BoardState& state) {
     return state.selectionCaption + QChar(u'\r') + state.valueText;
 }
 
-int nationForAircraft(int listIndex) {
-    if (listIndex < 9)
-        return 2;
-    return listIndex < 16 ? 1 : 0;
-}
-
 bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize) {
     if (slot < 0 || slot >= SlotCount || listIndex < 0 || listIndex >= listSize)
         return false;

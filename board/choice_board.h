@@ -2,6 +2,7 @@
 
 #include "board_geometry.h"
 #include "mission_choices.h"
+#include "mission_rules.h"
 #include "option_groups.h"
 
 #include <QString>
@@ -69,9 +70,6 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
 // a carriage return and the value text.
 [[nodiscard]] QString steppedOptionCellText(const BoardState& state);
 
-// Nation indicator for the player's aircraft index: 0 "German" (16 and above),
-// 1 "British" (9-15), 2 "US" (0-8).
-[[nodiscard]] int nationForAircraft(int listIndex);
 
 // Chooses an aircraft for `slot`: assigns `listIndex` unless slot 0 is current and the index is
 // above 29, or the index lies outside the aircraft list of `listSize` entries. Returns

@@ -28,6 +28,11 @@ void stampChecksum(MissionRecord& record);
 // a file name.
 inline constexpr int MaxMissionFileNameBytes = 255 - 7 - 4;
 
+// Where the mission named `fileName` is written: the file of Savedata whose name is
+// "<fileName>.msn" without regard to case (the game's file system does not tell case apart),
+// or savedataFolder/<fileName>.msn when there is none.
+[[nodiscard]] QString missionFilePath(const QString& savedataFolder, const QString& fileName);
+
 struct SaveResult {
     bool ok = false;
     QString path;  // the file written or attempted
