@@ -203,7 +203,7 @@ void AircraftPage::showDocument() {
         if (missionFileNameEdit->text() != choices.fileName)
             missionFileNameEdit->setText(choices.fileName);
     }
-    nationButtons[static_cast<std::size_t>(state.nation)]->setChecked(true);
+    nationButtons[static_cast<std::size_t>(document.nation())]->setChecked(true);
     if (board.currentSlot != state.currentSlot) {
         const bool namedSlot = board.selectionCaption == slotCaption(board.currentSlot);
         board.currentSlot = state.currentSlot;

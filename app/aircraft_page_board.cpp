@@ -33,6 +33,7 @@ void AircraftPage::setPictureNames(const PictureNames& names) {
         cell->hide();
         cell->clear();
     }
+    showDocument();
 }
 
 void AircraftPage::hideAllCells() {

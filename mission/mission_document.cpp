@@ -59,7 +59,7 @@ void MissionDocument::startGame(QStringList aircraftNames, QStringList targetNam
     start.choices = startingChoices(targetCount());
     start.targetName = targets.value(start.choices.targetIndex);
     start.homeBaseName = targets.value(start.choices.homeBaseIndex);
-    start.nation = nationForAircraft(start.choices.aircraftType[0]);
+    nationShown = nationForAircraft(start.choices.aircraftType[0]);
     history->clear();
     apply(start, true);
 }
@@ -84,8 +84,6 @@ bool MissionDocument::isModified() const {
 void MissionDocument::change(const std::function<void(MissionState&)>& edit, MissionEdit kind) {
     MissionState next = current;
     edit(next);
-    if (next.choices.aircraftType[0] != current.choices.aircraftType[0])
-        next.nation = nationForAircraft(next.choices.aircraftType[0]);
     if (next == current)
         return;
     const bool sameBurst = kind != MissionEdit::Step && kind == lastEdit && editPause.isValid() &&
@@ -98,6 +96,8 @@ void MissionDocument::change(const std::function<void(MissionState&)>& edit, Mis
 }
 
 void MissionDocument::apply(const MissionState& state, bool replacing) {
+    if (state.choices.aircraftType[0] != current.choices.aircraftType[0])
+        nationShown = nationForAircraft(state.choices.aircraftType[0]);
     current = state;
     emit changed();
     if (replacing)
@@ -126,7 +126,10 @@ void MissionDocument::setPickRole(PickRole role) {
 }
 
 void MissionDocument::selectNation(int nation) {
-    change([&](MissionState& s) { s.nation = nation; });
+    if (nation == nationShown)
+        return;
+    nationShown = nation;
+    emit changed();
 }
 
 void MissionDocument::pick(int record) {

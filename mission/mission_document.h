@@ -19,15 +19,14 @@ enum class PickRole { Target, HomeBase };
 
 // Everything undo and redo bring back: the choices, the names shown for the target and the home
 // base (the home base's name carries " (Airfield)" only once the user picked one, so the names
-// do not follow from the choices), the aircraft slot a chosen aircraft goes to, which target a
-// map pick sets, and the nation indicator.
+// do not follow from the choices), the aircraft slot a chosen aircraft goes to, and which
+// target a map pick sets.
 struct MissionState {
     MissionChoices choices;
     QString targetName;
     QString homeBaseName;
     int currentSlot = 0; // 0..3: my, support, enemy primary, enemy secondary aircraft
     PickRole pickRole = PickRole::HomeBase;
-    int nation = 1; // 0 German, 1 British, 2 US
     bool operator==(const MissionState&) const = default;
 };
 
@@ -51,6 +50,9 @@ public:
 
     [[nodiscard]] const MissionState& state() const { return current; }
     [[nodiscard]] const MissionChoices& choices() const { return current.choices; }
+    // The nation indicator: 0 German, 1 British, 2 US. It follows every change of my aircraft
+    // and may be set by hand; it is no choice of the mission and no undo step.
+    [[nodiscard]] int nation() const { return nationShown; }
     [[nodiscard]] MissionRecord record() const { return encodeMission(current.choices); }
     // The 18-line summary with the names of the current choices.
     [[nodiscard]] QString summary() const;
@@ -72,7 +74,7 @@ public:
     void setDescription(const QString& description);
     void setFileName(const QString& fileName);
     void setPickRole(PickRole role);
-    void selectNation(int nation);
+    void selectNation(int nation); // no undo step
     // Picks target record `record` for the current role and turns to the other role.
     void pick(int record);
     // Choices and aircraft slot as a board event left them; the nation follows a change of my
@@ -101,6 +103,7 @@ private:
     void apply(const MissionState& state, bool replacing); // undo and redo
 
     MissionState current;
+    int nationShown = 1;
     QStringList aircraft;
     QStringList targets;
     QString path;

@@ -2,6 +2,7 @@
 // resolution, not enlarged from the view's own pixels.
 #include "demo_game.h"
 #include "main_window.h"
+#include "window_controls.h"
 #include "map_view.h"
 #include "terrain_view.h"
 
@@ -26,7 +27,7 @@ TEST(MapHighDpi, ZoomedTerrainIsDrawnAtDevicePixels) {
     MainWindow window(game.path());
     window.start();
     window.showMapPage();
-    MapView* view = window.mapView;
+    MapView* view = WindowControls(window).mapView;
     ASSERT_EQ(view->devicePixelRatioF(), 2.0);
 
     // A quarter of the world, over the hills of the continent.
