@@ -130,8 +130,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     groundStartCheck->setGeometry(twipsRect(11760, 6420, 3000, 300));
     connect(groundStartCheck, &QCheckBox::toggled, &document, &MissionDocument::setGroundStart);
 
-    auto* reportCommand = new CommandLabel(commands.report, this,
-                                           twipsRect(11760, 6800, 3150, 285),
+    auto* reportCommand = new CommandLabel(commands.report, this, twipsRect(11760, 6800, 3150, 285),
                                            CommandLabel::Look::Plain);
     reportCommand->setObjectName(QStringLiteral("reportCommand"));
 
@@ -179,8 +178,8 @@ QWidget* AircraftPage::firstControl() const {
 }
 
 std::vector<QWidget*> AircraftPage::tabOrder() const {
-    std::vector<QWidget*> order = {boardPicture,     nationButtons[0], nationButtons[1],
-                                   nationButtons[2], groundStartCheck, descriptionEdit,
+    std::vector<QWidget*> order = {boardPicture,       nationButtons[0], nationButtons[1],
+                                   nationButtons[2],   groundStartCheck, descriptionEdit,
                                    missionFileNameEdit};
     for (const char* name : {"reportCommand", "saveCommand", "removeDefaultsCommand",
                              "mapPageCommand", "flyCommand", "exitCommand"})

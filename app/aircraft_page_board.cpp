@@ -117,8 +117,8 @@ void AircraftPage::onAircraftCellReleased(int index, int button) {
 }
 
 void AircraftPage::showBoardFocus() {
-    applyBoardHover(hoverBoardFocus(board, geometry, document.choices(), document.aircraftNames(),
-                                    boardFocus));
+    applyBoardHover(
+        hoverBoardFocus(board, geometry, document.choices(), document.aircraftNames(), boardFocus));
     boardPicture->setFocusCell(boardFocusRect(geometry, boardFocus));
     updateAccessibleNames();
 }

@@ -33,8 +33,7 @@ protected:
 } // namespace
 
 CommandLabel::CommandLabel(QAction* action, QWidget* parent, QRect geometry, Look look)
-    : ClickLabel(action->text(), parent), command(action),
-      focusButton(new CommandButton(this)) {
+    : ClickLabel(action->text(), parent), command(action), focusButton(new CommandButton(this)) {
     setGeometry(geometry);
     if (look == Look::Bordered)
         makeCommand();
@@ -47,7 +46,7 @@ CommandLabel::CommandLabel(QAction* action, QWidget* parent, QRect geometry, Loo
     setFocusProxy(focusButton);
     setAccessibleName(action->text());
     setTip(action->toolTip().isEmpty() || action->toolTip() == action->text() ? action->text()
-                                                                               : action->toolTip());
+                                                                              : action->toolTip());
     connect(this, &ClickLabel::clicked, action, &QAction::trigger);
     connect(focusButton, &QAbstractButton::clicked, action, &QAction::trigger);
 }

@@ -38,8 +38,7 @@ MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
     results = new ResultsController(gameFolders, mission, this);
     connect(results, &ResultsController::newReport, aircraftPage, &AircraftPage::showReport);
     connect(results, &ResultsController::failure, this, &MainWindow::showFailure);
-    connect(results, &ResultsController::openMissionRequested, this,
-            &MainWindow::openMissionFile);
+    connect(results, &ResultsController::openMissionRequested, this, &MainWindow::openMissionFile);
     connect(&mission, &MissionDocument::fileStateChanged, this, &MainWindow::showFileState);
 }
 
@@ -74,9 +73,9 @@ void MainWindow::createPages() {
         addCommand(QStringLiteral("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X),
                    &MainWindow::exitProgram),
     };
-    aircraftPageActions = {aircraftCommands.report,  aircraftCommands.save,
-                           aircraftCommands.removeDefaults, aircraftCommands.mapPage,
-                           aircraftCommands.fly,     aircraftCommands.exit};
+    aircraftPageActions = {
+        aircraftCommands.report,  aircraftCommands.save, aircraftCommands.removeDefaults,
+        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit};
     auto* newMap = new QAction(QStringLiteral("Make a new map"), this);
     newMap->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     addAction(newMap);
@@ -196,8 +195,8 @@ void MainWindow::showPage(QWidget* page) {
 void MainWindow::showFileState() {
     if (!mission.hasOpenedFile())
         return;
-    setWindowTitle(WindowTitle + QStringLiteral(" - ") +
-                   QFileInfo(mission.filePath()).fileName() + QStringLiteral("[*]"));
+    setWindowTitle(WindowTitle + QStringLiteral(" - ") + QFileInfo(mission.filePath()).fileName() +
+                   QStringLiteral("[*]"));
     setWindowModified(mission.isModified());
 }
 

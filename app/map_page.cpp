@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 

@@ -42,8 +42,8 @@ struct MapPageCommands {
 class MapPage : public QFrame {
     Q_OBJECT
 public:
-    MapPage(MissionDocument& document, const GameFolders& folders,
-            const MapPageCommands& commands, QWidget* parent);
+    MapPage(MissionDocument& document, const GameFolders& folders, const MapPageCommands& commands,
+            QWidget* parent);
 
     // The targets and airfields read at start-up.
     void setGame(const GameTables& tables);
@@ -86,7 +86,7 @@ private:
     AirfieldTable airfieldTable;
     TargetMask airfieldFlags;
     TargetGrid targetGrid;
-    int hoveredRecord = 0; // the target the hover named last
+    int hoveredRecord = 0;      // the target the hover named last
     bool mapMarksShown = false; // the user has worked with the map since the start or a reset
     int foundRecord = -1;       // the target the last search chose
     std::vector<TargetMatch> searchMatches;

@@ -20,8 +20,7 @@ struct ResultsReading;
 class ResultsController : public QObject {
     Q_OBJECT
 public:
-    ResultsController(const GameFolders& folders, const MissionDocument& document,
-                      QWidget* window);
+    ResultsController(const GameFolders& folders, const MissionDocument& document, QWidget* window);
     ~ResultsController() override;
 
     // Starts watching results.txt (after start-up; the file found then counts as seen).

@@ -70,7 +70,6 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
 // a carriage return and the value text.
 [[nodiscard]] QString steppedOptionCellText(const BoardState& state);
 
-
 // Chooses an aircraft for `slot`: assigns `listIndex` unless slot 0 is current and the index is
 // above 29, or the index lies outside the aircraft list of `listSize` entries. Returns
 // whether it assigned.

@@ -45,8 +45,7 @@ private:
     bool pushed = false;
 };
 
-MissionDocument::MissionDocument(QObject* parent)
-    : QObject(parent), history(new QUndoStack(this)) {
+MissionDocument::MissionDocument(QObject* parent) : QObject(parent), history(new QUndoStack(this)) {
     connect(history, &QUndoStack::cleanChanged, this, &MissionDocument::fileStateChanged);
 }
 
@@ -113,8 +112,7 @@ void MissionDocument::setGroundStart(bool groundStart) {
 }
 
 void MissionDocument::setDescription(const QString& description) {
-    change([&](MissionState& s) { s.choices.description = description; },
-           MissionEdit::Description);
+    change([&](MissionState& s) { s.choices.description = description; }, MissionEdit::Description);
 }
 
 void MissionDocument::setFileName(const QString& fileName) {

@@ -79,8 +79,9 @@ TEST_F(DocumentWindowTest, SavingOverAnotherFileAsksFirst) {
     };
     key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(savedata(QStringLiteral("Raid.msn")))))
-        << questions[0];
+    EXPECT_TRUE(
+        questions[0].contains(QDir::toNativeSeparators(savedata(QStringLiteral("Raid.msn")))))
+        << questions[0].toStdString();
     EXPECT_EQ(fileBytes(savedata(QStringLiteral("Raid.msn"))), otherBytes) << "not replaced";
 
     answer = true;
@@ -109,7 +110,7 @@ TEST_F(DocumentWindowTest, ACaseVariantNameIsTheSameFile) {
     EXPECT_EQ(window->document().choices().fileName, QStringLiteral("UPPER"));
     ui.groundStartCheck->click();
     window->saveMission();
-    EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('\n'));
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('\n')).toStdString();
     const QStringList upperFiles =
         QDir(savedata(QString())).entryList({QStringLiteral("upper.msn")}, QDir::Files);
     EXPECT_EQ(upperFiles, QStringList{QStringLiteral("UPPER.MSN")});

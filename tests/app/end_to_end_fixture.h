@@ -82,7 +82,7 @@ public:
     // Waits for the main window and learns where its client area is on the screen; false when
     // the program ended or showed none.
     bool findWindow() {
-        const QString id = waitForWindow(QStringLiteral("^QEX .*Qex Sortie Maker$"));
+        const QString id = waitForWindow(QStringLiteral("^QEX .*Qex Sortie Maker( - .*)?$"));
         if (id.isEmpty())
             return false;
         const QStringList geometry =

@@ -237,8 +237,7 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     // The map names the target under the pointer.
     const TargetRecord& target = ui.mapPage->targets()[100];
     ui.mapPage->onMapPointerMoved(target.x(), target.y());
-    EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description),
-              ui.hoverNameLabel->text());
+    EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description), ui.hoverNameLabel->text());
     EXPECT_FALSE(ui.hoverNameLabel->text().isEmpty());
 }
 

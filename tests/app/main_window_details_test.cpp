@@ -95,7 +95,8 @@ TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) 
     MainWindow window(game.path());
     window.start();
     // What the view shows: the circles are drawn over the picture when the view paints.
-    const QImage shown = WindowControls(window).mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        WindowControls(window).mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(MapViewWidthPx, MapViewHeightPx));
     EXPECT_EQ(shown.pixel(10, 10), mapColour);
     const QRgb background = rgbFromBgr(MapBackgroundColour);
@@ -118,7 +119,7 @@ TEST_F(MainWindowDetails, TheNationChangesOnlyWhenMyAircraftChanges) {
     ASSERT_EQ(window->document().choices().aircraftType[0], 9);
     ASSERT_EQ(checkedNation(), 1);
     ui.nationButtons[0]->click(); // German, by hand
-    chooseAircraft(9);                 // the same aircraft again
+    chooseAircraft(9);            // the same aircraft again
     EXPECT_EQ(checkedNation(), 0);
     for (int slot = 1; slot < 4; ++slot)
         chooseAircraft(3); // slots 1-3 never change it

@@ -60,7 +60,8 @@ TEST_F(MainWindowTest, StartsOnTheAircraftPageWithTheDefaultRecord) {
     EXPECT_EQ(r.at(301), 95);
     EXPECT_EQ(r.at(357), 9);
     EXPECT_TRUE(window->document().summary().startsWith(QStringLiteral("My aircraft: ") +
-                                             window->document().aircraftNames()[9] + QLatin1Char('\r')));
+                                                        window->document().aircraftNames()[9] +
+                                                        QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, HoverEdgesOfTheBoard) {
@@ -172,7 +173,7 @@ TEST_F(MainWindowTest, GroundstartDescriptionAndSaving) {
     ui.descriptionEdit->insert(QStringLiteral("€"));
     EXPECT_EQ(window->document().record().at(13), 'R');
     EXPECT_EQ(window->document().record().at(18), 0x80); // the euro sign in the game's code page
-    ui.descriptionEdit->insert(QString(QChar(0x4E2D))); // not in the code page: refused
+    ui.descriptionEdit->insert(QString(QChar(0x4E2D)));  // not in the code page: refused
     EXPECT_EQ(ui.descriptionEdit->text(), QStringLiteral("Raid €"));
 
     ui.missionFileNameEdit->selectAll();
@@ -234,13 +235,14 @@ TEST_F(MainWindowTest, MapHoverAndPicking) {
     EXPECT_EQ(window->document().record().at(301), airfield % 256);
     EXPECT_EQ(window->document().record().at(302), airfield / 256);
     EXPECT_TRUE(window->document().summary().contains(QStringLiteral("My home base: ") + name +
-                                           QStringLiteral(" (Airfield)\r")));
+                                                      QStringLiteral(" (Airfield)\r")));
 }
 
 TEST_F(MainWindowTest, ReportReplacesTheLabelAndHidesTheCells) {
     moveOverBoard(2400, 1400);
     QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
-    EXPECT_TRUE(ui.aircraftPage->report().startsWith(QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
+    EXPECT_TRUE(ui.aircraftPage->report().startsWith(
+        QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
     EXPECT_TRUE(shownCells().empty());
     QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
     EXPECT_EQ(ui.aircraftPage->report().count(QStringLiteral("THE RESULTS")), 1);

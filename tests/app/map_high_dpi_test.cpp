@@ -2,11 +2,11 @@
 // resolution, not enlarged from the view's own pixels.
 #include "demo_game.h"
 #include "main_window.h"
-#include "window_controls.h"
 #include "map_view.h"
 #include "support/application.h"
 #include "support/temporary_game.h"
 #include "terrain_view.h"
+#include "window_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -242,8 +242,8 @@ TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
     QSignalSpy failures(&window, &MainWindow::failureShown);
     for (int notch = 0; notch < 3; ++notch) {
         const QPointF at(400, 300);
-        QWheelEvent event(at, WindowControls(window).mapView->mapToGlobal(at), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, WindowControls(window).mapView->mapToGlobal(at), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(WindowControls(window).mapView, &event);
     }
     ASSERT_EQ(failures.count(), 1);

@@ -57,14 +57,10 @@ protected:
         for (int n = 0; n < 3; ++n)
             if (ui.nationButtons[static_cast<std::size_t>(n)]->isChecked())
                 nation = n;
-        return {window->document().choices(),
-                window->document().summary(),
-                ui.pickedNameLabels[0]->text(),
-                ui.pickedNameLabels[1]->text(),
-                ui.descriptionEdit->text(),
-                ui.missionFileNameEdit->text(),
-                ui.groundStartCheck->isChecked(),
-                nation};
+        return {window->document().choices(),     window->document().summary(),
+                ui.pickedNameLabels[0]->text(),   ui.pickedNameLabels[1]->text(),
+                ui.descriptionEdit->text(),       ui.missionFileNameEdit->text(),
+                ui.groundStartCheck->isChecked(), nation};
     }
 };
 

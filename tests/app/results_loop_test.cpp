@@ -4,12 +4,14 @@
 #include "logbook_store.h"
 #include "logbook_window.h"
 #include "main_window.h"
-#include "window_controls.h"
 #include "qt_print.h"
 #include "results_report.h"
+#include "support/application.h"
+#include "support/files.h"
+#include "support/wait_until.h"
+#include "window_controls.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,29 +30,18 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "results_loop_test";
-char* argv[] = {appName, nullptr};
-
 const QByteArray FlownResults = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
 
-// Runs the event loop until `done` holds or `milliseconds` pass; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::readFile;
+using testsupport::waitUntil;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Runs the event loop for `time`, in which nothing is to happen.
+void keepRunning(std::chrono::milliseconds time) {
+    QTest::qWait(static_cast<int>(time.count()));
 }
 
 // A game folder with eaw.exe, and a `wine` first on PATH standing in for the game: it copies
@@ -58,10 +49,7 @@ QByteArray readFile(const QString& path) {
 // runs and exits.
 class ResultsLoopTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
     void SetUp() override {
         game = dir.filePath(QStringLiteral("game"));
         bin = dir.filePath(QStringLiteral("bin"));
@@ -140,7 +128,8 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     const Flight& flight = recorded[0];
     EXPECT_EQ(flight.mission.missionFile, QDir(game).filePath(QStringLiteral("Savedata/Raid.msn")));
     EXPECT_EQ(flight.mission.description, QStringLiteral("Dawn raid"));
-    EXPECT_EQ(flight.mission.aircraft, window->document().aircraftNames()[window->document().choices().aircraftType[0]]);
+    EXPECT_EQ(flight.mission.aircraft,
+              window->document().aircraftNames()[window->document().choices().aircraftType[0]]);
     EXPECT_EQ(flight.mission.target, ui.pickedNameLabels[0]->text());
     EXPECT_EQ(flight.mission.homeBase, ui.pickedNameLabels[1]->text());
     const std::array<std::optional<double>, 10> values{150, 3, 2, 4, 1, 12, 1, 5, -1, 0};
@@ -151,7 +140,7 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     QTest::mouseClick(ui.fileNameLabel, Qt::LeftButton);
     ASSERT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     fly({});
-    waitUntil([] { return false; }, 1500); // the end of the game is seen within a second
+    keepRunning(std::chrono::milliseconds(1500)); // the end of the game is seen within a second
     EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     EXPECT_EQ(flights().size(), 1u);
 
@@ -168,14 +157,16 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     second.start();
     const QByteArray third = "75\r\n";
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), third);
-    ASSERT_TRUE(waitUntil([&] { return WindowControls(second).aircraftPage->report() == buildResultsReport(third); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowControls(second).aircraftPage->report() == buildResultsReport(third);
+    }));
     ASSERT_TRUE(waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(third); }));
     EXPECT_EQ(flights().size(), 3u);
 
     // A new run of the builder does not record the results it finds at its start.
     window.reset();
     openWindow();
-    waitUntil([] { return false; }, 1000);
+    keepRunning(std::chrono::seconds(1));
     EXPECT_EQ(flights().size(), 3u);
     EXPECT_TRUE(ui.aircraftPage->report().isEmpty());
 }

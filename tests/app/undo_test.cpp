@@ -33,18 +33,12 @@ struct Shown {
 class UndoTest : public ActiveWindowTest {
 protected:
     Shown shown() const {
-        return {window->document().record().toBytes(),
-                window->document().choices(),
-                window->document().summary(),
-                ui.pickedNameLabels[0]->text(),
-                ui.pickedNameLabels[1]->text(),
-                ui.descriptionEdit->text(),
-                ui.missionFileNameEdit->text(),
-                ui.groundStartCheck->isChecked(),
-                ui.aircraftCells[3]->text(),
-                ui.mapView->marks().target,
-                ui.mapView->marks().homeBase,
-                ui.aircraftPage->boardState().currentSlot,
+        return {window->document().record().toBytes(), window->document().choices(),
+                window->document().summary(),          ui.pickedNameLabels[0]->text(),
+                ui.pickedNameLabels[1]->text(),        ui.descriptionEdit->text(),
+                ui.missionFileNameEdit->text(),        ui.groundStartCheck->isChecked(),
+                ui.aircraftCells[3]->text(),           ui.mapView->marks().target,
+                ui.mapView->marks().homeBase,          ui.aircraftPage->boardState().currentSlot,
                 ui.pickRoleButtons[0]->isChecked()};
     }
 };

@@ -6,6 +6,7 @@
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "picture_area.h"
+#include "support/application.h"
 #include "window_controls.h"
 
 #include <QApplication>
@@ -14,14 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Starts a QApplication once for the whole test program.
-inline void ensureApplication() {
-    static int argc = 1;
-    static char appName[] = "window_test";
-    static char* argv[] = {appName, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
+using testsupport::ensureApplication;
 
 // The main window offscreen, started in a demo game folder that the test suite shares.
 class WindowTest : public ::testing::Test {

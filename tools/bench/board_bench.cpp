@@ -1,9 +1,9 @@
 // Pointer movement over the choice board: hover logic plus the background picture of the
 // region under the pointer, per movement, beside an empty handler call measured in the same
 // run. Also prints what reading the picture anew at every movement would cost.
+#include "aircraft_page.h"
 #include "choice_board.h"
 #include "demo_game.h"
-#include "aircraft_page.h"
 #include "main_window.h"
 #include "picture_store.h"
 
