@@ -136,8 +136,8 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
 }
 
 SaveResult saveMissionFile(const QString& savedataFolder, const MissionChoices& choices,
-                           MissionRecord& record) {
-    if (const QString problem = missionFieldProblem(choices); !problem.isEmpty()) {
+                           MissionRecord& record, int targetCount) {
+    if (const QString problem = missionFieldProblem(choices, targetCount); !problem.isEmpty()) {
         SaveResult refused;
         refused.path = QDir(savedataFolder).filePath(choices.fileName + QStringLiteral(".msn"));
         refused.error = problem + QStringLiteral(" The mission was not saved.");
