@@ -1,10 +1,13 @@
-#include "logbook_test_support.h"
+#include "event_loop.h"
+#include "file_bytes.h"
 #include "results_report.h"
 #include "results_watcher.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace {
 
