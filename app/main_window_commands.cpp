@@ -43,7 +43,8 @@ void MainWindow::saveMission() {
                      .arg(QDir::toNativeSeparators(path))))
         return;
     MissionRecord record = mission.record();
-    const SaveResult result = saveMissionFile(savedata, mission.choices(), record);
+    const SaveResult result =
+        saveMissionFile(savedata, mission.choices(), record, mission.targetCount());
     if (!result.ok) {
         showFailure(result.error);
         return;

@@ -141,7 +141,7 @@ void MissionDocument::pick(int record) {
             s.pickRole = PickRole::HomeBase;
         } else {
             s.choices.homeBaseIndex = record;
-            s.homeBaseName = name + AirfieldSuffix;
+            s.homeBaseName = homeBaseName(name);
             s.pickRole = PickRole::Target;
         }
     });

@@ -141,8 +141,8 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
 }
 
 SaveResult saveMissionFile(const QString& savedataFolder, const MissionChoices& choices,
-                           MissionRecord& record) {
-    if (const QString problem = missionFieldProblem(choices); !problem.isEmpty()) {
+                           MissionRecord& record, int targetCount) {
+    if (const QString problem = missionFieldProblem(choices, targetCount); !problem.isEmpty()) {
         SaveResult refused;
         refused.path = missionFilePath(savedataFolder, choices.fileName);
         refused.error = problem + QStringLiteral(" The mission was not saved.");

@@ -54,8 +54,10 @@ using MissionBytesWriter = std::function<qint64(QIODevice& file, const QByteArra
                                           MissionRecord& record,
                                           const MissionBytesWriter& write = {});
 
-// The save of the window and of the command line: refuses choices that a field of the record
-// cannot hold (see missionFieldProblem; nothing is written), then writes `record`, the encoded
-// choices, to savedataFolder/<choices.fileName>.msn as writeMissionFile does.
+// The save of the window and of the command line: refuses choices that would make a file the
+// decoder refuses, in a game of `targetCount` targets (see missionFieldProblem; a negative
+// count checks no index against the game; nothing is written), then writes `record`, the
+// encoded choices, to savedataFolder/<choices.fileName>.msn as writeMissionFile does.
 [[nodiscard]] SaveResult saveMissionFile(const QString& savedataFolder,
-                                         const MissionChoices& choices, MissionRecord& record);
+                                         const MissionChoices& choices, MissionRecord& record,
+                                         int targetCount = -1);

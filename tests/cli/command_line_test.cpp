@@ -1,6 +1,7 @@
 // The built program's subcommands, run without a display in a generated game folder.
 #include "demo_game.h"
 #include "mission_encoder.h"
+#include "mission_rules.h"
 #include "mission_writer.h"
 #include "support/files.h"
 #include "support/sortie_maker.h"
@@ -160,6 +161,30 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("was not saved"))) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(game->filePath("Escape.msn")));
+}
+
+// A game with fewer targets than the default target's index still gets a mission that opens.
+TEST_F(CommandLine, MakeStartsFromTargetsTheGameHas) {
+    QTemporaryDir small;
+    ASSERT_TRUE(demo::writeDemoGame(small.path()));
+    const std::vector<demo::Target> all = demo::targets();
+    for (const int count : {60, 100}) {
+        SCOPED_TRACE(count);
+        const std::vector<demo::Target> some(all.begin(), all.begin() + count);
+        ASSERT_TRUE(demo::writeFile(small.path(), "targets.dat", demo::targetsFile(some)));
+        const QString name = QStringLiteral("Small%1").arg(count);
+        const Outcome made = run({"make", name, "--game", small.path()});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+        MissionChoices expected = startingChoices(count);
+        EXPECT_EQ(expected.targetIndex, count - 1);
+        MissionRecord record = encodeMission(expected);
+        stampChecksum(record);
+        const QString file = QDir(small.path()).filePath("Savedata/" + name + ".msn");
+        EXPECT_EQ(readFile(file), record.toBytes());
+        const Outcome checked = run({"check", "--game", small.path(), file});
+        EXPECT_EQ(checked.exitCode, 0) << checked.out.toStdString();
+    }
 }
 
 TEST_F(CommandLine, CheckAndShowReadFiles) {
