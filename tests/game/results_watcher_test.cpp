@@ -60,7 +60,7 @@ TEST_F(ResultsWatcherTest, ReportsEachNewVersionOnceAndNotTheOneFoundAtTheStart)
 
     watcher.check();
     writeBytes(dir.filePath(QStringLiteral("other.txt")), "x"); // the folder changes
-    QTest::qWait(1000); // nothing is to arrive meanwhile
+    QTest::qWait(1000);                                         // nothing is to arrive meanwhile
     EXPECT_EQ(spy.count(), 1) << "the same file is reported once";
 
     // The game replaces the file: the same bytes written later are a new flight.
