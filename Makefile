@@ -4,7 +4,7 @@ GAME       ?= demo-game
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build bootstrap demo format format-check sanitize fuzz bench clean
+.PHONY: run test build bootstrap demo format format-check layers sanitize fuzz bench clean
 
 bootstrap:
 	@scripts/bootstrap.sh
@@ -22,7 +22,7 @@ run: demo
 	@if [ -n "$$DISPLAY" ]; then cd $(GAME) && ../$(BUILD)/sortie-maker; \
 	else cd $(GAME) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ../$(BUILD)/sortie-maker; fi
 
-test: format-check build
+test: format-check layers build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Every C++ file as .clang-format lays it out.
@@ -34,6 +34,10 @@ format-check: bootstrap
 	@out=$$(clang-format --dry-run --Werror $(SOURCES) 2>&1) || { \
 	  echo "$$out" | grep -o '^[^:]*:[0-9]*:[0-9]*: error' | cut -d: -f1 | sort -u; \
 	  echo "format-check: the files above are not formatted; run 'make format' to format them"; exit 1; }
+
+# Every include and library link against the table of allowed edges between the folders.
+layers: bootstrap
+	@python3 scripts/check-layers.py
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite.
 sanitize: bootstrap

@@ -1,65 +1,122 @@
 #include "main_window.h"
 
-#include "click_label.h"
-#include "default_missions.h"
-#include "description_validator.h"
-#include "display_text.h"
+#include "aircraft_page.h"
 #include "game_file_error.h"
-#include "game_launcher.h"
 #include "game_names.h"
 #include "game_tables.h"
-#include "map_view.h"
-#include "mission_encoder.h"
-#include "mission_writer.h"
-#include "picture_area.h"
-#include "results_report.h"
-#include "results_watcher.h"
+#include "map_page.h"
+#include "picture_index.h"
+#include "results_controller.h"
 #include "splash_window.h"
 #include "twips.h"
-#include "widget_helpers.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QDir>
+#include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QRadioButton>
+#include <QUndoStack>
 
-MainWindow::MainWindow(const QString& gameFolder)
-    : gameFolders(std::make_unique<GameFolders>(gameFolder)) {
-    setWindowTitle(QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) +
-                   QStringLiteral("Qex Sortie Maker"));
+namespace {
+const QString WindowTitle =
+    QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) + QStringLiteral("Qex Sortie Maker");
+} // namespace
+
+MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
+    setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
     // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
     QFont windowFont(QStringLiteral("Arial"));
     windowFont.setPointSizeF(8.25);
     setFont(windowFont);
-    createAircraftPage();
-    createMapPage();
+    setAcceptDrops(true);
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Qex Sortie Maker"), question,
+                                     QMessageBox::Yes | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Yes;
+    };
+    createPages();
+    results = new ResultsController(gameFolders, mission, this);
+    connect(results, &ResultsController::newReport, aircraftPage, &AircraftPage::showReport);
+    connect(results, &ResultsController::failure, this, &MainWindow::showFailure);
+    connect(results, &ResultsController::openMissionRequested, this, &MainWindow::openMissionFile);
+    connect(&mission, &MissionDocument::fileStateChanged, this, &MainWindow::showFileState);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::addCommand(const QString& text, const QKeySequence& keys,
+                                void (MainWindow::*handler)(), const QString& tip) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
+}
+
+// The commands, each shown on one page and active while that page shows; the window-wide
+// ones (open, save, undo, redo, logbook) on both.
+void MainWindow::createPages() {
+    const AircraftPageCommands aircraftCommands = {
+        addCommand(QStringLiteral("Mission description"), QKeySequence(Qt::ALT | Qt::Key_D),
+                   &MainWindow::showLastMissionReport,
+                   QStringLiteral("Click to show the results of the last mission")),
+        addCommand(QStringLiteral("Make *.msn mission"), QKeySequence(Qt::ALT | Qt::Key_M),
+                   &MainWindow::saveMission),
+        addCommand(QStringLiteral("Remove default msn files"), QKeySequence(Qt::ALT | Qt::Key_R),
+                   &MainWindow::removeDefaultMissionFiles),
+        addCommand(QStringLiteral("Target Map Page"), QKeySequence(Qt::ALT | Qt::Key_T),
+                   &MainWindow::showMapPage),
+        addCommand(QStringLiteral("FLY!"), QKeySequence(Qt::ALT | Qt::Key_F),
+                   &MainWindow::startGame),
+        addCommand(QStringLiteral("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X),
+                   &MainWindow::exitProgram),
+    };
+    aircraftPageActions = {
+        aircraftCommands.report,  aircraftCommands.save, aircraftCommands.removeDefaults,
+        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit};
+    auto* newMap = new QAction(QStringLiteral("Make a new map"), this);
+    newMap->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    addAction(newMap);
+    auto* find = new QAction(QStringLiteral("Find a target"), this);
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    const MapPageCommands mapCommands = {
+        newMap,
+        addCommand(QStringLiteral("Aircraft Page"), QKeySequence(Qt::ALT | Qt::Key_A),
+                   &MainWindow::showAircraftPage),
+        find,
+    };
+    mapPageActions = {mapCommands.newMap, mapCommands.aircraftPage, mapCommands.find};
+
+    addCommand(QStringLiteral("Open a mission"), QKeySequence::Open,
+               &MainWindow::chooseMissionFile);
+    addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
+    addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
+               &MainWindow::showLogbook);
+    QAction* undo = mission.undoStack()->createUndoAction(this);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = mission.undoStack()->createRedoAction(this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addActions({undo, redo});
+
+    aircraftPage = new AircraftPage(mission, gameFolders, aircraftCommands, this);
+    mapPage = new MapPage(mission, gameFolders, mapCommands, this);
+    connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
-    createOpenCommands();
-    createKeyboardAccess();
-    createHistory();
-}
+    connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
+    connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
+    connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
 
-// The boxes report a last edit when their window goes away; it must not reach a half-destroyed
-// window.
-MainWindow::~MainWindow() {
-    for (QLineEdit* box : {descriptionEdit, missionFileNameEdit})
-        disconnect(box, nullptr, this, nullptr);
-}
-
-// A command label with its border, calling `handler` when clicked.
-ClickLabel* MainWindow::makeCommand(const QString& text, QWidget* parent, QRect geometry,
-                                    void (MainWindow::*handler)()) {
-    auto* label = new ClickLabel(text, parent);
-    label->setGeometry(geometry);
-    label->makeCommand();
-    connect(label, &ClickLabel::clicked, this, handler);
-    return label;
+    std::vector<QWidget*> order = aircraftPage->tabOrder();
+    const std::vector<QWidget*> mapOrder = mapPage->tabOrder();
+    order.insert(order.end(), mapOrder.begin(), mapOrder.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QAction* action : mapPageActions)
+        action->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -80,140 +137,67 @@ void MainWindow::start() {
     }
     splashWindow->hide();
 
-    const GameFolders& folders = *gameFolders;
-    pictureNames = readPictureIndex(folders);
-    layOutBoardCells();
+    aircraftPage->setPictureNames(readPictureIndex(gameFolders));
     showMapPage();
     showAircraftPage();
-    weaponNames = readWeaponNames(folders, QStringLiteral("weapons.str"));
+    weaponNames = readWeaponNames(gameFolders, QStringLiteral("weapons.str"));
 
-    updateMission();
-    recorded = snapshot();
-    nationButtons[0]->setFocus(); // where the window has always opened with the focus
+    aircraftPage->firstControl()->setFocus();
     setWindowState(Qt::WindowNoState);
     show();
 
-    if (!QFileInfo(folders.savedataFolder()).isDir())
-        throw GameFileError(folders.savedataFolder(), QStringLiteral("folder not found"),
-                            {folders.gameFolder()});
-    startResultsLoop();
+    if (!QFileInfo(gameFolders.savedataFolder()).isDir())
+        throw GameFileError(gameFolders.savedataFolder(), QStringLiteral("folder not found"),
+                            {gameFolders.gameFolder()});
+    results->start();
 }
 
 // The start-up steps behind the splash window: names, targets, airfields, the map.
 void MainWindow::readGameAndDrawMap() {
-    const GameFolders& folders = *gameFolders;
-
-    GameTables tables = loadGameTables(folders);
-    aircraftNames = std::move(tables.aircraftNames);
-    targetTable = std::move(tables.targets);
-    targetNamesByRecord = std::move(tables.targetNames);
-    airfieldTable = std::move(tables.airfields);
-    targetGrid = TargetGrid(targetTable);
-    airfieldFlags = airfieldMask(targetTable, airfieldTable);
-
-    // The nation of the default aircraft, and the default target and home base.
-    nationButtons[static_cast<std::size_t>(nationForAircraft(mission.aircraftType[0]))]->setChecked(
-        true);
-    pickedNameLabels[0]->setText(targetNamesByRecord.value(mission.targetIndex));
-    pickedNameLabels[1]->setText(targetNamesByRecord.value(mission.homeBaseIndex));
-
-    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
-
-    showWorldMap();
-    drawTargets();
-}
-
-QString MainWindow::aircraftName(int index) const {
-    return aircraftNames.value(index);
+    GameTables tables = loadGameTables(gameFolders);
+    mapPage->setGame(tables);
+    mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
+    mapPage->showWorldMap(splashWindow.get());
 }
 
 // ---------------------------------------------------------------------------------------------
-// Record and summary
-
-void MainWindow::updateMission() {
-    missionRecord = encodeMission(mission);
-    SummaryNames names;
-    for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
-        names.aircraft[slot] = aircraftName(mission.aircraftType[slot]);
-    names.target = pickedNameLabels[0]->text();
-    names.homeBase = pickedNameLabels[1]->text();
-    summaryText = missionSummary(mission, names);
-    summaryLabel->setText(shownLines(summaryText));
-    const std::array<QString, 32> captions = aircraftCellCaptions(mission, aircraftNames);
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        aircraftCells[i]->setText(shownLines(captions[i]));
-    updateAccessibleNames();
-}
-
-void MainWindow::selectOption(OptionGroupId group, int index) {
-    const OptionGroup& g = optionGroup(group);
-    mission.*(g.field) = index;
-    missionRecord.set(g.recordByte, static_cast<std::uint8_t>(index));
-}
-
-void MainWindow::onGroundStartToggled() {
-    mission.groundStart = groundStartCheck->isChecked();
-    updateMission();
-    recordChange();
-}
-
-void MainWindow::onDescriptionEdited() {
-    mission.description = descriptionEdit->text();
-    updateMission();
-    recordChange(ChoiceEdit::Description);
-}
-
-void MainWindow::onFileNameEdited() {
-    mission.fileName = missionFileNameEdit->text();
-    recordChange(ChoiceEdit::FileName);
-}
-
-void MainWindow::saveMission() {
-    const SaveResult result =
-        saveMissionFile(gameFolders->savedataFolder(), mission, missionRecord);
-    if (!result.ok) {
-        showFailure(result.error);
-        return;
-    }
-    rememberMission(result.path);
-    // The command keeps its caption; the confirmation waits in its tooltip.
-    setCommandTip(saveCommand,
-                  QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(result.path)));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Pages, launch, exit
+// Pages
 
 void MainWindow::showMapPage() {
-    aircraftPage->hide();
-    mapPage->show();
-    mapPage->repaint();
-    if (isVisible())         // not during start-up, which leaves the focus where it always was
-        mapView->setFocus(); // the zoom and pan keys work at once
+    showPage(mapPage);
 }
 
 void MainWindow::showAircraftPage() {
-    mapPage->hide();
-    aircraftPage->show();
-    aircraftPage->repaint();
+    showPage(aircraftPage);
 }
 
-void MainWindow::startGame() {
-    qint64 processId = 0;
-    const QString problem = launchGame(gameFolders->gameFolder(), &processId);
-    if (!problem.isEmpty())
-        showFailure(problem);
-    else if (resultsWatcher)
-        resultsWatcher->watchGame(processId); // its results are read when it ends
+// Shows one page and hides the other; only the shown page's commands act, and the keyboard
+// focus moves into it (not during start-up, which leaves the focus where it always was).
+void MainWindow::showPage(QWidget* page) {
+    const bool map = page == mapPage;
+    if (map) {
+        aircraftPage->hide();
+    } else {
+        mapPage->leave();
+        mapPage->hide();
+    }
+    page->show();
+    page->repaint();
+    for (QAction* action : aircraftPageActions)
+        action->setEnabled(!map);
+    for (QAction* action : mapPageActions)
+        action->setEnabled(map);
+    if (isVisible())
+        (map ? mapPage->firstControl() : aircraftPage->firstControl())->setFocus();
 }
 
-void MainWindow::exitProgram() {
-    QCoreApplication::exit(0);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QCoreApplication::exit(0);
+// Once a mission file has been opened, the title names the file and marks unsaved changes.
+void MainWindow::showFileState() {
+    if (!mission.hasOpenedFile())
+        return;
+    setWindowTitle(WindowTitle + QStringLiteral(" - ") + QFileInfo(mission.filePath()).fileName() +
+                   QStringLiteral("[*]"));
+    setWindowModified(mission.isModified());
 }
 
 void MainWindow::showFailure(const QString& message) {
@@ -224,70 +208,14 @@ void MainWindow::showFailure(const QString& message) {
     emit failureShown(message);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Last mission report and default missions
-
-void MainWindow::showLastMissionReport() {
-    const ResultsReport result = readResultsReport(*gameFolders);
-    if (!result.exists)
-        return;
-    if (!result.error.isEmpty()) {
-        showFailure(result.error);
-        return;
-    }
-    showReport(result.text);
+LogbookWindow* MainWindow::logbookView() const {
+    return results->logbookWindow();
 }
 
-void MainWindow::showReport(const QString& text) {
-    showPicture(pictureNames[0]);
-    hideAllCells();
-    reportText = text;
-    // The report needs more room than the file name's label: it is laid over the picture until
-    // it is clicked away. Only properties that hideReport puts back are changed here.
-    fileNameLabel->setText(shownLines(reportText));
-    fileNameLabel->setGeometry(
-        boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
-    fileNameLabel->setAlignment(Qt::AlignCenter);
-    fileNameLabel->setWordWrap(true);
-    QFont reportFont = font();
-    reportFont.setPointSize(11);
-    reportFont.setBold(true);
-    fileNameLabel->setFont(reportFont);
-    QPalette panel = fileNameLabel->palette();
-    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
-    panel.setColor(QPalette::WindowText, Qt::white);
-    fileNameLabel->setPalette(panel);
-    fileNameLabel->setAutoFillBackground(true);
-    fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    fileNameLabel->setLineWidth(2);
-    fileNameLabel->setMargin(12);
-    fileNameLabel->setToolTip(QStringLiteral("Click to close"));
-    fileNameLabel->raise();
-    fileNameLabel->show();
-    showLogbookLink();
+QString MainWindow::logbookPath() const {
+    return results->logbookPath();
 }
 
-// Puts the file name's label back exactly as it was made.
-void MainWindow::hideReport() {
-    if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
-        return;
-    fileNameLabel->setFont(QFont());       // the window's font again
-    fileNameLabel->setPalette(QPalette()); // and its colours
-    fileNameLabel->setAutoFillBackground(false);
-    fileNameLabel->setFrameStyle(QFrame::NoFrame);
-    fileNameLabel->setLineWidth(1);
-    fileNameLabel->setMargin(0);
-    fileNameLabel->setWordWrap(false);
-    fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fileNameLabel->setToolTip(QString());
-    fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    fileNameLabel->setText(FileNameCaption);
-    if (logbookLink)
-        logbookLink->hide();
-}
-
-void MainWindow::removeDefaultMissionFiles() {
-    const RemovalResult result = removeDefaultMissions(gameFolders->savedataFolder());
-    if (!result.error.isEmpty())
-        showFailure(result.error);
+void MainWindow::showLogbook() {
+    results->showLogbook();
 }

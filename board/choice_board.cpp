@@ -10,9 +10,6 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
-constexpr int MaxPlanes = 12;
-constexpr int LastSlotZeroAircraft = 29; // the player's own aircraft is one of entries 0-29
-
 constexpr double ActiveBorder = 200; // pointer this close to an edge hides every cell
 constexpr double EdgeStrip = 10;     // pointer this close to the right edge changes nothing
 
@@ -51,14 +48,6 @@ QString optionRowValue(const MissionChoices& choices, int row) {
         return QString::number(choices.aircraftCount);
     const std::optional<OptionGroupId> group = optionRowGroup(row);
     return group ? selectedCaption(choices, *group) : QString();
-}
-
-QString slotCaption(int slot) {
-    static const std::array<const char*, SlotCount> captions = {
-        "My Aircraft", "My support aircraft", "Enemy primary aircraft", "Enemy secondary aircraft"};
-    return slot >= 0 && slot < SlotCount
-               ? QString::fromLatin1(captions[static_cast<std::size_t>(slot)])
-               : QString();
 }
 
 BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
@@ -106,11 +95,13 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
     const std::optional<OptionGroupId> group = optionRowGroup(state.optionRow);
     if (!group) {
         if (button == LeftButton)
-            choices.aircraftCount =
-                choices.aircraftCount + 1 == MaxPlanes + 1 ? 1 : choices.aircraftCount + 1;
+            choices.aircraftCount = choices.aircraftCount == MaxAircraftCount
+                                        ? MinAircraftCount
+                                        : choices.aircraftCount + 1;
         else if (button == RightButton)
-            choices.aircraftCount =
-                choices.aircraftCount - 1 == 0 ? MaxPlanes : choices.aircraftCount - 1;
+            choices.aircraftCount = choices.aircraftCount == MinAircraftCount
+                                        ? MaxAircraftCount
+                                        : choices.aircraftCount - 1;
         state.valueText = QString::number(choices.aircraftCount);
         return std::nullopt;
     }
@@ -127,21 +118,6 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
 
 QString steppedOptionCellText(const BoardState& state) {
     return state.selectionCaption + QChar(u'\r') + state.valueText;
-}
-
-int nationForAircraft(int listIndex) {
-    if (listIndex < 9)
-        return 2;
-    return listIndex < 16 ? 1 : 0;
-}
-
-bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize) {
-    if (slot < 0 || slot >= SlotCount || listIndex < 0 || listIndex >= listSize)
-        return false;
-    if (slot == 0 && listIndex > LastSlotZeroAircraft)
-        return false;
-    choices.aircraftType[static_cast<std::size_t>(slot)] = listIndex;
-    return true;
 }
 
 void advanceSlot(BoardState& state) {

@@ -2,6 +2,7 @@
 
 #include "board_geometry.h"
 #include "mission_choices.h"
+#include "mission_rules.h"
 #include "option_groups.h"
 
 #include <QString>
@@ -9,12 +10,12 @@
 #include <optional>
 
 inline constexpr int OptionRowCount = 11;
-inline constexpr int AircraftCellCount = 32;
-inline constexpr int SlotCount = 4;
+inline constexpr int AircraftCellCount = AircraftListSize;
 
 // Hover and stepping of the choice board, and the aircraft slots, without widgets. Each
 // function takes the event and the state, updates the state and says what the window shows;
-// the window applies it and runs updateMission where told.
+// the window applies it and runs updateMission where told. What a slot takes, its caption and
+// the nation of my aircraft are mission rules (mission_rules.h).
 
 // Title of option row k (0 "Number of planes", 1 "Year", ... 10 "AAA"); empty outside 0..10.
 [[nodiscard]] QString optionRowTitle(int row);
@@ -22,10 +23,6 @@ inline constexpr int SlotCount = 4;
 [[nodiscard]] std::optional<OptionGroupId> optionRowGroup(int row);
 // Value text of option row k: the number of planes, or the caption of the selected option.
 [[nodiscard]] QString optionRowValue(const MissionChoices& choices, int row);
-
-// Caption of slot s: "My Aircraft", "My support aircraft", "Enemy primary aircraft",
-// "Enemy secondary aircraft"; empty outside 0..3.
-[[nodiscard]] QString slotCaption(int slot);
 
 // State the board keeps between events.
 struct BoardState {
@@ -58,25 +55,17 @@ struct BoardHover {
                                     double x, double y);
 
 // Steps the remembered option row (`onBoardButtonReleased` with a button code other than 0,
-// `onOptionCellReleased`). button: 1 left, 2 right, 4 middle. Row 0: left +1 (12 -> 1), right -1
-// (1 -> 12), others unchanged. Rows 1-10: the next option of the group whatever the button,
-// wrapping to 0, and the selection caption is made visible. Updates the value text. The
-// caller then runs updateMission. Returns the group whose selection changed, so the caller can
-// run its click handler (store its byte).
+// `onOptionCellReleased`). button: 1 left, 2 right, 4 middle. Row 0 steps the number of planes
+// through MinAircraftCount to MaxAircraftCount: left +1 (12 -> 1), right -1 (1 -> 12), others
+// unchanged. Rows 1-10: the next option of the group whatever the button, wrapping to 0, and
+// the selection caption is made visible. Updates the value text. The caller then runs
+// updateMission. Returns the group whose selection changed, so the caller can run its click
+// handler (store its byte).
 std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button);
 
 // Text of the option cell of row `optionRow` after `onOptionCellReleased`: the selection caption,
 // a carriage return and the value text.
 [[nodiscard]] QString steppedOptionCellText(const BoardState& state);
-
-// Nation indicator for the player's aircraft index: 0 "German" (16 and above),
-// 1 "British" (9-15), 2 "US" (0-8).
-[[nodiscard]] int nationForAircraft(int listIndex);
-
-// Chooses an aircraft for `slot`: assigns `listIndex` unless slot 0 is current and the index is
-// above 29, or the index lies outside the aircraft list of `listSize` entries. Returns
-// whether it assigned.
-bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize);
 
 // Moves the current slot on (0, 1, 2, 3, 0) and sets the selection caption to its caption.
 void advanceSlot(BoardState& state);

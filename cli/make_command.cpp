@@ -1,8 +1,8 @@
 // make: writes a mission file from choices given as options, as the window writes it.
-#include "choice_board.h"
 #include "commands.h"
 #include "game_data.h"
 #include "mission_encoder.h"
+#include "mission_rules.h"
 #include "mission_writer.h"
 #include "name_match.h"
 #include "option_groups.h"
@@ -21,8 +21,10 @@ QString optionName(const QString& caption) {
 // the ten option groups, target, home base, ground start and description.
 struct MakeOptions {
     std::vector<QCommandLineOption> aircraft; // by slot
-    QCommandLineOption count{QStringLiteral("count"), QStringLiteral("Number of planes, 1 to 12."),
-                             QStringLiteral("N")};
+    QCommandLineOption count{
+        QStringLiteral("count"),
+        QStringLiteral("Number of planes, %1 to %2.").arg(MinAircraftCount).arg(MaxAircraftCount),
+        QStringLiteral("N")};
     std::vector<QCommandLineOption> groups; // in the order of optionGroups()
     QCommandLineOption target{QStringLiteral("target"),
                               QStringLiteral("Mission target: a name or index."),
@@ -83,7 +85,7 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         const int position =
             positionOf(parser.value(option), game.aircraftNames,
                        QStringLiteral("aircraft for --") + option.names()[0], error);
-        // The board's rule: my aircraft is never "None" or "Random".
+        // The slot's rule: my aircraft is never "None" or "Random".
         if (position >= 0 && !assignAircraft(choices, slot, position, listSize))
             return QStringLiteral("My aircraft cannot be %1.").arg(game.aircraftNames[position]);
     }
@@ -101,8 +103,10 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
     if (error.isEmpty() && parser.isSet(options.count)) {
         bool isNumber = false;
         choices.aircraftCount = parser.value(options.count).toInt(&isNumber);
-        if (!isNumber || choices.aircraftCount < 1 || choices.aircraftCount > 12)
-            return QStringLiteral("The number of planes is 1 to 12, not \"%1\".")
+        if (!isNumber || !isValidAircraftCount(choices.aircraftCount))
+            return QStringLiteral("The number of planes is %1 to %2, not \"%3\".")
+                .arg(MinAircraftCount)
+                .arg(MaxAircraftCount)
                 .arg(parser.value(options.count));
     }
     if (error.isEmpty() && parser.isSet(options.target))
@@ -133,15 +137,16 @@ int runMake(Invocation& call) {
     if (!game)
         return ExitProblem;
 
-    // Anything not given keeps the window's start-up value.
-    MissionChoices choices;
+    // Anything not given keeps the window's start-up value for this game.
+    const auto targetCount = static_cast<int>(game->targets.size());
+    MissionChoices choices = startingChoices(targetCount);
     choices.fileName = call.parser.positionalArguments().constFirst();
     if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);
 
     // The window's own path: the encoder, then the save with its refusals.
     MissionRecord record = encodeMission(choices);
-    const SaveResult result = saveMissionFile(game->savedataFolder, choices, record);
+    const SaveResult result = saveMissionFile(game->savedataFolder, choices, record, targetCount);
     if (!result.ok) {
         call.err << result.error << '\n';
         return ExitProblem;

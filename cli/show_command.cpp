@@ -1,8 +1,8 @@
 // show and check: what a mission file holds, and whether it is sound.
-#include "choice_board.h"
 #include "commands.h"
 #include "game_data.h"
 #include "mission_file.h"
+#include "mission_rules.h"
 #include "option_groups.h"
 
 #include <QJsonArray>

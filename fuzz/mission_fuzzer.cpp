@@ -1,6 +1,7 @@
 // Any bytes given as a mission file decode without a fault; every problem names a byte of the
 // record, a file of the wrong size has only that problem, and a file that decodes without
-// problems, or with a wrong checksum alone, encodes back to its own bytes 5-400.
+// problems, or with a wrong checksum alone, encodes back to its own bytes 5-400 and passes the
+// save check.
 #include "mission_decoder.h"
 #include "mission_encoder.h"
 #include "mission_record.h"
@@ -29,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (record.toBytes().sliced(4) != bytes.sliced(4))
             __builtin_trap();
         if (decoded.problems.empty() && record.toBytes() != bytes)
+            __builtin_trap();
+        if (!missionFieldProblem(decoded.choices, 300).isEmpty())
             __builtin_trap();
     }
     return 0;

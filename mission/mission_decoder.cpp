@@ -1,6 +1,7 @@
 #include "mission_decoder.h"
 
 #include "mission_record.h"
+#include "mission_rules.h"
 #include "mission_writer.h"
 #include "option_groups.h"
 #include "windows1252.h"
@@ -10,11 +11,6 @@
 
 namespace {
 using Kind = RecordProblem::Kind;
-
-constexpr std::array<std::uint8_t, 4> FixedBytes = {101, 2, 0, 170};
-constexpr int AirStart = 128;
-constexpr int MinAircraftCount = 1;
-constexpr int MaxAircraftCount = 12;
 
 // What the decoder has read so far: the record, which bytes a field has accounted for, and the
 // problems found.
@@ -51,16 +47,6 @@ private:
     std::array<bool, MissionRecord::Size> used{};
 };
 
-// Aircraft code of a 32-bit field: 0-29 the list position, -2 "None", -1 "Random".
-int aircraftType(std::uint32_t code) {
-    const auto value = static_cast<std::int32_t>(code);
-    if (value == -2)
-        return NoneAircraft;
-    if (value == -1)
-        return RandomAircraft;
-    return value >= 0 && value < NoneAircraft ? value : -1;
-}
-
 void readAircraft(Reader& reader, MissionChoices& choices) {
     struct Field {
         std::size_t slot;
@@ -74,9 +60,9 @@ void readAircraft(Reader& reader, MissionChoices& choices) {
     }};
     for (const Field& field : fields) {
         const std::uint32_t code = reader.take32(field.byte);
-        const int type = aircraftType(code);
+        const int type = aircraftPosition(static_cast<std::int32_t>(code)).value_or(-1);
         choices.aircraftType[field.slot] = type;
-        if (type < 0)
+        if (!slotTakes(static_cast<int>(field.slot), type))
             reader.problem(Kind::Aircraft, field.byte,
                            QStringLiteral("Bytes %1-%2 hold the aircraft code %3 for %4, which is "
                                           "no aircraft list position, None or Random.")
@@ -88,14 +74,16 @@ void readAircraft(Reader& reader, MissionChoices& choices) {
 
     // My aircraft: the position alone in one byte; None and Random are not allowed.
     const int mine = reader.take(RecordByte::MyAircraft);
-    choices.aircraftType[0] = mine;
+    choices.aircraftType[MyAircraftSlot] = mine;
+    if (slotTakes(MyAircraftSlot, mine))
+        return;
     if (mine == NoneAircraft || mine == RandomAircraft)
         reader.problem(
             Kind::MyAircraft, RecordByte::MyAircraft,
             QStringLiteral("Byte %1 sets my aircraft to %2, which the player cannot fly.")
                 .arg(RecordByte::MyAircraft)
                 .arg(mine == NoneAircraft ? QStringLiteral("None") : QStringLiteral("Random")));
-    else if (mine >= AircraftListSize)
+    else
         reader.problem(Kind::Aircraft, RecordByte::MyAircraft,
                        QStringLiteral("Byte %1 holds %2 for my aircraft, which is no aircraft "
                                       "list position.")
@@ -109,7 +97,7 @@ void readIndexes(Reader& reader, MissionChoices& choices, int targetCount) {
     if (targetCount < 0)
         return;
     const auto check = [&](int index, int byte, const char* what) {
-        if (index >= targetCount)
+        if (!namesTarget(index, targetCount))
             reader.problem(Kind::TargetIndex, byte,
                            QStringLiteral("Bytes %1-%2 name target %3 as %4, but the game has "
                                           "only %5 targets (0-%6).")
@@ -181,16 +169,18 @@ DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
                            QStringLiteral("Byte %1 is %2; every mission file holds %3 there.")
                                .arg(n)
                                .arg(record.at(n))
-                               .arg(FixedBytes[i]));
+                               .arg(int{FixedBytes[i]}));
     }
     const int start = reader.take(RecordByte::StartPosition);
-    choices.groundStart = start == 0;
-    if (start != 0 && start != AirStart)
+    choices.groundStart = start == startPositionByte(true);
+    if (start != startPositionByte(true) && start != startPositionByte(false))
         reader.problem(Kind::FixedByte, RecordByte::StartPosition,
-                       QStringLiteral("Byte %1 is %2; it is 128 for an air start and 0 for a "
+                       QStringLiteral("Byte %1 is %2; it is %3 for an air start and %4 for a "
                                       "ground start.")
                            .arg(RecordByte::StartPosition)
-                           .arg(start));
+                           .arg(start)
+                           .arg(int{startPositionByte(false)})
+                           .arg(int{startPositionByte(true)}));
 
     readDescription(reader, choices);
     for (const OptionGroup& group : optionGroups()) {
@@ -207,11 +197,13 @@ DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
                                .arg(group.captions.size() - 1));
     }
     choices.aircraftCount = reader.take(RecordByte::AircraftCount);
-    if (choices.aircraftCount < MinAircraftCount || choices.aircraftCount > MaxAircraftCount)
+    if (!isValidAircraftCount(choices.aircraftCount))
         reader.problem(Kind::Option, RecordByte::AircraftCount,
-                       QStringLiteral("Byte %1 sets the number of aircraft to %2; it is 1 to 12.")
+                       QStringLiteral("Byte %1 sets the number of aircraft to %2; it is %3 to %4.")
                            .arg(RecordByte::AircraftCount)
-                           .arg(choices.aircraftCount));
+                           .arg(choices.aircraftCount)
+                           .arg(MinAircraftCount)
+                           .arg(MaxAircraftCount));
     readIndexes(reader, choices, targetCount);
     readAircraft(reader, choices);
     reader.checkUnusedBytes();

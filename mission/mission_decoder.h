@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mission_choices.h"
+#include "mission_rules.h"
 
 #include <QByteArrayView>
 #include <QString>

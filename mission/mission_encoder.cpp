@@ -1,22 +1,16 @@
 #include "mission_encoder.h"
 
+#include "mission_rules.h"
 #include "option_groups.h"
 #include "windows1252.h"
 
 #include <cstdint>
 
 namespace {
-constexpr std::array<std::uint8_t, 4> FixedBytes = {101, 2, 0, 170};
-constexpr std::uint8_t AirStart = 128;
-constexpr std::uint8_t GroundStart = 0;
-
-// Aircraft code of a list position: 0-29 as themselves, "None" -2, "Random" -1. A slot that
-// holds no list position leaves its field 0.
+// A slot that holds no list position leaves its field 0.
 void setAircraftCode(MissionRecord& record, int n, int type) {
-    if (type < 0 || type >= AircraftListSize)
-        return;
-    const std::int32_t code = type == NoneAircraft ? -2 : type == RandomAircraft ? -1 : type;
-    record.setLittleEndian32(n, static_cast<std::uint32_t>(code));
+    if (const std::optional<std::int32_t> code = aircraftCode(type))
+        record.setLittleEndian32(n, static_cast<std::uint32_t>(*code));
 }
 
 // A record index as 16 bits, low byte first; an index the field cannot hold leaves it 0.
@@ -42,7 +36,7 @@ MissionRecord encodeMission(const MissionChoices& choices) {
     MissionRecord record;
     for (std::size_t i = 0; i < FixedBytes.size(); ++i)
         record.set(RecordByte::Fixed + static_cast<int>(i), FixedBytes[i]);
-    record.set(RecordByte::StartPosition, choices.groundStart ? GroundStart : AirStart);
+    record.set(RecordByte::StartPosition, startPositionByte(choices.groundStart));
     setDescription(record, choices.description);
 
     // A group whose index names none of its options leaves its byte 0.
@@ -57,8 +51,9 @@ MissionRecord encodeMission(const MissionChoices& choices) {
     if (choices.aircraftCount >= 0 && choices.aircraftCount <= 0xFF)
         record.set(RecordByte::AircraftCount, static_cast<std::uint8_t>(choices.aircraftCount));
 
-    const int myAircraft = choices.aircraftType[0];
-    if (myAircraft >= 0 && myAircraft < AircraftListSize)
+    // My aircraft is the list position itself, in one byte.
+    const int myAircraft = choices.aircraftType[MyAircraftSlot];
+    if (aircraftCode(myAircraft))
         record.set(RecordByte::MyAircraft, static_cast<std::uint8_t>(myAircraft));
     setAircraftCode(record, RecordByte::SupportAircraft, choices.aircraftType[1]);
     setAircraftCode(record, RecordByte::EnemyPrimaryAircraft, choices.aircraftType[2]);
@@ -116,7 +111,7 @@ bool isValidDescription(const QString& description) {
            encodeWindows1252(description).has_value();
 }
 
-QString missionFieldProblem(const MissionChoices& choices) {
+QString missionFieldProblem(const MissionChoices& choices, int targetCount) {
     const auto outside = [](const QString& field, int value, int lowest, int highest) {
         return QStringLiteral("%1 is %2, which the mission file cannot hold (it holds %3 to %4).")
             .arg(field)
@@ -130,22 +125,37 @@ QString missionFieldProblem(const MissionChoices& choices) {
             return outside(QStringLiteral("The option \"%1\"").arg(group.frameCaption), index, 0,
                            int(group.captions.size()) - 1);
     }
-    static const std::array<QString, 4> slotNames = {
+    static const std::array<QString, SlotCount> slotNames = {
         QStringLiteral("My aircraft"), QStringLiteral("My support aircraft"),
         QStringLiteral("The enemy primary aircraft"),
         QStringLiteral("The enemy secondary aircraft")};
-    for (std::size_t slot = 0; slot < slotNames.size(); ++slot) {
-        const int type = choices.aircraftType[slot];
-        if (type < 0 || type >= AircraftListSize)
-            return outside(slotNames[slot] + QStringLiteral(" (aircraft list position)"), type, 0,
-                           AircraftListSize - 1);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const int type = choices.aircraftType[static_cast<std::size_t>(slot)];
+        if (!slotTakes(slot, type))
+            return outside(slotNames[static_cast<std::size_t>(slot)] +
+                               QStringLiteral(" (aircraft list position)"),
+                           type, 0, lastPositionOfSlot(slot));
     }
-    if (choices.targetIndex < 0 || choices.targetIndex > 0xFFFF)
-        return outside(QStringLiteral("The mission target"), choices.targetIndex, 0, 0xFFFF);
-    if (choices.homeBaseIndex < 0 || choices.homeBaseIndex > 0xFFFF)
-        return outside(QStringLiteral("The home base"), choices.homeBaseIndex, 0, 0xFFFF);
-    if (choices.aircraftCount < 0 || choices.aircraftCount > 0xFF)
-        return outside(QStringLiteral("The number of aircraft"), choices.aircraftCount, 0, 0xFF);
+    const struct {
+        QString field;
+        int index;
+    } indexes[] = {{QStringLiteral("The mission target"), choices.targetIndex},
+                   {QStringLiteral("The home base"), choices.homeBaseIndex}};
+    for (const auto& [field, index] : indexes) {
+        if (index < 0 || index > 0xFFFF)
+            return outside(field, index, 0, 0xFFFF);
+        if (!namesTarget(index, targetCount))
+            return QStringLiteral("%1 is %2, which names no target of the game (%3).")
+                .arg(field)
+                .arg(index)
+                .arg(targetCount == 0 ? QStringLiteral("it has no targets")
+                                      : QStringLiteral("it has %1 targets, 0 to %2")
+                                            .arg(targetCount)
+                                            .arg(targetCount - 1));
+    }
+    if (!isValidAircraftCount(choices.aircraftCount))
+        return outside(QStringLiteral("The number of aircraft"), choices.aircraftCount,
+                       MinAircraftCount, MaxAircraftCount);
     if (!isValidDescription(choices.description))
         return QStringLiteral("The description does not fit the mission file: it holds at most "
                               "%1 characters of the Windows-1252 code page.")

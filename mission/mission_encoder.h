@@ -2,6 +2,7 @@
 
 #include "mission_choices.h"
 #include "mission_record.h"
+#include "mission_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,16 +13,19 @@
 // 1-4 zero. The description is encoded in Windows-1252 and cut after 260 bytes; characters the
 // code page lacks are left out (the description box admits neither, see isValidDescription).
 // A value its field cannot hold (an option index naming no option, an aircraft type outside
-// 0-31, an index outside 0-65535, a count outside 0-255) leaves that field 0.
+// 0-31, an index outside 0-65535, a count outside 0-255) leaves that field 0; the game's own
+// ranges (mission_rules.h) are not applied here.
 // A save refuses such choices first: see missionFieldProblem.
 [[nodiscard]] MissionRecord encodeMission(const MissionChoices& choices);
 
-// Why the choices do not fit the record, naming the first field whose value it cannot hold
-// (the value is given too), or an empty text when every field fits. The fields and what they
-// hold: each option group its option indexes, the aircraft slots list positions 0-31, the
-// target and home base 0-65535, the number of aircraft 0-255, the description as
-// isValidDescription says.
-[[nodiscard]] QString missionFieldProblem(const MissionChoices& choices);
+// Why the choices do not make a mission file that opens again, naming the first field whose
+// value does not fit (the value is given too), or an empty text when every field fits. The
+// fields and what they hold, as the decoder checks them (mission_rules.h): each option group
+// its option indexes, my aircraft list positions 0-29 and the other slots 0-31, the target and
+// home base 0-65535 and, when `targetCount` is 0 or more, only indexes below it, the number
+// of aircraft 1-12, the description as isValidDescription says. A negative `targetCount`
+// (the game's targets unknown) checks no index against the game.
+[[nodiscard]] QString missionFieldProblem(const MissionChoices& choices, int targetCount = -1);
 
 // Names shown in the summary: the aircraft of the four slots and the target and home-base
 // names shown on the map page.

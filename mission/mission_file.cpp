@@ -1,6 +1,7 @@
 #include "mission_file.h"
 
 #include "mission_record.h"
+#include "mission_rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,6 @@ SummaryNames openedMissionNames(const MissionChoices& choices, const QStringList
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
         names.aircraft[slot] = aircraftList.value(choices.aircraftType[slot]);
     names.target = targetNames.value(choices.targetIndex);
-    names.homeBase = targetNames.value(choices.homeBaseIndex) + QStringLiteral(" (Airfield)");
+    names.homeBase = homeBaseName(targetNames.value(choices.homeBaseIndex));
     return names;
 }

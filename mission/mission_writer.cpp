@@ -1,5 +1,6 @@
 #include "mission_writer.h"
 
+#include "game_folders.h"
 #include "mission_encoder.h"
 
 #include <QDir>
@@ -77,10 +78,14 @@ QString missionFileNameProblem(const QString& fileName) {
     return {};
 }
 
+QString missionFilePath(const QString& savedataFolder, const QString& fileName) {
+    return GameFolders::resolve(savedataFolder, fileName + QStringLiteral(".msn"));
+}
+
 SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
                             MissionRecord& record, const MissionBytesWriter& write) {
     SaveResult result;
-    result.path = QDir(savedataFolder).filePath(fileName + QStringLiteral(".msn"));
+    result.path = missionFilePath(savedataFolder, fileName);
     const QString shownPath = QDir::toNativeSeparators(result.path);
     const auto fail = [&](const QString& reason) {
         result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
@@ -136,10 +141,10 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
 }
 
 SaveResult saveMissionFile(const QString& savedataFolder, const MissionChoices& choices,
-                           MissionRecord& record) {
-    if (const QString problem = missionFieldProblem(choices); !problem.isEmpty()) {
+                           MissionRecord& record, int targetCount) {
+    if (const QString problem = missionFieldProblem(choices, targetCount); !problem.isEmpty()) {
         SaveResult refused;
-        refused.path = QDir(savedataFolder).filePath(choices.fileName + QStringLiteral(".msn"));
+        refused.path = missionFilePath(savedataFolder, choices.fileName);
         refused.error = problem + QStringLiteral(" The mission was not saved.");
         return refused;
     }

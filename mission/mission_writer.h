@@ -28,6 +28,11 @@ void stampChecksum(MissionRecord& record);
 // a file name.
 inline constexpr int MaxMissionFileNameBytes = 255 - 7 - 4;
 
+// Where the mission named `fileName` is written: the file of Savedata whose name is
+// "<fileName>.msn" without regard to case (the game's file system does not tell case apart),
+// or savedataFolder/<fileName>.msn when there is none.
+[[nodiscard]] QString missionFilePath(const QString& savedataFolder, const QString& fileName);
+
 struct SaveResult {
     bool ok = false;
     QString path;  // the file written or attempted
@@ -49,8 +54,10 @@ using MissionBytesWriter = std::function<qint64(QIODevice& file, const QByteArra
                                           MissionRecord& record,
                                           const MissionBytesWriter& write = {});
 
-// The save of the window and of the command line: refuses choices that a field of the record
-// cannot hold (see missionFieldProblem; nothing is written), then writes `record`, the encoded
-// choices, to savedataFolder/<choices.fileName>.msn as writeMissionFile does.
+// The save of the window and of the command line: refuses choices that would make a file the
+// decoder refuses, in a game of `targetCount` targets (see missionFieldProblem; a negative
+// count checks no index against the game; nothing is written), then writes `record`, the
+// encoded choices, to savedataFolder/<choices.fileName>.msn as writeMissionFile does.
 [[nodiscard]] SaveResult saveMissionFile(const QString& savedataFolder,
-                                         const MissionChoices& choices, MissionRecord& record);
+                                         const MissionChoices& choices, MissionRecord& record,
+                                         int targetCount = -1);

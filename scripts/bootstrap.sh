@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev googletest
   fonts-dejavu-core fonts-liberation

@@ -1,11 +1,11 @@
 // Every game file missing, empty, truncated, oversized or full of noise: start-up either works
 // or stops with a message naming the file; nothing crashes or hangs, and nothing is written
 // outside Savedata and MyWorld.bmp.
-#include "demo_game.h"
 #include "game_file_error.h"
 #include "main_window.h"
+#include "support/application.h"
+#include "support/temporary_game.h"
 
-#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,12 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
-
-int argc = 1;
-char appName[] = "bad_input_test";
-char* argv[] = {appName, nullptr};
 
 enum class Damage { Missing, Empty, Truncated, Oversized, Noise };
 
@@ -112,19 +109,14 @@ class BadInput : public ::testing::TestWithParam<std::tuple<const char*, Damage>
 protected:
     // One sound game, its map already cached, copied for every case.
     static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-        sound = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(sound->path()));
+        testsupport::ensureApplication();
+        sound = std::make_unique<testsupport::TemporaryGame>();
+        ASSERT_TRUE(sound->made());
         ASSERT_TRUE(start(sound->path()).started);
     }
-    static void TearDownTestSuite() {
-        delete sound;
-        sound = nullptr;
-    }
-    static QTemporaryDir* sound;
+    static void TearDownTestSuite() { sound.reset(); }
+    static inline std::unique_ptr<testsupport::TemporaryGame> sound;
 };
-QTemporaryDir* BadInput::sound = nullptr;
 
 TEST_P(BadInput, StopsWithAMessageOrWorks) {
     const auto [name, how] = GetParam();

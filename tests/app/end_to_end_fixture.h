@@ -3,14 +3,16 @@
 #pragma once
 
 #include "demo_game.h"
+#include "support/files.h"
+#include "support/sortie_maker.h"
+#include "support/temporary_game.h"
+#include "support/wait_until.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,15 +24,11 @@ namespace endtoend {
 
 constexpr double Twips = 15.0; // units of 1/1440 inch per pixel
 
-// Runs a command to its end and returns its standard output.
+// Runs an X client on `display` to its end and returns its standard output.
 inline QString run(const QString& program, const QStringList& args, const QString& display) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return testsupport::runProgram(program, args,
+                                   {.environment = {{QStringLiteral("DISPLAY"), display}}})
+        .out.trimmed();
 }
 
 // An X server of its own for the test.
@@ -72,7 +70,7 @@ public:
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(gameFolder);
-        program.start(QStringLiteral(SORTIE_MAKER_PATH), arguments);
+        program.start(testsupport::sortieMakerPath(), arguments);
     }
     ~User() {
         if (program.state() != QProcess::NotRunning) {
@@ -81,15 +79,10 @@ public:
         }
     }
 
-    // Waits for the main window and learns where its client area is on the screen.
+    // Waits for the main window and learns where its client area is on the screen; false when
+    // the program ended or showed none.
     bool findWindow() {
-        const QString id = run(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--sync"),
-                                QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                QStringLiteral("^QEX .*Qex Sortie Maker$")},
-                               display)
-                               .split(QLatin1Char('\n'))
-                               .value(0);
+        const QString id = waitForWindow(QStringLiteral("^QEX .*Qex Sortie Maker( - .*)?$"));
         if (id.isEmpty())
             return false;
         const QStringList geometry =
@@ -102,7 +95,6 @@ public:
             if (line.startsWith(QLatin1String("Y=")))
                 windowY = line.mid(2).toInt();
         }
-        QThread::msleep(300);
         return true;
     }
 
@@ -121,13 +113,7 @@ public:
     void press(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
     // Waits for a message box and closes it with Return; false when none appeared.
     bool dismissMessage() {
-        const QString id = run(QStringLiteral("xdotool"),
-                               {QStringLiteral("search"), QStringLiteral("--sync"),
-                                QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                QStringLiteral("^Qex Sortie Maker$")},
-                               display)
-                               .split(QLatin1Char('\n'))
-                               .value(0);
+        const QString id = waitForWindow(QStringLiteral("^Qex Sortie Maker$"));
         if (id.isEmpty())
             return false;
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
@@ -144,9 +130,24 @@ public:
     QString errors() { return QString::fromLocal8Bit(program.readAllStandardError()); }
 
 private:
-    void xdotool(const QStringList& args) {
-        run(QStringLiteral("xdotool"), args, display);
-        QThread::msleep(120); // a person's pace; lets the program handle the event
+    // The X server queues each action for the program in order, and the program handles them
+    // in that order: the next action need not wait. What a test then checks is waited for.
+    void xdotool(const QStringList& args) { run(QStringLiteral("xdotool"), args, display); }
+
+    // The first visible window whose title matches `pattern`, once there is one; empty when the
+    // program ended or none appeared in time.
+    QString waitForWindow(const QString& pattern) {
+        QString id;
+        const auto shown = [&] {
+            id = run(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), pattern},
+                     display)
+                     .split(QLatin1Char('\n'))
+                     .value(0);
+            return !id.isEmpty() || !running();
+        };
+        return testsupport::waitUntil(shown, std::chrono::seconds(30)) ? id : QString();
     }
 
     QString display;
@@ -185,13 +186,11 @@ protected:
             << "Xvfb is missing: scripts/bootstrap.sh installs it";
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             << "xdotool is missing: scripts/bootstrap.sh installs it";
-        ASSERT_TRUE(game.isValid());
-        QString error;
-        ASSERT_TRUE(demo::writeDemoGame(game.path(), &error)) << error.toStdString();
+        ASSERT_TRUE(game.made());
         ASSERT_FALSE(x.display.isEmpty()) << "no X server could be started";
     }
 
-    QString savedata(const QString& name) const { return game.filePath("Savedata/" + name); }
+    QString savedata(const QString& name) const { return game.savedataFile(name); }
 
     // Points at a target on the map: the view shows the world frame stretched over it.
     void pointAtTarget(User& user, const demo::Target& t) {
@@ -215,7 +214,7 @@ protected:
         EXPECT_EQ(*code, 0) << user.errors().toStdString();
     }
 
-    QTemporaryDir game;
+    testsupport::TemporaryGame game;
     XServer x;
 };
 

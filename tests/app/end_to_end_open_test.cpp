@@ -29,11 +29,12 @@ QByteArray missionFile(const std::map<int, int>& bytes, const QByteArray& descri
 const std::map<int, int> StartUpBytes = {{10, 128}, {273, 1},  {285, 1},  {289, 127}, {293, 4},
                                          {301, 95}, {305, 10}, {321, 16}, {325, 19},  {357, 9}};
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    for (int i = 0; i < 50 && !file.exists(); ++i)
-        QThread::msleep(100);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// The file at `path` once it holds `size` bytes; what it holds (or nothing) when that does not
+// happen in time.
+QByteArray readWritten(const QString& path, qsizetype size) {
+    EXPECT_TRUE(testsupport::waitForFile(path, size))
+        << "no " << size << "-byte file " << path.toStdString() << " appeared";
+    return testsupport::readFile(path);
 }
 
 // Started with a mission file, the window holds its choices: Ctrl+S writes the same bytes
@@ -51,15 +52,14 @@ TEST_F(EndToEnd, OpensTheMissionNamedOnTheCommandLine) {
         choices[n] = 255;
     choices[357] = 2; // a US aircraft
     const QByteArray bytes = missionFile(choices, QByteArrayLiteral("Night \xe9t\xe9 raid"));
-    ASSERT_TRUE(
-        demo::writeFile(game.filePath("Savedata"), QStringLiteral("Night raid.msn"), bytes));
+    ASSERT_TRUE(game.writeSavedataFile(QStringLiteral("Night raid.msn"), bytes));
 
     User user(game.path(), x.display, {QStringLiteral("Savedata/Night raid.msn")});
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
     QFile::remove(savedata(QStringLiteral("Night raid.msn")));
     clickOnAircraftPage(user, 11760 + 1500, 2100 + 2000); // the summary: focus on the window
     user.press(QStringLiteral("ctrl+s"));
-    EXPECT_EQ(readAll(savedata(QStringLiteral("Night raid.msn"))), bytes);
+    EXPECT_EQ(readWritten(savedata(QStringLiteral("Night raid.msn")), bytes.size()), bytes);
     exitProgram(user);
 }
 
@@ -68,15 +68,15 @@ TEST_F(EndToEnd, RefusesADamagedMissionFile) {
     std::map<int, int> choices = StartUpBytes;
     choices[297] = 9; // an altitude no group has
     const QByteArray damaged = missionFile(choices, QByteArrayLiteral("New Mission"));
-    ASSERT_TRUE(demo::writeFile(game.filePath("Savedata"), QStringLiteral("Damaged.msn"), damaged));
+    ASSERT_TRUE(game.writeSavedataFile(QStringLiteral("Damaged.msn"), damaged));
 
     User user(game.path(), x.display, {QStringLiteral("Savedata/Damaged.msn")});
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
     ASSERT_TRUE(user.dismissMessage());
     clickOnAircraftPage(user, 11760 + 1575, 8340 + 200); // "Make *.msn mission"
-    EXPECT_EQ(readAll(savedata(QStringLiteral("MyNewMission.msn"))),
-              missionFile(StartUpBytes, QByteArrayLiteral("New Mission")));
-    EXPECT_EQ(readAll(savedata(QStringLiteral("Damaged.msn"))), damaged);
+    const QByteArray startUp = missionFile(StartUpBytes, QByteArrayLiteral("New Mission"));
+    EXPECT_EQ(readWritten(savedata(QStringLiteral("MyNewMission.msn")), startUp.size()), startUp);
+    EXPECT_EQ(testsupport::readFile(savedata(QStringLiteral("Damaged.msn"))), damaged);
     exitProgram(user);
 }
 

@@ -2,6 +2,7 @@
 // of the window, as a user would. The mission file is checked against bytes written out
 // here from the record layout, with a CRC-32 computed here.
 #include "end_to_end_fixture.h"
+#include "qt_print.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +83,9 @@ TEST_F(EndToEnd, BuildsAMissionAsAUserWould) {
     user.click();
 
     clickOnAircraftPage(user, 11760 + 1575, 8340 + 200); // "Make *.msn mission"
-    QFile file(savedata(QStringLiteral("E2EMission.msn")));
-    for (int i = 0; i < 50 && !file.exists(); ++i)
-        QThread::msleep(100);
+    const QString written = savedata(QStringLiteral("E2EMission.msn"));
+    EXPECT_TRUE(testsupport::waitForFile(written, 400)) << "no 400-byte mission file appeared";
+    QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no mission file was written";
     const QByteArray bytes = file.readAll();
     ASSERT_EQ(bytes.size(), 400);
@@ -127,17 +128,20 @@ TEST_F(EndToEnd, BuildsAMissionAsAUserWould) {
 
 TEST_F(EndToEnd, ShowsTheReportAndRemovesDefaultMissions) {
     for (const char* name : {"default.msn", "DEFAULT7.MSN", "Default-x.msn", "MyNewMission.msn"})
-        ASSERT_TRUE(demo::writeFile(game.filePath("Savedata"), QString::fromLatin1(name),
-                                    QByteArray(400, 'x')));
+        ASSERT_TRUE(game.writeSavedataFile(QString::fromLatin1(name), QByteArray(400, 'x')));
     User user(game.path(), x.display);
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
 
     clickOnAircraftPage(user, 11760 + 800, 6800 + 140); // "Mission description"
     EXPECT_TRUE(user.running());
+    // The program handles the removal after the report: one that fell over on the report
+    // removes nothing.
     clickOnAircraftPage(user, 11760 + 1575, 8850 + 200); // "Remove default msn files"
-    QThread::msleep(300);
-    const QStringList left = QDir(game.filePath("Savedata")).entryList(QDir::Files);
-    EXPECT_EQ(left, QStringList{QStringLiteral("MyNewMission.msn")});
+    const QStringList kept{QStringLiteral("MyNewMission.msn")};
+    const auto files = [&] { return QDir(game.savedata()).entryList(QDir::Files); };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return files() == kept; }));
+    const QStringList left = files();
+    EXPECT_EQ(left, kept);
     EXPECT_TRUE(user.running());
     exitProgram(user);
 }
@@ -145,15 +149,21 @@ TEST_F(EndToEnd, ShowsTheReportAndRemovesDefaultMissions) {
 TEST_F(EndToEnd, BuildsTheMapOnFirstStartAndUsesItAfterwards) {
     const QString cache = game.filePath(QStringLiteral("MyWorld.bmp"));
     QFile::remove(cache);
-    QDateTime built;
     {
         User user(game.path(), x.display);
         ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
         ASSERT_TRUE(QFileInfo::exists(cache));
-        built = QFileInfo(cache).lastModified();
         exitProgram(user);
     }
-    QThread::msleep(1100);
+    // Dated back, the cached map shows a second build in its time stamp, however coarse the
+    // file system's clock. Whether the cache is used does not depend on its date.
+    const QDateTime built(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(cache);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.setFileTime(built, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(cache).lastModified(), built);
     User user(game.path(), x.display);
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
     EXPECT_EQ(QFileInfo(cache).lastModified(), built) << "the cached map was built again";

@@ -22,7 +22,7 @@ class KeyboardTest : public ActiveWindowTest {
 protected:
     // The board's focus moved to `target` with Home, End and the arrow keys.
     void focusBoardCell(BoardFocus target) {
-        ASSERT_EQ(QApplication::focusWidget(), window->boardPicture);
+        ASSERT_EQ(QApplication::focusWidget(), ui.boardPicture);
         if (target.option) {
             key(Qt::Key_End);
             for (int k = OptionRowCount - 1; k > target.index; --k)
@@ -34,7 +34,7 @@ protected:
             for (int r = 0; r < target.index / 4; ++r)
                 key(Qt::Key_Down);
         }
-        ASSERT_EQ(window->boardFocusCell(), target);
+        ASSERT_EQ(ui.aircraftPage->boardFocusCell(), target);
     }
 
     static QString accessibleText(QObject* object, QAccessible::Text which) {
@@ -46,24 +46,24 @@ protected:
 TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
     MissionChoices expected;
     key(Qt::Key_Tab, Qt::ShiftModifier); // the window opens on the nation; the board is before it
-    tabTo(window->boardPicture);
+    tabTo(ui.boardPicture);
 
     // The four slots, the last one after a Backspace that only moves on.
     const std::array<int, 4> aircraft = {5, 12, 17, 31};
     for (int slot = 0; slot < 3; ++slot) {
         focusBoardCell({false, aircraft[static_cast<std::size_t>(slot)]});
-        EXPECT_EQ(window->selectionCaptionLabel->text(), slotCaption(slot));
+        EXPECT_EQ(ui.selectionCaptionLabel->text(), slotCaption(slot));
         key(Qt::Key_Return);
     }
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace); // back round to the last slot
-    EXPECT_EQ(window->boardState().currentSlot, 2);
+    EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, 2);
     key(Qt::Key_Backspace);
     focusBoardCell({false, aircraft[3]});
     key(Qt::Key_Space);
     expected.aircraftType = aircraft;
-    EXPECT_TRUE(window->nationButtons[2]->isChecked()); // aircraft 5 flies for the US
+    EXPECT_TRUE(ui.nationButtons[2]->isChecked()); // aircraft 5 flies for the US
 
     // The number of planes: two up, one down.
     focusBoardCell({true, 0});
@@ -71,8 +71,8 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
     key(Qt::Key_Return);
     key(Qt::Key_Backspace);
     expected.aircraftCount = 5;
-    EXPECT_TRUE(window->optionCells[0]->isVisible());
-    EXPECT_EQ(window->optionCells[0]->text(), QStringLiteral("Number of planes\n5"));
+    EXPECT_TRUE(ui.optionCells[0]->isVisible());
+    EXPECT_EQ(ui.optionCells[0]->text(), QStringLiteral("Number of planes\n5"));
 
     // All ten options, each stepped one to three times.
     for (int row = 1; row < OptionRowCount; ++row) {
@@ -87,21 +87,21 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
 
     // Holding M shows every aircraft; letting go hides them again but the focus cell.
     focusBoardCell({false, 9});
-    QTest::keyPress(window->boardPicture, Qt::Key_M);
-    for (ClickLabel* cell : window->aircraftCells)
+    QTest::keyPress(ui.boardPicture, Qt::Key_M);
+    for (ClickLabel* cell : ui.aircraftCells)
         EXPECT_TRUE(cell->isVisible());
-    QTest::keyRelease(window->boardPicture, Qt::Key_M);
+    QTest::keyRelease(ui.boardPicture, Qt::Key_M);
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(window->aircraftCells[static_cast<std::size_t>(i)]->isVisible(), i == 9) << i;
+        EXPECT_EQ(ui.aircraftCells[static_cast<std::size_t>(i)]->isVisible(), i == 9) << i;
 
-    tabTo(window->groundStartCheck);
+    tabTo(ui.groundStartCheck);
     key(Qt::Key_Space);
     expected.groundStart = true;
-    tabTo(window->descriptionEdit);
+    tabTo(ui.descriptionEdit);
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Dawn raid"));
     expected.description = QStringLiteral("Dawn raid");
-    tabTo(window->missionFileNameEdit);
+    tabTo(ui.missionFileNameEdit);
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("KeyRaid"));
     expected.fileName = QStringLiteral("KeyRaid");
@@ -109,7 +109,7 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
     // Target and home base on the map page: the role in the pick row, the name through the
     // search (Ctrl+F), then back to the aircraft page.
     std::vector<int> unique; // targets found by their own name alone
-    const TargetTable& targets = window->targets();
+    const TargetTable& targets = ui.mapPage->targets();
     for (std::size_t r = 0; r < targets.size() && unique.size() < 2; ++r) {
         const QString query = targets[r].name.toLower();
         if (!query.isEmpty() && searchTargets(targets, query).size() == 1)
@@ -117,25 +117,25 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
     }
     ASSERT_EQ(unique.size(), 2u);
     key(Qt::Key_T, Qt::AltModifier);
-    ASSERT_TRUE(window->mapPage->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), window->mapView);
-    tabTo(window->pickRoleButtons[0]);
+    ASSERT_TRUE(ui.mapPage->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), ui.mapView);
+    tabTo(ui.pickRoleButtons[0]);
     key(Qt::Key_Space); // "My Mission Target"
     for (const int record : unique) {
         key(Qt::Key_F, Qt::ControlModifier);
-        ASSERT_EQ(QApplication::focusWidget(), window->targetSearchEdit);
+        ASSERT_EQ(QApplication::focusWidget(), ui.targetSearchEdit);
         type(targets[static_cast<std::size_t>(record)].name.toLower());
-        QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
-        EXPECT_EQ(accessibleText(window->mapView, QAccessible::Description),
+        QTest::keyClick(ui.targetSearchEdit, Qt::Key_Return);
+        EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description),
                   targets[static_cast<std::size_t>(record)].name);
     }
     expected.targetIndex = unique[0];
     expected.homeBaseIndex = unique[1];
-    tabTo(window->airfieldsOnlyCheck);
+    tabTo(ui.airfieldsOnlyCheck);
     key(Qt::Key_A, Qt::AltModifier);
-    ASSERT_TRUE(window->aircraftPage->isVisible());
+    ASSERT_TRUE(ui.aircraftPage->isVisible());
 
-    EXPECT_EQ(window->choices(), expected);
+    EXPECT_EQ(window->document().choices(), expected);
     key(Qt::Key_M, Qt::AltModifier); // "Make *.msn mission"
     QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/KeyRaid.msn")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -143,19 +143,19 @@ TEST_F(KeyboardTest, BuildsAWholeMissionWithKeysOnly) {
 }
 
 TEST_F(KeyboardTest, TheFocusCellShowsWhatTheRestingPointerShows) {
-    tabTo(window->boardPicture);
+    tabTo(ui.boardPicture);
     for (int row = 0; row < OptionRowCount; ++row) {
         focusBoardCell({true, row});
-        const QString keyText = window->optionCells[static_cast<std::size_t>(row)]->text();
-        const QString keyCaption = window->selectionCaptionLabel->text();
-        const QImage keyPicture = window->boardPicture->picture();
-        window->onBoardPointerMoved(0, 200, 200); // off every cell
+        const QString keyText = ui.optionCells[static_cast<std::size_t>(row)]->text();
+        const QString keyCaption = ui.selectionCaptionLabel->text();
+        const QImage keyPicture = ui.boardPicture->picture();
+        ui.aircraftPage->onBoardPointerMoved(0, 200, 200); // off every cell
         const QPointF centre =
             boardFocusCentre(BoardGeometry::fromSize(BoardWidth, BoardHeight), {true, row});
-        window->onBoardPointerMoved(0, centre.x(), centre.y());
-        EXPECT_EQ(window->optionCells[static_cast<std::size_t>(row)]->text(), keyText);
-        EXPECT_EQ(window->selectionCaptionLabel->text(), keyCaption);
-        EXPECT_EQ(window->boardPicture->picture().cacheKey(), keyPicture.cacheKey()) << row;
+        ui.aircraftPage->onBoardPointerMoved(0, centre.x(), centre.y());
+        EXPECT_EQ(ui.optionCells[static_cast<std::size_t>(row)]->text(), keyText);
+        EXPECT_EQ(ui.selectionCaptionLabel->text(), keyCaption);
+        EXPECT_EQ(ui.boardPicture->picture().cacheKey(), keyPicture.cacheKey()) << row;
     }
 }
 
@@ -169,50 +169,50 @@ int outlinePixels(const QImage& picture) {
 }
 
 TEST_F(KeyboardTest, TheBoardShowsItsFocus) {
-    EXPECT_EQ(outlinePixels(window->boardPicture->grab().toImage()), 0);
-    tabTo(window->boardPicture);
+    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
+    tabTo(ui.boardPicture);
     key(Qt::Key_Down);
-    EXPECT_GT(outlinePixels(window->boardPicture->grab().toImage()), 200);
+    EXPECT_GT(outlinePixels(ui.boardPicture->grab().toImage()), 200);
     key(Qt::Key_Tab);
-    EXPECT_EQ(outlinePixels(window->boardPicture->grab().toImage()), 0);
+    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
 }
 
 TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
-    const QString mine = window->aircraftList()[9];
-    EXPECT_EQ(accessibleText(window->aircraftCells[9], QAccessible::Name),
+    const QString mine = window->document().aircraftNames()[9];
+    EXPECT_EQ(accessibleText(ui.aircraftCells[9], QAccessible::Name),
               QStringLiteral("aircraft cell, ") + mine + QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(window->aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->aircraftList()[0]);
-    EXPECT_EQ(accessibleText(window->optionCells[0], QAccessible::Name),
+    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0]);
+    EXPECT_EQ(accessibleText(ui.optionCells[0], QAccessible::Name),
               QStringLiteral("option row, Number of planes, 4"));
 
     // The names follow the choices, and the board announces its focus cell.
-    tabTo(window->boardPicture);
+    tabTo(ui.boardPicture);
     key(Qt::Key_Return); // aircraft 0 for my aircraft
-    EXPECT_EQ(accessibleText(window->aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->aircraftList()[0] +
+    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
                   QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(window->boardPicture, QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->aircraftList()[0] +
+    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
+              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
                   QStringLiteral(", chosen as my aircraft; selecting My support aircraft"));
     key(Qt::Key_End);
     key(Qt::Key_Return);
-    EXPECT_EQ(accessibleText(window->boardPicture, QAccessible::Name),
+    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
               QStringLiteral("option row, AAA, ") +
-                  selectedCaption(window->choices(), OptionGroupId::AntiAircraft));
-    EXPECT_TRUE(accessibleText(window->boardPicture, QAccessible::Description).contains("Enter"));
+                  selectedCaption(window->document().choices(), OptionGroupId::AntiAircraft));
+    EXPECT_TRUE(accessibleText(ui.boardPicture, QAccessible::Description).contains("Enter"));
 
     const struct {
         QWidget* control;
         QString name;
     } controls[] = {
-        {window->descriptionEdit, "Mission description text"},
-        {window->missionFileNameEdit, "Mission file name"},
-        {window->groundStartCheck, "Groundstart"},
-        {window->nationButtons[0], "German"},
-        {window->mapView, "World map"},
-        {window->pickRoleButtons[0], "My Mission Target"},
-        {window->summaryLabel, "Mission summary"},
+        {ui.descriptionEdit, "Mission description text"},
+        {ui.missionFileNameEdit, "Mission file name"},
+        {ui.groundStartCheck, "Groundstart"},
+        {ui.nationButtons[0], "German"},
+        {ui.mapView, "World map"},
+        {ui.pickRoleButtons[0], "My Mission Target"},
+        {ui.summaryLabel, "Mission summary"},
     };
     for (const auto& c : controls)
         EXPECT_EQ(accessibleText(c.control, QAccessible::Name), c.name);
@@ -222,10 +222,10 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
         ClickLabel* command;
         QString keys;
     } commands[] = {
-        {window->saveCommand, "Alt+M"},         {window->mapPageCommand, "Alt+T"},
-        {window->aircraftPageCommand, "Alt+A"}, {window->flyCommand, "Alt+F"},
-        {window->reportCommand, "Alt+D"},       {window->removeDefaultsCommand, "Alt+R"},
-        {window->exitCommand, "Alt+X"},         {window->newMapCommand, "Alt+N"},
+        {ui.saveCommand, "Alt+M"},         {ui.mapPageCommand, "Alt+T"},
+        {ui.aircraftPageCommand, "Alt+A"}, {ui.flyCommand, "Alt+F"},
+        {ui.reportCommand, "Alt+D"},       {ui.removeDefaultsCommand, "Alt+R"},
+        {ui.exitCommand, "Alt+X"},         {ui.newMapCommand, "Alt+N"},
     };
     for (const auto& c : commands) {
         EXPECT_EQ(accessibleText(c.command, QAccessible::Name), c.command->text());
@@ -235,22 +235,21 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     }
 
     // The map names the target under the pointer.
-    const TargetRecord& target = window->targets()[100];
-    window->onMapPointerMoved(target.x(), target.y());
-    EXPECT_EQ(accessibleText(window->mapView, QAccessible::Description),
-              window->hoverNameLabel->text());
-    EXPECT_FALSE(window->hoverNameLabel->text().isEmpty());
+    const TargetRecord& target = ui.mapPage->targets()[100];
+    ui.mapPage->onMapPointerMoved(target.x(), target.y());
+    EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description), ui.hoverNameLabel->text());
+    EXPECT_FALSE(ui.hoverNameLabel->text().isEmpty());
 }
 
 TEST_F(KeyboardTest, CommandShortcutsActOnlyOnTheShownPage) {
     key(Qt::Key_A, Qt::AltModifier); // "Aircraft Page" is on the hidden map page
-    EXPECT_TRUE(window->aircraftPage->isVisible());
+    EXPECT_TRUE(ui.aircraftPage->isVisible());
     key(Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(window->mapPage->isVisible());
+    EXPECT_TRUE(ui.mapPage->isVisible());
     key(Qt::Key_T, Qt::AltModifier); // "Target Map Page" is now hidden
-    EXPECT_TRUE(window->mapPage->isVisible());
+    EXPECT_TRUE(ui.mapPage->isVisible());
     key(Qt::Key_A, Qt::AltModifier);
-    EXPECT_TRUE(window->aircraftPage->isVisible());
+    EXPECT_TRUE(ui.aircraftPage->isVisible());
 }
 
 // Run again at device pixel ratios 1.5 and 2 (see CMakeLists.txt): the board maps the same logical
@@ -259,20 +258,20 @@ TEST_F(KeyboardTest, HighDpiClicksLandInTheSameCells) {
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     EXPECT_EQ(window->devicePixelRatioF(), ratio);
     EXPECT_EQ(window->size(), QSize(1006, 772)); // logical pixels at every ratio
-    EXPECT_EQ(window->boardPicture->geometry(), QRect(6, 2, 772, 714));
+    EXPECT_EQ(ui.boardPicture->geometry(), QRect(6, 2, 772, 714));
     const BoardGeometry geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
     for (int cell = 0; cell < 32; ++cell) {
         const QPointF centre = boardFocusCentre(geometry, {false, cell});
         const QPoint at(qRound(centre.x() / 15), qRound(centre.y() / 15));
-        QMouseEvent move(QEvent::MouseMove, at, window->boardPicture->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, at, ui.boardPicture->mapToGlobal(at), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->boardPicture, &move);
-        ClickLabel* shown = window->aircraftCells[static_cast<std::size_t>(cell)];
+        QApplication::sendEvent(ui.boardPicture, &move);
+        ClickLabel* shown = ui.aircraftCells[static_cast<std::size_t>(cell)];
         ASSERT_TRUE(shown->isVisible()) << cell;
-        const auto slot = static_cast<std::size_t>(window->boardState().currentSlot);
+        const auto slot = static_cast<std::size_t>(ui.aircraftPage->boardState().currentSlot);
         QTest::mouseClick(shown, Qt::LeftButton);
         if (slot != 0 || cell <= 29) { // my own aircraft is one of the first 30
-            EXPECT_EQ(window->choices().aircraftType[slot], cell) << cell;
+            EXPECT_EQ(window->document().choices().aircraftType[slot], cell) << cell;
         }
     }
     const QImage picture = window->grab().toImage();

@@ -1,61 +1,30 @@
-// `sortie-maker logbook`: the real program, without a display.
+// `sortie-maker logbook`: the real program, without a display (a window could not even start).
 #include "logbook_format.h"
 #include "logbook_store.h"
 #include "qt_print.h"
+#include "support/application.h"
+#include "support/files.h"
+#include "support/sortie_maker.h"
+#include "support/temporary_game.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program in `folder` with no display at all: a window could not even start.
-ProgramRun runProgram(const QString& folder, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(SORTIE_MAKER_PATH), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using testsupport::ProgramRun;
+using testsupport::TemporaryGame;
 
 class LogbookCommand : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "logbook_command_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-    void SetUp() override {
-        game = dir.filePath(QStringLiteral("game"));
-        ASSERT_TRUE(QDir().mkpath(QDir(game).filePath(QStringLiteral("Savedata"))));
-    }
-    QString logbook() const {
-        return QDir(game).filePath(QStringLiteral("Savedata/logbook.sqlite"));
-    }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
+    void SetUp() override { ASSERT_TRUE(gameFolder.made()); }
 
-    QTemporaryDir dir;
-    QString game;
+    QString logbook() const { return gameFolder.savedataFile(QStringLiteral("logbook.sqlite")); }
+
+    TemporaryGame gameFolder{TemporaryGame::Contents::Savedata};
+    const QString game = gameFolder.path();
 };
 
 TEST_F(LogbookCommand, PrintsEveryFlightInTheAskedForm) {
@@ -63,7 +32,7 @@ TEST_F(LogbookCommand, PrintsEveryFlightInTheAskedForm) {
     {
         LogbookOpening opening = LogbookStore::open(logbook());
         ASSERT_TRUE(opening.store);
-        const MissionContext mission{QDir(game).filePath(QStringLiteral("Savedata/Raid.msn")),
+        const MissionContext mission{gameFolder.savedataFile(QStringLiteral("Raid.msn")),
                                      QStringLiteral("Raid, \"dawn\""), QStringLiteral("Bf 110"),
                                      QStringLiteral("Dover"), QStringLiteral("Calais")};
         ASSERT_EQ(opening.store->record(
@@ -74,10 +43,7 @@ TEST_F(LogbookCommand, PrintsEveryFlightInTheAskedForm) {
             QString());
         flights = opening.store->flights();
     }
-    const QByteArray before = [&] {
-        QFile file(logbook());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = testsupport::readFile(logbook());
     struct Case {
         QStringList arguments;
         QString folder; // empty: the game folder
@@ -87,21 +53,21 @@ TEST_F(LogbookCommand, PrintsEveryFlightInTheAskedForm) {
         {{"logbook"}, {}, LogbookFormat::Table},
         {{"logbook", "--csv"}, {}, LogbookFormat::Csv},
         {{"logbook", "--json"}, {}, LogbookFormat::Json},
-        {{"logbook", "--csv", "--game", game}, dir.path(), LogbookFormat::Csv},
+        {{"logbook", "--csv", "--game", game}, gameFolder.outside(), LogbookFormat::Csv},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ProgramRun run = runProgram(c.folder.isEmpty() ? game : c.folder, c.arguments);
+        const ProgramRun run =
+            testsupport::runSortieMaker(c.folder.isEmpty() ? game : c.folder, c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, formatLogbook(flights, c.format));
     }
-    QFile file(logbook());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before) << "printing changes nothing";
+    ASSERT_TRUE(QFile::exists(logbook()));
+    EXPECT_EQ(testsupport::readFile(logbook()), before) << "printing changes nothing";
 }
 
 TEST_F(LogbookCommand, NoLogbookIsAnEmptyOneAndStaysUnwritten) {
-    const ProgramRun run = runProgram(game, {"logbook", "--json"});
+    const ProgramRun run = testsupport::runSortieMaker(game, {"logbook", "--json"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.simplified(), QStringLiteral("[ ]"));
     EXPECT_FALSE(QFile::exists(logbook()));
@@ -126,7 +92,7 @@ TEST_F(LogbookCommand, ProblemsAndUsageErrorsHaveTheirExitStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ProgramRun run = runProgram(game, c.arguments);
+        const ProgramRun run = testsupport::runSortieMaker(game, c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());

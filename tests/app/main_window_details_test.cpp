@@ -52,13 +52,13 @@ protected:
     // Left click on aircraft cell `cell` (shown first by hovering it).
     void chooseAircraft(int cell) {
         moveOverBoard(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
-        ClickLabel* label = window->aircraftCells[static_cast<std::size_t>(cell)];
+        ClickLabel* label = ui.aircraftCells[static_cast<std::size_t>(cell)];
         ASSERT_TRUE(label->isVisible()) << cell;
         QTest::mouseClick(label, Qt::LeftButton);
     }
     [[nodiscard]] int checkedNation() const {
         for (int n = 0; n < 3; ++n)
-            if (window->nationButtons[static_cast<std::size_t>(n)]->isChecked())
+            if (ui.nationButtons[static_cast<std::size_t>(n)]->isChecked())
                 return n;
         return -1;
     }
@@ -95,7 +95,8 @@ TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) 
     MainWindow window(game.path());
     window.start();
     // What the view shows: the circles are drawn over the picture when the view paints.
-    const QImage shown = window.mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        WindowControls(window).mapView->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(MapViewWidthPx, MapViewHeightPx));
     EXPECT_EQ(shown.pixel(10, 10), mapColour);
     const QRgb background = rgbFromBgr(MapBackgroundColour);
@@ -115,10 +116,10 @@ TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) 
 }
 
 TEST_F(MainWindowDetails, TheNationChangesOnlyWhenMyAircraftChanges) {
-    ASSERT_EQ(window->choices().aircraftType[0], 9);
+    ASSERT_EQ(window->document().choices().aircraftType[0], 9);
     ASSERT_EQ(checkedNation(), 1);
-    window->nationButtons[0]->click(); // German, by hand
-    chooseAircraft(9);                 // the same aircraft again
+    ui.nationButtons[0]->click(); // German, by hand
+    chooseAircraft(9);            // the same aircraft again
     EXPECT_EQ(checkedNation(), 0);
     for (int slot = 1; slot < 4; ++slot)
         chooseAircraft(3); // slots 1-3 never change it
@@ -128,31 +129,31 @@ TEST_F(MainWindowDetails, TheNationChangesOnlyWhenMyAircraftChanges) {
 }
 
 TEST_F(MainWindowDetails, SavingKeepsTheCommandsCaption) {
-    window->missionFileNameEdit->setText(QStringLiteral("CaptionKept"));
-    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ui.missionFileNameEdit->setText(QStringLiteral("CaptionKept"));
+    QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
     ASSERT_TRUE(
         QFile::exists(QDir(game->path()).filePath(QStringLiteral("Savedata/CaptionKept.msn"))));
-    EXPECT_EQ(window->saveCommand->text(), QStringLiteral("Make *.msn mission"));
-    EXPECT_TRUE(window->saveCommand->toolTip().contains(QStringLiteral("CaptionKept.msn")));
+    EXPECT_EQ(ui.saveCommand->text(), QStringLiteral("Make *.msn mission"));
+    EXPECT_TRUE(ui.saveCommand->toolTip().contains(QStringLiteral("CaptionKept.msn")));
 }
 
 TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
-    ClickLabel* caption = window->fileNameLabel;
+    ClickLabel* caption = ui.fileNameLabel;
     const QImage before = caption->grab().toImage();
     const QRect geometry = caption->geometry();
     const QFont font = caption->font();
     EXPECT_LE(caption->sizeHint().width(), caption->width()) << "the caption fits its label";
 
-    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
     ASSERT_TRUE(caption->text().contains(QStringLiteral("THE RESULTS OF THE LAST MISSION")));
 
     // Hovering the board outside the report still shows the cells there.
     moveOverBoard(1200, 10000);
-    ClickLabel* bottomLeft = window->aircraftCells[28];
+    ClickLabel* bottomLeft = ui.aircraftCells[28];
     EXPECT_TRUE(bottomLeft->isVisible());
     EXPECT_FALSE(caption->geometry().intersects(bottomLeft->geometry()));
     moveOverBoard(10400, 10500); // the anti-aircraft row, right of the report
-    EXPECT_TRUE(window->optionCells[10]->isVisible());
+    EXPECT_TRUE(ui.optionCells[10]->isVisible());
 
     QTest::mouseClick(caption, Qt::LeftButton);
     EXPECT_EQ(caption->text(), QStringLiteral("MSN file filename"));
@@ -166,10 +167,10 @@ TEST_F(MainWindowDetails, TheNationButtonsSitInsideTheirFrame) {
     const int tops[] = {120, 405, 690};
     for (std::size_t n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
-        const QRadioButton* button = window->nationButtons[n];
+        const QRadioButton* button = ui.nationButtons[n];
         EXPECT_EQ(button->geometry().top(), twips(tops[n]));
         EXPECT_EQ(button->geometry().height(), twips(195));
-        EXPECT_TRUE(window->nationBox->rect().contains(button->geometry()));
+        EXPECT_TRUE(ui.nationBox->rect().contains(button->geometry()));
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();

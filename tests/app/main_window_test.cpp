@@ -32,10 +32,10 @@ protected:
     std::vector<int> shownCells() const {
         std::vector<int> shown;
         for (int i = 0; i < 32; ++i)
-            if (window->aircraftCells[static_cast<std::size_t>(i)]->isVisible())
+            if (ui.aircraftCells[static_cast<std::size_t>(i)]->isVisible())
                 shown.push_back(i);
         for (int k = 0; k < 11; ++k)
-            if (window->optionCells[static_cast<std::size_t>(k)]->isVisible())
+            if (ui.optionCells[static_cast<std::size_t>(k)]->isVisible())
                 shown.push_back(100 + k);
         return shown;
     }
@@ -45,31 +45,32 @@ constexpr double W = 11580, H = 10710;
 
 TEST_F(MainWindowTest, StartsOnTheAircraftPageWithTheDefaultRecord) {
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->aircraftPage->isVisible());
-    EXPECT_FALSE(window->mapPage->isVisible());
+    EXPECT_TRUE(ui.aircraftPage->isVisible());
+    EXPECT_FALSE(ui.mapPage->isVisible());
     EXPECT_TRUE(window->splash() == nullptr || !window->splash()->isVisible());
     EXPECT_TRUE(shownCells().empty());
     EXPECT_EQ(window->windowTitle(),
               QStringLiteral("QEX") + QString(85, ' ') + QStringLiteral("Qex Sortie Maker"));
     EXPECT_EQ(window->size(), QSize(1006, 772));
-    EXPECT_TRUE(window->nationButtons[1]->isChecked()); // aircraft 9 is British
-    const MissionRecord& r = window->record();
+    EXPECT_TRUE(ui.nationButtons[1]->isChecked()); // aircraft 9 is British
+    const MissionRecord& r = window->document().record();
     EXPECT_EQ(r.at(5), 101);
     EXPECT_EQ(r.at(10), 128);
     EXPECT_EQ(r.at(289), 127);
     EXPECT_EQ(r.at(301), 95);
     EXPECT_EQ(r.at(357), 9);
-    EXPECT_TRUE(window->summary().startsWith(QStringLiteral("My aircraft: ") +
-                                             window->aircraftList()[9] + QLatin1Char('\r')));
+    EXPECT_TRUE(window->document().summary().startsWith(QStringLiteral("My aircraft: ") +
+                                                        window->document().aircraftNames()[9] +
+                                                        QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, HoverEdgesOfTheBoard) {
     moveOverBoard(2400, 1400);
     EXPECT_EQ(shownCells(), std::vector<int>{5});
-    EXPECT_EQ(window->aircraftCells[5]->text(), window->aircraftList()[5]);
-    EXPECT_EQ(window->selectionCaptionLabel->text(), QStringLiteral("My Aircraft"));
+    EXPECT_EQ(ui.aircraftCells[5]->text(), window->document().aircraftNames()[5]);
+    EXPECT_EQ(ui.selectionCaptionLabel->text(), QStringLiteral("My Aircraft"));
 
-    window->onBoardPointerMoved(0, W - 5, 1400); // the right-edge strip changes nothing
+    ui.aircraftPage->onBoardPointerMoved(0, W - 5, 1400); // the right-edge strip changes nothing
     EXPECT_EQ(shownCells(), std::vector<int>{5});
 
     struct Case {
@@ -78,183 +79,184 @@ TEST_F(MainWindowTest, HoverEdgesOfTheBoard) {
     for (const Case c :
          {Case{W - 100, 1400}, Case{199, 1400}, Case{2400, 199}, Case{2400, H - 199}}) {
         moveOverBoard(2400, 1400);
-        window->onBoardPointerMoved(0, c.x, c.y);
+        ui.aircraftPage->onBoardPointerMoved(0, c.x, c.y);
         EXPECT_TRUE(shownCells().empty()) << c.x << ", " << c.y;
     }
 
     moveOverBoard(9300, 10500);
     EXPECT_EQ(shownCells(), std::vector<int>{110});
-    EXPECT_TRUE(window->optionCells[10]->text().startsWith(QStringLiteral("AAA\nRandom")));
-    EXPECT_EQ(window->boardState().optionRow, 10);
-    EXPECT_FALSE(window->selectionCaptionLabel->isVisible());
+    EXPECT_TRUE(ui.optionCells[10]->text().startsWith(QStringLiteral("AAA\nRandom")));
+    EXPECT_EQ(ui.aircraftPage->boardState().optionRow, 10);
+    EXPECT_FALSE(ui.selectionCaptionLabel->isVisible());
 }
 
 TEST_F(MainWindowTest, ClicksStepTheOptionRows) {
     // Before any hover the remembered row is the number of planes.
-    QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
-    EXPECT_EQ(window->choices().aircraftCount, 5);
-    EXPECT_EQ(window->record().at(293), 5);
+    QTest::mouseClick(ui.boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->document().choices().aircraftCount, 5);
+    EXPECT_EQ(window->document().record().at(293), 5);
 
     for (int i = 0; i < 7; ++i)
-        QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
-    EXPECT_EQ(window->choices().aircraftCount, 12);
-    QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, at(200, 9000));
-    EXPECT_EQ(window->choices().aircraftCount, 1);
-    QTest::mouseClick(window->boardPicture, Qt::RightButton, {}, at(200, 9000));
-    EXPECT_EQ(window->choices().aircraftCount, 12);
+        QTest::mouseClick(ui.boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->document().choices().aircraftCount, 12);
+    QTest::mouseClick(ui.boardPicture, Qt::LeftButton, {}, at(200, 9000));
+    EXPECT_EQ(window->document().choices().aircraftCount, 1);
+    QTest::mouseClick(ui.boardPicture, Qt::RightButton, {}, at(200, 9000));
+    EXPECT_EQ(window->document().choices().aircraftCount, 12);
 
     // The weather row, clicked on its shown cell.
     moveOverBoard(10000, 973 * 3 + 400);
-    ClickLabel* weather = window->optionCells[3];
+    ClickLabel* weather = ui.optionCells[3];
     ASSERT_TRUE(weather->isVisible());
     const QStringList captions = {"Clear", "Broken clouds", "Heavy cloud", "Overcast", "Random"};
     for (int i = 0; i < captions.size(); ++i) {
         QTest::mouseClick(weather, Qt::LeftButton);
         EXPECT_EQ(weather->text(), QStringLiteral("Weather\n") + captions[i]);
-        EXPECT_EQ(window->record().at(281), (i + 1) % 5);
+        EXPECT_EQ(window->document().record().at(281), (i + 1) % 5);
     }
 }
 
 TEST_F(MainWindowTest, AircraftCellsFillTheSlots) {
     const auto leftClickCell = [&](int cell) {
         moveOverBoard(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
-        ClickLabel* label = window->aircraftCells[static_cast<std::size_t>(cell)];
+        ClickLabel* label = ui.aircraftCells[static_cast<std::size_t>(cell)];
         ASSERT_TRUE(label->isVisible()) << cell;
         QTest::mouseClick(label, Qt::LeftButton);
     };
     for (int cell : {3, 20, 25, 8})
         leftClickCell(cell);
-    EXPECT_EQ(window->choices().aircraftType, (std::array<int, 4>{3, 20, 25, 8}));
-    EXPECT_TRUE(window->nationButtons[2]->isChecked()); // US
-    EXPECT_EQ(window->boardState().currentSlot, 0);
-    EXPECT_EQ(window->record().at(357), 3);
-    EXPECT_EQ(window->record().at(305), 20);
+    EXPECT_EQ(window->document().choices().aircraftType, (std::array<int, 4>{3, 20, 25, 8}));
+    EXPECT_TRUE(ui.nationButtons[2]->isChecked()); // US
+    EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, 0);
+    EXPECT_EQ(window->document().record().at(357), 3);
+    EXPECT_EQ(window->document().record().at(305), 20);
 
     leftClickCell(31); // refused for my aircraft, but the slot moves on
-    EXPECT_EQ(window->choices().aircraftType[0], 3);
-    EXPECT_EQ(window->boardState().currentSlot, 1);
+    EXPECT_EQ(window->document().choices().aircraftType[0], 3);
+    EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, 1);
     moveOverBoard(1200, 600);
-    QTest::mouseClick(window->aircraftCells[0], Qt::RightButton); // slot 1 -> 2, no assignment
-    EXPECT_EQ(window->choices().aircraftType[1], 20);
+    QTest::mouseClick(ui.aircraftCells[0], Qt::RightButton); // slot 1 -> 2, no assignment
+    EXPECT_EQ(window->document().choices().aircraftType[1], 20);
     leftClickCell(31);
-    EXPECT_EQ(window->choices().aircraftType[2], 31);
-    EXPECT_EQ(window->record().at(321), 255);
+    EXPECT_EQ(window->document().choices().aircraftType[2], 31);
+    EXPECT_EQ(window->document().record().at(321), 255);
 }
 
 TEST_F(MainWindowTest, RightClicksAdvanceWithoutRecomputing) {
     moveOverBoard(1200, 600);
-    window->groundStartCheck->blockSignals(true); // a change the record does not know of yet
-    window->groundStartCheck->setChecked(true);
-    window->groundStartCheck->blockSignals(false);
+    ui.groundStartCheck->blockSignals(true); // a change the record does not know of yet
+    ui.groundStartCheck->setChecked(true);
+    ui.groundStartCheck->blockSignals(false);
     for (int i = 1; i <= 4; ++i) {
-        QTest::mouseClick(window->aircraftCells[0], Qt::RightButton);
-        EXPECT_EQ(window->boardState().currentSlot, i % 4);
-        EXPECT_EQ(window->record().at(10), 128) << "recomputed on a right click";
+        QTest::mouseClick(ui.aircraftCells[0], Qt::RightButton);
+        EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, i % 4);
+        EXPECT_EQ(window->document().record().at(10), 128) << "recomputed on a right click";
     }
 }
 
 TEST_F(MainWindowTest, MiddleButtonRevealsAllCells) {
     moveOverBoard(1200, 600);
-    QTest::mousePress(window->aircraftCells[0], Qt::MiddleButton);
+    QTest::mousePress(ui.aircraftCells[0], Qt::MiddleButton);
     EXPECT_EQ(shownCells().size(), 32u);
-    EXPECT_TRUE(window->aircraftCells[9]->text().contains(QStringLiteral("My plane")));
-    QTest::mouseRelease(window->aircraftCells[0], Qt::MiddleButton);
+    EXPECT_TRUE(ui.aircraftCells[9]->text().contains(QStringLiteral("My plane")));
+    QTest::mouseRelease(ui.aircraftCells[0], Qt::MiddleButton);
     EXPECT_TRUE(shownCells().empty());
 }
 
 TEST_F(MainWindowTest, GroundstartDescriptionAndSaving) {
-    window->groundStartCheck->click();
-    EXPECT_EQ(window->record().at(10), 0);
-    EXPECT_TRUE(window->summary().endsWith(QStringLiteral("Ground start\r")));
+    ui.groundStartCheck->click();
+    EXPECT_EQ(window->document().record().at(10), 0);
+    EXPECT_TRUE(window->document().summary().endsWith(QStringLiteral("Ground start\r")));
 
-    window->descriptionEdit->selectAll();
-    QTest::keyClicks(window->descriptionEdit, QStringLiteral("Raid "));
-    window->descriptionEdit->insert(QStringLiteral("€"));
-    EXPECT_EQ(window->record().at(13), 'R');
-    EXPECT_EQ(window->record().at(18), 0x80); // the euro sign in the game's code page
-    window->descriptionEdit->insert(QString(QChar(0x4E2D))); // not in the code page: refused
-    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("Raid €"));
+    ui.descriptionEdit->selectAll();
+    QTest::keyClicks(ui.descriptionEdit, QStringLiteral("Raid "));
+    ui.descriptionEdit->insert(QStringLiteral("€"));
+    EXPECT_EQ(window->document().record().at(13), 'R');
+    EXPECT_EQ(window->document().record().at(18), 0x80); // the euro sign in the game's code page
+    ui.descriptionEdit->insert(QString(QChar(0x4E2D)));  // not in the code page: refused
+    EXPECT_EQ(ui.descriptionEdit->text(), QStringLiteral("Raid €"));
 
-    window->missionFileNameEdit->selectAll();
-    QTest::keyClicks(window->missionFileNameEdit, QStringLiteral("WindowSave"));
-    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ui.missionFileNameEdit->selectAll();
+    QTest::keyClicks(ui.missionFileNameEdit, QStringLiteral("WindowSave"));
+    QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
     QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/WindowSave.msn")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), window->record().toBytes());
+    EXPECT_EQ(file.readAll(), missionBytes(window->document().choices()));
 }
 
 TEST_F(MainWindowTest, SaveFailureKeepsEveryChoice) {
     QSignalSpy failures(window.get(), &MainWindow::failureShown);
-    window->missionFileNameEdit->setText(QStringLiteral("../escape"));
-    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ui.missionFileNameEdit->setText(QStringLiteral("../escape"));
+    QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
     ASSERT_EQ(failures.count(), 1);
     EXPECT_FALSE(QFile::exists(QDir(game->path()).filePath(QStringLiteral("escape.msn"))));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->choices().fileName, QStringLiteral("../escape"));
+    EXPECT_EQ(window->document().choices().fileName, QStringLiteral("../escape"));
 }
 
 TEST_F(MainWindowTest, MapHoverAndPicking) {
-    QTest::mouseClick(window->mapPageCommand, Qt::LeftButton);
-    EXPECT_TRUE(window->mapPage->isVisible());
-    const TargetTable& targets = window->targets();
+    QTest::mouseClick(ui.mapPageCommand, Qt::LeftButton);
+    EXPECT_TRUE(ui.mapPage->isVisible());
+    const TargetTable& targets = ui.mapPage->targets();
     ASSERT_GT(targets.size(), 128u);
 
     // Point at targets until one names an airfield.
     int airfield = -1;
     for (const TargetRecord& t : targets) {
-        window->onMapPointerMoved(t.x(), t.y());
-        if (window->airbaseLabel->text() == QStringLiteral("Valid Airbase")) {
-            airfield = window->hoveredTarget();
+        ui.mapPage->onMapPointerMoved(t.x(), t.y());
+        if (ui.airbaseLabel->text() == QStringLiteral("Valid Airbase")) {
+            airfield = ui.mapPage->hoveredTarget();
             break;
         }
     }
     ASSERT_GE(airfield, 0);
     const QString name = targets[static_cast<std::size_t>(airfield)].name;
-    EXPECT_EQ(window->hoverNameLabel->text(), name + QStringLiteral(" (Airfield)"));
-    EXPECT_EQ(window->mapHoverLabel->text(), window->hoverNameLabel->text());
+    EXPECT_EQ(ui.hoverNameLabel->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_EQ(ui.mapHoverLabel->text(), ui.hoverNameLabel->text());
 
     // Off every target: the names go, "Valid Airbase" stays, and a click still takes the
     // target named last.
-    window->onMapPointerMoved(MapLeft + 1, MapTop + 1);
-    EXPECT_TRUE(window->hoverNameLabel->text().isEmpty());
-    EXPECT_TRUE(window->mapHoverLabel->text().isEmpty());
-    EXPECT_EQ(window->airbaseLabel->text(), QStringLiteral("Valid Airbase"));
+    ui.mapPage->onMapPointerMoved(MapLeft + 1, MapTop + 1);
+    EXPECT_TRUE(ui.hoverNameLabel->text().isEmpty());
+    EXPECT_TRUE(ui.mapHoverLabel->text().isEmpty());
+    EXPECT_EQ(ui.airbaseLabel->text(), QStringLiteral("Valid Airbase"));
 
-    window->pickRoleButtons[0]->click(); // "My Mission Target"
-    window->onMapClicked();
-    EXPECT_EQ(window->choices().targetIndex, airfield);
-    EXPECT_EQ(window->pickedNameLabels[0]->text(), name);
-    EXPECT_TRUE(window->pickRoleButtons[1]->isChecked());
-    window->onMapClicked();
-    EXPECT_EQ(window->choices().homeBaseIndex, airfield);
-    EXPECT_EQ(window->pickedNameLabels[1]->text(), name + QStringLiteral(" (Airfield)"));
-    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
-    EXPECT_EQ(window->record().at(289), airfield % 256);
-    EXPECT_EQ(window->record().at(290), airfield / 256);
-    EXPECT_EQ(window->record().at(301), airfield % 256);
-    EXPECT_EQ(window->record().at(302), airfield / 256);
-    EXPECT_TRUE(window->summary().contains(QStringLiteral("My home base: ") + name +
-                                           QStringLiteral(" (Airfield)\r")));
+    ui.pickRoleButtons[0]->click(); // "My Mission Target"
+    ui.mapPage->onMapClicked();
+    EXPECT_EQ(window->document().choices().targetIndex, airfield);
+    EXPECT_EQ(ui.pickedNameLabels[0]->text(), name);
+    EXPECT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    ui.mapPage->onMapClicked();
+    EXPECT_EQ(window->document().choices().homeBaseIndex, airfield);
+    EXPECT_EQ(ui.pickedNameLabels[1]->text(), name + QStringLiteral(" (Airfield)"));
+    EXPECT_TRUE(ui.pickRoleButtons[0]->isChecked());
+    EXPECT_EQ(window->document().record().at(289), airfield % 256);
+    EXPECT_EQ(window->document().record().at(290), airfield / 256);
+    EXPECT_EQ(window->document().record().at(301), airfield % 256);
+    EXPECT_EQ(window->document().record().at(302), airfield / 256);
+    EXPECT_TRUE(window->document().summary().contains(QStringLiteral("My home base: ") + name +
+                                                      QStringLiteral(" (Airfield)\r")));
 }
 
 TEST_F(MainWindowTest, ReportReplacesTheLabelAndHidesTheCells) {
     moveOverBoard(2400, 1400);
-    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
-    EXPECT_TRUE(window->report().startsWith(QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+    EXPECT_TRUE(ui.aircraftPage->report().startsWith(
+        QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
     EXPECT_TRUE(shownCells().empty());
-    QTest::mouseClick(window->reportCommand, Qt::LeftButton);
-    EXPECT_EQ(window->report().count(QStringLiteral("THE RESULTS")), 1);
-    QTest::mouseClick(window->fileNameLabel,
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+    EXPECT_EQ(ui.aircraftPage->report().count(QStringLiteral("THE RESULTS")), 1);
+    QTest::mouseClick(ui.fileNameLabel,
                       Qt::LeftButton); // clicked away: the file name's label again
-    EXPECT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
 }
 
 TEST_F(MainWindowTest, MissingPictureShowsTheFallback) {
     QImage vorPic(QDir(game->path()).filePath(QStringLiteral("QEX/VorPic")));
     ASSERT_FALSE(vorPic.isNull());
-    window->showPicture(QStringLiteral("no-such-picture.jpg"));
-    EXPECT_EQ(window->boardPicture->picture().size(), vorPic.size());
-    EXPECT_EQ(window->boardPicture->picture().pixel(320, 240), vorPic.pixel(320, 240));
+    ui.aircraftPage->showPicture(QStringLiteral("no-such-picture.jpg"));
+    EXPECT_EQ(ui.boardPicture->picture().size(), vorPic.size());
+    EXPECT_EQ(ui.boardPicture->picture().pixel(320, 240), vorPic.pixel(320, 240));
 }
 
 } // namespace

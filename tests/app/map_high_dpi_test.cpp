@@ -3,10 +3,11 @@
 #include "demo_game.h"
 #include "main_window.h"
 #include "map_view.h"
+#include "support/application.h"
+#include "support/temporary_game.h"
 #include "terrain_view.h"
+#include "window_controls.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +22,12 @@ qint64 differingPixels(const QImage& a, const QImage& b) {
 }
 
 TEST(MapHighDpi, ZoomedTerrainIsDrawnAtDevicePixels) {
-    QTemporaryDir game;
-    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    const testsupport::TemporaryGame game;
+    ASSERT_TRUE(game.made());
     MainWindow window(game.path());
     window.start();
     window.showMapPage();
-    MapView* view = window.mapView;
+    MapView* view = WindowControls(window).mapView;
     ASSERT_EQ(view->devicePixelRatioF(), 2.0);
 
     // A quarter of the world, over the hills of the continent.
@@ -53,10 +54,8 @@ TEST(MapHighDpi, ZoomedTerrainIsDrawnAtDevicePixels) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", "2"); // read once, when the application starts
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    testsupport::ensureApplication();
     return RUN_ALL_TESTS();
 }

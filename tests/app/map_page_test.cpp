@@ -30,11 +30,11 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         window->showMapPage();
-        view = window->mapView;
+        view = ui.mapView;
     }
 
     [[nodiscard]] QPointF pixelOf(int record) const {
-        const TargetRecord& t = window->targets()[static_cast<std::size_t>(record)];
+        const TargetRecord& t = ui.mapPage->targets()[static_cast<std::size_t>(record)];
         return view->toWidget(QPointF(t.x(), t.y()));
     }
     void wheel(QPointF at, int notches) {
@@ -62,7 +62,7 @@ protected:
     }
     // The saved mission file's bytes.
     QByteArray saveMission(const QString& name) {
-        window->missionFileNameEdit->setText(name);
+        ui.missionFileNameEdit->setText(name);
         window->saveMission();
         QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/%1.msn").arg(name)));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -82,11 +82,11 @@ TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMa
     QImage specified = decodeWorldMapCache(cache.readAll());
     {
         QPainter painter(&specified);
-        drawTargets(painter, window->targets());
+        drawTargets(painter, ui.mapPage->targets());
     }
     const QImage atStart = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(atStart, specified);
-    const TargetTable& targets = window->targets();
+    const TargetTable& targets = ui.mapPage->targets();
     // A target that a later one covers at the whole world, but not at 8x.
     int hidden = -1;
     for (std::size_t r = 0; r < targets.size() && hidden < 0; ++r) {
@@ -98,31 +98,31 @@ TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMa
     ASSERT_GE(hidden, 0) << "the demo game has no crowded spot";
     const QPointF spot = pixelOf(hidden);
     move(spot);
-    EXPECT_NE(window->hoveredTarget(), hidden);
+    EXPECT_NE(ui.mapPage->hoveredTarget(), hidden);
 
     wheel(spot, 6); // six notches: 8x around the pointer
     EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
     const QPointF zoomedSpot = pixelOf(hidden);
     move(zoomedSpot);
-    EXPECT_EQ(window->hoveredTarget(), hidden);
-    EXPECT_TRUE(window->hoverNameLabel->text().startsWith(targets[std::size_t(hidden)].name));
+    EXPECT_EQ(ui.mapPage->hoveredTarget(), hidden);
+    EXPECT_TRUE(ui.hoverNameLabel->text().startsWith(targets[std::size_t(hidden)].name));
     // The label follows the pointer: right of it and above, at the same distance as at 1x.
-    EXPECT_NEAR(window->mapHoverLabel->x() - zoomedSpot.x(), 12.4, 1.0);
+    EXPECT_NEAR(ui.mapHoverLabel->x() - zoomedSpot.x(), 12.4, 1.0);
 
-    ASSERT_TRUE(window->pickRoleButtons[1]->isChecked()); // "My Home Base"
+    ASSERT_TRUE(ui.pickRoleButtons[1]->isChecked()); // "My Home Base"
     QTest::mouseClick(view, Qt::LeftButton, {}, zoomedSpot.toPoint());
-    EXPECT_EQ(window->choices().homeBaseIndex, hidden);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, hidden);
     EXPECT_EQ(recordAt(saveMission(QStringLiteral("Zoomed")), 301), hidden);
 
     // A left drag pans and picks nothing; so does a middle drag; keys zoom and pan.
     const double left = view->viewport().visibleWorld().left();
-    const MissionChoices before = window->choices();
+    const MissionChoices before = window->document().choices();
     drag(QPointF(500, 300), QPointF(560, 300), Qt::LeftButton);
     EXPECT_LT(view->viewport().visibleWorld().left(), left);
     drag(QPointF(500, 300), QPointF(500, 240), Qt::MiddleButton);
-    EXPECT_EQ(window->choices().targetIndex, before.targetIndex);
-    EXPECT_EQ(window->choices().homeBaseIndex, before.homeBaseIndex);
-    EXPECT_TRUE(window->pickRoleButtons[0]->isChecked());
+    EXPECT_EQ(window->document().choices().targetIndex, before.targetIndex);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, before.homeBaseIndex);
+    EXPECT_TRUE(ui.pickRoleButtons[0]->isChecked());
 
     QTest::keyClick(view, Qt::Key_Plus);
     EXPECT_NEAR(view->viewport().zoom(), 8.0 * std::sqrt(2.0), 1e-9);
@@ -139,7 +139,7 @@ TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMa
     EXPECT_TRUE(view->viewport().isWholeWorld());
     EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_RGB32), specified);
     move(spot);
-    EXPECT_NE(window->hoveredTarget(), hidden);
+    EXPECT_NE(ui.mapPage->hoveredTarget(), hidden);
 
     // Zooming out with the wheel stops at the whole world; "0" resets as well.
     wheel(spot, 3);
@@ -151,7 +151,7 @@ TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMa
 }
 
 TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
-    const TargetTable& targets = window->targets();
+    const TargetTable& targets = ui.mapPage->targets();
     // Names found by their own lower-case text alone.
     std::vector<int> unique;
     for (std::size_t r = 0; r < targets.size() && unique.size() < 2; ++r) {
@@ -165,27 +165,27 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(window->focusWidget(), window->targetSearchEdit);
-    QTest::keyClicks(window->targetSearchEdit, targets[std::size_t(unique[0])].name.toLower());
-    QTest::keyClick(window->targetSearchEdit, Qt::Key_Return);
-    EXPECT_EQ(window->choices().homeBaseIndex, unique[0]);
-    EXPECT_EQ(window->pickedNameLabels[1]->text(),
+    EXPECT_EQ(window->focusWidget(), ui.targetSearchEdit);
+    QTest::keyClicks(ui.targetSearchEdit, targets[std::size_t(unique[0])].name.toLower());
+    QTest::keyClick(ui.targetSearchEdit, Qt::Key_Return);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, unique[0]);
+    EXPECT_EQ(ui.pickedNameLabels[1]->text(),
               targets[std::size_t(unique[0])].name + QStringLiteral(" (Airfield)"));
     EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
     EXPECT_TRUE(view->rect().contains(pixelOf(unique[0]).toPoint()));
     EXPECT_EQ(view->marks().found, unique[0]);
 
     // The second from the list of matches: Return there picks once.
-    window->targetSearchEdit->clear();
-    QTest::keyClicks(window->targetSearchEdit, targets[std::size_t(unique[1])].name.toUpper());
-    QWidget* matches = window->targetSearchEdit->completer()->popup();
+    ui.targetSearchEdit->clear();
+    QTest::keyClicks(ui.targetSearchEdit, targets[std::size_t(unique[1])].name.toUpper());
+    QWidget* matches = ui.targetSearchEdit->completer()->popup();
     ASSERT_TRUE(matches->isVisible());
     QTest::keyClick(matches, Qt::Key_Down);
     QTest::keyClick(matches, Qt::Key_Return);
-    EXPECT_TRUE(window->pickRoleButtons[1]->isChecked());
-    EXPECT_EQ(window->choices().homeBaseIndex, unique[0]);
-    EXPECT_EQ(window->choices().targetIndex, unique[1]);
-    EXPECT_EQ(window->pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
+    EXPECT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    EXPECT_EQ(window->document().choices().homeBaseIndex, unique[0]);
+    EXPECT_EQ(window->document().choices().targetIndex, unique[1]);
+    EXPECT_EQ(ui.pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
 
     const QByteArray bytes = saveMission(QStringLiteral("Found"));
     ASSERT_EQ(bytes.size(), 400);
@@ -198,34 +198,34 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     const auto bearing =
         bearingDegrees(QPointF(base.x(), base.y()), QPointF(target.x(), target.y()));
     ASSERT_TRUE(bearing.has_value());
-    EXPECT_EQ(window->bearingLabel->text(),
+    EXPECT_EQ(ui.bearingLabel->text(),
               QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing));
 }
 
 TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
-    const TargetTable& targets = window->targets();
+    const TargetTable& targets = ui.mapPage->targets();
     // A target that is named at its own position but is no airfield.
     int other = -1;
     for (std::size_t r = 0; r < targets.size() && other < 0; ++r) {
-        window->onMapPointerMoved(targets[r].x(), targets[r].y());
-        if (window->hoveredTarget() == int(r) &&
-            !window->hoverNameLabel->text().endsWith(QStringLiteral(" (Airfield)")))
+        ui.mapPage->onMapPointerMoved(targets[r].x(), targets[r].y());
+        if (ui.mapPage->hoveredTarget() == int(r) &&
+            !ui.hoverNameLabel->text().endsWith(QStringLiteral(" (Airfield)")))
             other = int(r);
     }
     ASSERT_GE(other, 0);
-    ASSERT_TRUE(window->pickRoleButtons[1]->isChecked());
-    window->airfieldsOnlyCheck->click();
+    ASSERT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    ui.airfieldsOnlyCheck->click();
     view->centreOn(QPointF(targets[std::size_t(other)].x(), targets[std::size_t(other)].y()), 16);
     move(pixelOf(other));
-    EXPECT_NE(window->hoverNameLabel->text(), targets[std::size_t(other)].name);
+    EXPECT_NE(ui.hoverNameLabel->text(), targets[std::size_t(other)].name);
 
     // For the mission target every target counts again.
-    window->pickRoleButtons[0]->click();
+    ui.pickRoleButtons[0]->click();
     move(pixelOf(other));
-    EXPECT_EQ(window->hoverNameLabel->text(), targets[std::size_t(other)].name);
+    EXPECT_EQ(ui.hoverNameLabel->text(), targets[std::size_t(other)].name);
 
     QTest::keyClick(view, Qt::Key_Home);
-    EXPECT_FALSE(window->airfieldsOnlyCheck->isChecked());
+    EXPECT_FALSE(ui.airfieldsOnlyCheck->isChecked());
 }
 
 // With the cached map present the terrain is read when first zooming in; when it cannot be
@@ -242,13 +242,13 @@ TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
     QSignalSpy failures(&window, &MainWindow::failureShown);
     for (int notch = 0; notch < 3; ++notch) {
         const QPointF at(400, 300);
-        QWheelEvent event(at, window.mapView->mapToGlobal(at), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(window.mapView, &event);
+        QWheelEvent event(at, WindowControls(window).mapView->mapToGlobal(at), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(WindowControls(window).mapView, &event);
     }
     ASSERT_EQ(failures.count(), 1);
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("eaw.tm")));
-    EXPECT_TRUE(window.mapView->viewport().isWholeWorld());
+    EXPECT_TRUE(WindowControls(window).mapView->viewport().isWholeWorld());
 }
 
 } // namespace

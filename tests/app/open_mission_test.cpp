@@ -41,7 +41,7 @@ protected:
         return savedata(name);
     }
     QString targetName(int record) const {
-        return window->targets()[static_cast<std::size_t>(record)].name;
+        return ui.mapPage->targets()[static_cast<std::size_t>(record)].name;
     }
 
     // Everything the user sees of the choices.
@@ -55,16 +55,12 @@ protected:
     Shown shown() const {
         int nation = -1;
         for (int n = 0; n < 3; ++n)
-            if (window->nationButtons[static_cast<std::size_t>(n)]->isChecked())
+            if (ui.nationButtons[static_cast<std::size_t>(n)]->isChecked())
                 nation = n;
-        return {window->choices(),
-                window->summary(),
-                window->pickedNameLabels[0]->text(),
-                window->pickedNameLabels[1]->text(),
-                window->descriptionEdit->text(),
-                window->missionFileNameEdit->text(),
-                window->groundStartCheck->isChecked(),
-                nation};
+        return {window->document().choices(),     window->document().summary(),
+                ui.pickedNameLabels[0]->text(),   ui.pickedNameLabels[1]->text(),
+                ui.descriptionEdit->text(),       ui.missionFileNameEdit->text(),
+                ui.groundStartCheck->isChecked(), nation};
     }
 };
 
@@ -91,7 +87,7 @@ TEST_F(OpenMission, EveryChoiceIsRestored) {
 
     ASSERT_TRUE(window->openMissionFile(path));
     choices.fileName = QStringLiteral("Dusk Sweep");
-    const QStringList& aircraft = window->aircraftList();
+    const QStringList& aircraft = window->document().aircraftNames();
     const QString summary = missionSummary(
         choices, {{aircraft[3], aircraft[NoneAircraft], aircraft[25], aircraft[RandomAircraft]},
                   targetName(200),
@@ -99,8 +95,8 @@ TEST_F(OpenMission, EveryChoiceIsRestored) {
     EXPECT_EQ(shown(), (Shown{choices, summary, targetName(200),
                               targetName(42) + QStringLiteral(" (Airfield)"), choices.description,
                               choices.fileName, true, 2}));
-    EXPECT_EQ(window->summaryLabel->text(), QString(summary).replace('\r', '\n'));
-    EXPECT_TRUE(window->aircraftCells[25]->text().endsWith(QStringLiteral("Enemy #1 plane")));
+    EXPECT_EQ(ui.summaryLabel->text(), QString(summary).replace('\r', '\n'));
+    EXPECT_TRUE(ui.aircraftCells[25]->text().endsWith(QStringLiteral("Enemy #1 plane")));
 
     // Ctrl+S saves under the opened name: the same bytes again.
     QFile::remove(path);
@@ -112,15 +108,15 @@ TEST_F(OpenMission, EveryChoiceIsRestored) {
     // Opening the start-up mission over it sets the nation and the boxes back.
     ASSERT_TRUE(window->openMissionFile(
         writeMission(QStringLiteral("Plain.msn"), missionBytes(MissionChoices{}))));
-    EXPECT_EQ(window->choices().fileName, QStringLiteral("Plain"));
-    EXPECT_FALSE(window->groundStartCheck->isChecked());
-    EXPECT_TRUE(window->nationButtons[1]->isChecked());
-    EXPECT_EQ(window->record(), encodeMission(window->choices()));
+    EXPECT_EQ(window->document().choices().fileName, QStringLiteral("Plain"));
+    EXPECT_FALSE(ui.groundStartCheck->isChecked());
+    EXPECT_TRUE(ui.nationButtons[1]->isChecked());
+    EXPECT_EQ(window->document().record(), encodeMission(window->document().choices()));
 }
 
 TEST_F(OpenMission, DamagedFileIsRefusedAndChoicesKept) {
-    QTest::mouseClick(window->boardPicture, Qt::LeftButton, {}, QPoint(13, 600)); // 5 planes
-    window->descriptionEdit->setText(QStringLiteral("Mine"));
+    QTest::mouseClick(ui.boardPicture, Qt::LeftButton, {}, QPoint(13, 600)); // 5 planes
+    ui.descriptionEdit->setText(QStringLiteral("Mine"));
     const Shown before = shown();
     QSignalSpy failures(window.get(), &MainWindow::failureShown);
 
@@ -156,7 +152,7 @@ TEST_F(OpenMission, WrongChecksumAloneOpensWhenConfirmed) {
     const QString path = writeMission(QStringLiteral("Edited.msn"), edited);
 
     QStringList asked;
-    window->confirmOpening = [&](const QString& message) {
+    window->confirm = [&](const QString& message) {
         asked << message;
         return false;
     };
@@ -166,10 +162,10 @@ TEST_F(OpenMission, WrongChecksumAloneOpensWhenConfirmed) {
     EXPECT_TRUE(asked[0].contains(QStringLiteral("byte 1: The checksum")));
     EXPECT_EQ(shown(), before);
 
-    window->confirmOpening = [](const QString&) { return true; };
+    window->confirm = [](const QString&) { return true; };
     EXPECT_TRUE(window->openMissionFile(path));
-    EXPECT_EQ(window->choices().weather, 3);
-    EXPECT_TRUE(window->summary().contains(QStringLiteral("\rWeather: Heavy cloud\r")));
+    EXPECT_EQ(window->document().choices().weather, 3);
+    EXPECT_TRUE(window->document().summary().contains(QStringLiteral("\rWeather: Heavy cloud\r")));
 }
 
 TEST_F(OpenMission, DroppedFileOpens) {
@@ -191,8 +187,8 @@ TEST_F(OpenMission, DroppedFileOpens) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(point, Qt::CopyAction, &file, Qt::LeftButton, {});
     QApplication::sendEvent(window.get(), &drop);
-    EXPECT_EQ(window->choices().aircraftCount, 9);
-    EXPECT_EQ(window->missionFileNameEdit->text(), QStringLiteral("Dropped"));
+    EXPECT_EQ(window->document().choices().aircraftCount, 9);
+    EXPECT_EQ(ui.missionFileNameEdit->text(), QStringLiteral("Dropped"));
 }
 
 TEST_F(OpenMission, CtrlOChoosesAFileInSavedata) {
@@ -215,8 +211,8 @@ TEST_F(OpenMission, CtrlOChoosesAFileInSavedata) {
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(folder, QFileInfo(savedata(QString())).absolutePath());
     EXPECT_EQ(filters, QStringList{QStringLiteral("Mission files (*.msn *.MSN)")});
-    EXPECT_EQ(window->choices().aircraftCount, 2);
-    EXPECT_EQ(window->missionFileNameEdit->text(), QStringLiteral("Chosen"));
+    EXPECT_EQ(window->document().choices().aircraftCount, 2);
+    EXPECT_EQ(ui.missionFileNameEdit->text(), QStringLiteral("Chosen"));
 }
 
 // The command line's `make` writes the very bytes the window writes for the same choices.
@@ -227,43 +223,43 @@ TEST_F(OpenMission, MakeWritesWhatTheWindowWrites) {
     const auto atBoard = [](double x, double y) { return QPoint(qRound(x / 15), qRound(y / 15)); };
     const auto hover = [&](double x, double y) {
         const QPoint p = atBoard(x, y);
-        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, p, ui.boardPicture->mapToGlobal(p), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->boardPicture, &move);
+        QApplication::sendEvent(ui.boardPicture, &move);
     };
     const double optionX = 4 * 2316 + 1000;
     hover(optionX, 973 * 3 + 400);
-    QTest::mouseClick(window->optionCells[3], Qt::LeftButton);
-    QTest::mouseClick(window->optionCells[3], Qt::LeftButton);
+    QTest::mouseClick(ui.optionCells[3], Qt::LeftButton);
+    QTest::mouseClick(ui.optionCells[3], Qt::LeftButton);
     hover(optionX, 973 * 1 + 400);
-    QTest::mouseClick(window->optionCells[1], Qt::LeftButton);
+    QTest::mouseClick(ui.optionCells[1], Qt::LeftButton);
     hover(optionX, 400);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(window->optionCells[0], Qt::LeftButton);
+        QTest::mouseClick(ui.optionCells[0], Qt::LeftButton);
     for (int cell : {3, 20, 25, 31}) {
         hover(2316 * (cell % 4) + 1200, 1338 * (cell / 4) + 600);
-        QTest::mouseClick(window->aircraftCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
+        QTest::mouseClick(ui.aircraftCells[static_cast<std::size_t>(cell)], Qt::LeftButton);
     }
-    window->groundStartCheck->click();
-    window->descriptionEdit->selectAll();
-    QTest::keyClicks(window->descriptionEdit, QStringLiteral("Over the Channel"));
-    QTest::mouseClick(window->mapPageCommand, Qt::LeftButton);
-    window->pickRoleButtons[0]->click();
-    const TargetRecord& target = window->targets()[200];
-    window->onMapPointerMoved(target.x(), target.y());
-    const int picked = window->hoveredTarget(); // 200, or a later target overlapping it
-    window->onMapClicked();
-    const TargetRecord& home = window->targets()[95];
-    window->onMapPointerMoved(home.x(), home.y());
-    window->onMapClicked();
-    QTest::mouseClick(window->aircraftPageCommand, Qt::LeftButton);
-    window->missionFileNameEdit->selectAll();
-    QTest::keyClicks(window->missionFileNameEdit, QStringLiteral("FromWindow"));
-    QTest::mouseClick(window->saveCommand, Qt::LeftButton);
+    ui.groundStartCheck->click();
+    ui.descriptionEdit->selectAll();
+    QTest::keyClicks(ui.descriptionEdit, QStringLiteral("Over the Channel"));
+    QTest::mouseClick(ui.mapPageCommand, Qt::LeftButton);
+    ui.pickRoleButtons[0]->click();
+    const TargetRecord& target = ui.mapPage->targets()[200];
+    ui.mapPage->onMapPointerMoved(target.x(), target.y());
+    const int picked = ui.mapPage->hoveredTarget(); // 200, or a later target overlapping it
+    ui.mapPage->onMapClicked();
+    const TargetRecord& home = ui.mapPage->targets()[95];
+    ui.mapPage->onMapPointerMoved(home.x(), home.y());
+    ui.mapPage->onMapClicked();
+    QTest::mouseClick(ui.aircraftPageCommand, Qt::LeftButton);
+    ui.missionFileNameEdit->selectAll();
+    QTest::keyClicks(ui.missionFileNameEdit, QStringLiteral("FromWindow"));
+    QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
     const QByteArray fromWindow = readFile(savedata(QStringLiteral("FromWindow.msn")));
     ASSERT_EQ(fromWindow.size(), 400);
 
-    const QStringList& aircraft = window->aircraftList();
+    const QStringList& aircraft = window->document().aircraftNames();
     QProcess make;
     make.setWorkingDirectory(game->path());
     make.start(QStringLiteral(SORTIE_MAKER_PATH), {"make",

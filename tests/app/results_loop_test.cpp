@@ -6,9 +6,12 @@
 #include "main_window.h"
 #include "qt_print.h"
 #include "results_report.h"
+#include "support/application.h"
+#include "support/files.h"
+#include "support/wait_until.h"
+#include "window_controls.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,29 +30,18 @@
 
 namespace {
 
-int argc = 1;
-char appName[] = "results_loop_test";
-char* argv[] = {appName, nullptr};
-
 const QByteArray FlownResults = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
 
-// Runs the event loop until `done` holds or `milliseconds` pass; returns `done()`.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testsupport::readFile;
+using testsupport::waitUntil;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Runs the event loop for `time`, in which nothing is to happen.
+void keepRunning(std::chrono::milliseconds time) {
+    QTest::qWait(static_cast<int>(time.count()));
 }
 
 // A game folder with eaw.exe, and a `wine` first on PATH standing in for the game: it copies
@@ -57,10 +49,7 @@ QByteArray readFile(const QString& path) {
 // runs and exits.
 class ResultsLoopTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
     void SetUp() override {
         game = dir.filePath(QStringLiteral("game"));
         bin = dir.filePath(QStringLiteral("bin"));
@@ -92,6 +81,7 @@ protected:
     void openWindow() {
         window = std::make_unique<MainWindow>(game);
         window->start();
+        ui = WindowControls(*window);
     }
     QString logbook() const {
         return QDir(game).filePath(QStringLiteral("Savedata/logbook.sqlite"));
@@ -117,46 +107,48 @@ protected:
     QString bin;
     QByteArray savedPath;
     std::unique_ptr<MainWindow> window;
+    WindowControls ui;
 };
 
 TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_FALSE(QFile::exists(logbook())) << "no flight, no logbook";
-    window->descriptionEdit->setText(QStringLiteral("Dawn raid"));
-    window->missionFileNameEdit->setText(QStringLiteral("Raid"));
+    ui.descriptionEdit->setText(QStringLiteral("Dawn raid"));
+    ui.missionFileNameEdit->setText(QStringLiteral("Raid"));
     window->saveMission();
 
     fly(FlownResults);
-    ASSERT_TRUE(waitUntil([&] { return !window->report().isEmpty(); }));
-    EXPECT_EQ(window->report(), buildResultsReport(FlownResults));
-    EXPECT_TRUE(window->fileNameLabel->isVisible());
-    EXPECT_TRUE(window->fileNameLabel->text().startsWith(ResultsReportTitle));
-    EXPECT_TRUE(window->logbookLink->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !ui.aircraftPage->report().isEmpty(); }));
+    EXPECT_EQ(ui.aircraftPage->report(), buildResultsReport(FlownResults));
+    EXPECT_TRUE(ui.fileNameLabel->isVisible());
+    EXPECT_TRUE(ui.fileNameLabel->text().startsWith(ResultsReportTitle));
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("logbookLink"))->isVisible());
 
     std::vector<Flight> recorded = flights();
     ASSERT_EQ(recorded.size(), 1u);
     const Flight& flight = recorded[0];
     EXPECT_EQ(flight.mission.missionFile, QDir(game).filePath(QStringLiteral("Savedata/Raid.msn")));
     EXPECT_EQ(flight.mission.description, QStringLiteral("Dawn raid"));
-    EXPECT_EQ(flight.mission.aircraft, window->aircraftList()[window->choices().aircraftType[0]]);
-    EXPECT_EQ(flight.mission.target, window->pickedNameLabels[0]->text());
-    EXPECT_EQ(flight.mission.homeBase, window->pickedNameLabels[1]->text());
+    EXPECT_EQ(flight.mission.aircraft,
+              window->document().aircraftNames()[window->document().choices().aircraftType[0]]);
+    EXPECT_EQ(flight.mission.target, ui.pickedNameLabels[0]->text());
+    EXPECT_EQ(flight.mission.homeBase, ui.pickedNameLabels[1]->text());
     const std::array<std::optional<double>, 10> values{150, 3, 2, 4, 1, 12, 1, 5, -1, 0};
     EXPECT_EQ(flight.results, values);
     EXPECT_LE(flight.recorded.secsTo(QDateTime::currentDateTimeUtc()), 60);
 
     // The report is clicked away; a flight that leaves results.txt as it was is not reported.
-    QTest::mouseClick(window->fileNameLabel, Qt::LeftButton);
-    ASSERT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    QTest::mouseClick(ui.fileNameLabel, Qt::LeftButton);
+    ASSERT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     fly({});
-    waitUntil([] { return false; }, 1500); // the end of the game is seen within a second
-    EXPECT_EQ(window->fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    keepRunning(std::chrono::milliseconds(1500)); // the end of the game is seen within a second
+    EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     EXPECT_EQ(flights().size(), 1u);
 
     // Results written while no game of ours runs are picked up as well.
     const QByteArray other = "20\r\n1\r\n6\r\n0\r\n2\r\n";
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), other);
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 2; }));
-    EXPECT_EQ(window->report(), buildResultsReport(other));
+    EXPECT_EQ(ui.aircraftPage->report(), buildResultsReport(other));
     EXPECT_EQ(flights()[1].results[4], 2.0);
     EXPECT_FALSE(flights()[1].results[5].has_value());
 
@@ -165,16 +157,18 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     second.start();
     const QByteArray third = "75\r\n";
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), third);
-    ASSERT_TRUE(waitUntil([&] { return second.report() == buildResultsReport(third); }));
-    ASSERT_TRUE(waitUntil([&] { return window->report() == buildResultsReport(third); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowControls(second).aircraftPage->report() == buildResultsReport(third);
+    }));
+    ASSERT_TRUE(waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(third); }));
     EXPECT_EQ(flights().size(), 3u);
 
     // A new run of the builder does not record the results it finds at its start.
     window.reset();
     openWindow();
-    waitUntil([] { return false; }, 1000);
+    keepRunning(std::chrono::seconds(1));
     EXPECT_EQ(flights().size(), 3u);
-    EXPECT_TRUE(window->report().isEmpty());
+    EXPECT_TRUE(ui.aircraftPage->report().isEmpty());
 }
 
 // A logbook the builder cannot use: a message naming it, the file untouched, the report shown
@@ -222,10 +216,10 @@ TEST_F(ResultsLoopTest, UnusableLogbookGivesAMessageAndTheBuilderGoesOn) {
         ASSERT_TRUE(waitUntil([&] { return failures.count() > 0; }));
         const QString message = failures.at(0).at(0).toString();
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(logbook()))) << message.toStdString();
-        EXPECT_EQ(window->report(), buildResultsReport(results));
+        EXPECT_EQ(ui.aircraftPage->report(), buildResultsReport(results));
         EXPECT_EQ(readFile(logbook()), before);
 
-        window->missionFileNameEdit->setText(QStringLiteral("After%1").arg(flown));
+        ui.missionFileNameEdit->setText(QStringLiteral("After%1").arg(flown));
         window->saveMission();
         EXPECT_TRUE(
             QFile::exists(QDir(game).filePath(QStringLiteral("Savedata/After%1.msn").arg(flown))));

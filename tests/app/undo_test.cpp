@@ -25,23 +25,21 @@ struct Shown {
     bool groundStart;
     QString cellCaption;              // aircraft cell 3, which names the slots that chose it
     int markedTarget, markedHomeBase; // the map's marks
+    int slot;                         // the aircraft slot a chosen aircraft goes to
+    bool targetRole;                  // a map pick sets the target
     bool operator==(const Shown&) const = default;
 };
 
 class UndoTest : public ActiveWindowTest {
 protected:
     Shown shown() const {
-        return {window->record().toBytes(),
-                window->choices(),
-                window->summary(),
-                window->pickedNameLabels[0]->text(),
-                window->pickedNameLabels[1]->text(),
-                window->descriptionEdit->text(),
-                window->missionFileNameEdit->text(),
-                window->groundStartCheck->isChecked(),
-                window->aircraftCells[3]->text(),
-                window->mapView->marks().target,
-                window->mapView->marks().homeBase};
+        return {window->document().record().toBytes(), window->document().choices(),
+                window->document().summary(),          ui.pickedNameLabels[0]->text(),
+                ui.pickedNameLabels[1]->text(),        ui.descriptionEdit->text(),
+                ui.missionFileNameEdit->text(),        ui.groundStartCheck->isChecked(),
+                ui.aircraftCells[3]->text(),           ui.mapView->marks().target,
+                ui.mapView->marks().homeBase,          ui.aircraftPage->boardState().currentSlot,
+                ui.pickRoleButtons[0]->isChecked()};
     }
 };
 
@@ -57,44 +55,45 @@ TEST_F(UndoTest, EveryChangeUndoesAndRedoesInTurn) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(missionBytes(opened));
     }
-    const TargetRecord& target = window->targets()[140];
+    const TargetRecord& target = ui.mapPage->targets()[140];
 
     std::vector<Shown> states = {shown()};
     const std::vector<std::function<void()>> changes = {
-        [&] { window->onAircraftCellReleased(3, 1); }, // my aircraft
+        [&] { ui.aircraftPage->onAircraftCellReleased(3, 1); }, // my aircraft
         [&] {
-            window->onBoardPointerMoved(0, 10000, 973 * 3 + 400); // the weather row
-            window->onOptionCellReleased(3, 1);
+            ui.aircraftPage->onBoardPointerMoved(0, 10000, 973 * 3 + 400); // the weather row
+            ui.aircraftPage->onOptionCellReleased(3, 1);
         },
-        [&] { window->groundStartCheck->click(); },
+        [&] { ui.groundStartCheck->click(); },
         [&] {
-            tabTo(window->descriptionEdit);
+            tabTo(ui.descriptionEdit);
             type(QStringLiteral("Raid"));
             key(Qt::Key_Tab); // the burst ends with the focus
         },
         [&] {
-            window->onBoardPointerMoved(0, 10000, 400); // the number of planes
-            window->onOptionCellReleased(0, 2);
+            ui.aircraftPage->onBoardPointerMoved(0, 10000, 400); // the number of planes
+            ui.aircraftPage->onOptionCellReleased(0, 2);
         },
+        [&] { ui.pickRoleButtons[0]->click(); }, // the role a map pick sets
         [&] {
-            window->onMapPointerMoved(target.x(), target.y());
-            window->pickRoleButtons[0]->click();
-            window->onMapClicked(); // the target
+            ui.mapPage->onMapPointerMoved(target.x(), target.y());
+            ui.mapPage->onMapClicked(); // the target
         },
-        [&] { window->onMapClicked(); }, // the home base
+        [&] { ui.mapPage->onMapClicked(); }, // the home base
         [&] { ASSERT_TRUE(window->openMissionFile(path)); },
         [&] {
-            tabTo(window->missionFileNameEdit);
+            tabTo(ui.missionFileNameEdit);
             type(QStringLiteral("Undone"));
         },
-        [&] { window->onAircraftCellReleased(7, 1); }, // support aircraft
+        [&] { ui.aircraftPage->onAircraftCellReleased(7, 1); }, // support aircraft
+        [&] { ui.aircraftPage->onAircraftCellReleased(7, 2); }, // a right click: the next slot
     };
     for (const auto& change : changes) {
         change();
         ASSERT_NE(shown(), states.back()) << states.size();
         states.push_back(shown());
     }
-    EXPECT_EQ(window->choiceHistory().count(), static_cast<int>(changes.size()));
+    EXPECT_EQ((*window->document().undoStack()).count(), static_cast<int>(changes.size()));
 
     // Ctrl+Z back to the start, wherever the focus is, then Ctrl+Shift+Z and Ctrl+Y forward.
     for (std::size_t i = states.size() - 1; i-- > 0;) {
@@ -109,38 +108,37 @@ TEST_F(UndoTest, EveryChangeUndoesAndRedoesInTurn) {
 }
 
 TEST_F(UndoTest, TypingIsOneStepPerBurst) {
-    const QUndoStack& history = window->choiceHistory();
-    tabTo(window->descriptionEdit);
+    const QUndoStack& history = (*window->document().undoStack());
+    tabTo(ui.descriptionEdit);
     type(QStringLiteral("Dawn"));
     EXPECT_EQ(history.count(), 1);
     key(Qt::Key_Tab, Qt::ShiftModifier); // focus out: the burst ends
-    tabTo(window->descriptionEdit);
+    tabTo(ui.descriptionEdit);
     key(Qt::Key_End);
     type(QStringLiteral(" raid"));
     EXPECT_EQ(history.count(), 2);
-    window->onAircraftCellReleased(0, 1); // another change between two bursts
+    ui.aircraftPage->onAircraftCellReleased(0, 1); // another change between two bursts
     EXPECT_EQ(history.count(), 3);
 
     // Ctrl+Z in the box is the window's undo, not the box's own.
-    window->descriptionEdit->setFocus();
+    ui.descriptionEdit->setFocus();
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->choices().aircraftType[0], 9);
+    EXPECT_EQ(window->document().choices().aircraftType[0], 9);
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("Dawn"));
-    EXPECT_EQ(window->choices().description, QStringLiteral("Dawn"));
+    EXPECT_EQ(ui.descriptionEdit->text(), QStringLiteral("Dawn"));
+    EXPECT_EQ(window->document().choices().description, QStringLiteral("Dawn"));
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->descriptionEdit->text(), QStringLiteral("New Mission"));
-    EXPECT_EQ(window->record(), encodeMission(MissionChoices{}));
+    EXPECT_EQ(ui.descriptionEdit->text(), QStringLiteral("New Mission"));
+    EXPECT_EQ(window->document().record(), encodeMission(MissionChoices{}));
 }
 
 TEST_F(UndoTest, NoStepWithoutAChange) {
-    const QUndoStack& history = window->choiceHistory();
-    window->onAircraftCellReleased(5, 2); // right click: moves on, chooses nothing
-    window->onAircraftCellPressed(5, 4);  // the middle button's overview
-    window->onAircraftCellReleased(5, 4);
-    window->onBoardPointerMoved(0, 10000, 400);
-    window->nationButtons[0]->click(); // the indicator is no choice
-    tabTo(window->missionFileNameEdit);
+    const QUndoStack& history = (*window->document().undoStack());
+    ui.aircraftPage->onAircraftCellPressed(5, 4); // the middle button's overview
+    ui.aircraftPage->onAircraftCellReleased(5, 4);
+    ui.aircraftPage->onBoardPointerMoved(0, 10000, 400);
+    ui.nationButtons[0]->click(); // the indicator is no choice
+    tabTo(ui.missionFileNameEdit);
     type(QStringLiteral("X"));
     key(Qt::Key_Backspace);
     type(QStringLiteral("MyNewMission")); // typed and back to the same name

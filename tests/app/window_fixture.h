@@ -6,6 +6,8 @@
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "picture_area.h"
+#include "support/application.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,14 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// Starts a QApplication once for the whole test program.
-inline void ensureApplication() {
-    static int argc = 1;
-    static char appName[] = "window_test";
-    static char* argv[] = {appName, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
+using testsupport::ensureApplication;
 
 // The main window offscreen, started in a demo game folder that the test suite shares.
 class WindowTest : public ::testing::Test {
@@ -36,16 +31,22 @@ protected:
     }
     void SetUp() override {
         window = std::make_unique<MainWindow>(game->path());
+        // The shared game folder keeps the files earlier tests wrote: replacing one is agreed.
+        window->confirm = [this](const QString& question) {
+            questions << question;
+            return true;
+        };
         window->start();
+        ui = WindowControls(*window);
     }
 
     // A pointer movement over the board at (x, y) in 1/1440 inch from its top-left corner, as
     // the window system delivers it (15 units a pixel).
     void moveOverBoard(double x, double y) {
         const QPointF p(qRound(x / 15), qRound(y / 15));
-        QMouseEvent move(QEvent::MouseMove, p, window->boardPicture->mapToGlobal(p), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, p, ui.boardPicture->mapToGlobal(p), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->boardPicture, &move);
+        QApplication::sendEvent(ui.boardPicture, &move);
     }
 
     // The bytes the window writes for `choices`.
@@ -57,6 +58,8 @@ protected:
 
     static inline QTemporaryDir* game = nullptr;
     std::unique_ptr<MainWindow> window;
+    WindowControls ui;
+    QStringList questions; // what the window asked the user
 };
 
 // The same, with the window active, for tests that drive it with keys.

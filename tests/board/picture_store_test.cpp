@@ -1,21 +1,14 @@
 #include "picture_store.h"
+#include "support/application.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "board_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance())
-        static QGuiApplication app(argc, argv);
-}
 
 QByteArray pictureBytes(QColor colour, const char* format, QSize size = {64, 48}) {
     QImage image(size, QImage::Format_RGB32);
@@ -25,12 +18,6 @@ QByteArray pictureBytes(QColor colour, const char* format, QSize size = {64, 48}
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(image.save(&buffer, format));
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Compares the centre pixel, allowing for JPEG's loss.
@@ -50,7 +37,7 @@ const QColor yellow(220, 200, 40);
 // A game folder with its data folder "QEX" holding "VorPic" (blue, a JPEG without extension).
 class PictureStoreTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureGuiApplication(); }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -60,7 +47,7 @@ protected:
     }
 
     void writeData(const QString& name, const QByteArray& bytes) {
-        writeFile(QDir(data).filePath(name), bytes);
+        ASSERT_TRUE(testsupport::writeFile(dataPath(name), bytes));
     }
     [[nodiscard]] QString dataPath(const QString& name) const { return QDir(data).filePath(name); }
 
@@ -96,7 +83,8 @@ TEST_F(PictureStoreTest, ShowsTheNamedPictureOfTheDataFolder) {
 }
 
 TEST_F(PictureStoreTest, FallsBackToVorPicForAnythingThatIsNotAFileOfTheDataFolder) {
-    writeFile(folder.filePath(QStringLiteral("game.jpg")), pictureBytes(red, "JPG"));
+    ASSERT_TRUE(testsupport::writeFile(folder.filePath(QStringLiteral("game.jpg")),
+                                       pictureBytes(red, "JPG")));
     writeData(QStringLiteral("sub/inner.jpg"), pictureBytes(green, "JPG"));
     for (const char* name : {"missing.jpg", "", "sub", "game.jpg", "../game.jpg", "..\\game.jpg",
                              "sub/../../game.jpg", "./sub/inner.jpg"}) {
@@ -128,7 +116,7 @@ TEST_F(PictureStoreTest, ServesAnUnchangedFileFromMemoryAndRereadsAChangedOne) {
     const QString path = dataPath(name);
     const QDateTime stamp = QDateTime::currentDateTime().addSecs(-100);
     const auto rewrite = [&](QColor colour, QSize size, const QDateTime& modified) {
-        writeFile(path, pictureBytes(colour, "BMP", size));
+        ASSERT_TRUE(testsupport::writeFile(path, pictureBytes(colour, "BMP", size)));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
@@ -183,7 +171,7 @@ TEST_F(PictureStoreTest, NamesVorPicWhenTheFallbackIsMissingToo) {
 }
 
 TEST(BuiltInBackgroundPicture, IsA640By480Picture) {
-    ensureGuiApplication();
+    testsupport::ensureApplication();
     const QImage picture = builtInBackgroundPicture();
     EXPECT_EQ(picture.size(), QSize(640, 480));
     EXPECT_NE(picture.pixel(10, 10), picture.pixel(10, 470)); // sky above, land below

@@ -1,58 +1,39 @@
 // The built program's subcommands, run without a display in a generated game folder.
 #include "demo_game.h"
 #include "mission_encoder.h"
+#include "mission_rules.h"
 #include "mission_writer.h"
+#include "support/files.h"
+#include "support/sortie_maker.h"
+#include "support/temporary_game.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using testsupport::readFile;
+using testsupport::TemporaryGame;
+using Outcome = testsupport::ProgramRun;
 
 class CommandLine : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+        game = std::make_unique<TemporaryGame>();
+        ASSERT_TRUE(game->made());
     }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-    }
+    static void TearDownTestSuite() { game.reset(); }
 
     // The program in the game folder, with no display to open a window on.
     static Outcome run(const QStringList& arguments) {
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(game->path());
-        program.start(QStringLiteral(SORTIE_MAKER_PATH), arguments);
-        if (!program.waitForFinished(30000))
-            return {};
-        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-                QString::fromUtf8(program.readAllStandardOutput()),
-                QString::fromUtf8(program.readAllStandardError())};
+        return testsupport::runSortieMaker(game->path(), arguments);
     }
-    static QString savedata(const QString& name) {
-        return QDir(game->path()).filePath(QStringLiteral("Savedata/") + name);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QString savedata(const QString& name) { return game->savedataFile(name); }
     static void writeMission(const QString& name, const MissionChoices& choices,
                              int changedOffset = -1) {
         MissionRecord record = encodeMission(choices);
@@ -60,27 +41,26 @@ protected:
         QByteArray bytes = record.toBytes();
         if (changedOffset >= 0)
             bytes[changedOffset] = 9;
-        ASSERT_TRUE(demo::writeFile(QDir(game->path()).filePath("Savedata"), name, bytes));
+        ASSERT_TRUE(game->writeSavedataFile(name, bytes));
     }
 
-    static QTemporaryDir* game;
+    static inline std::unique_ptr<TemporaryGame> game;
 };
-QTemporaryDir* CommandLine::game = nullptr;
 
 TEST_F(CommandLine, HelpAndVersion) {
     const Outcome help = run({QStringLiteral("--help")});
-    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"show", "check", "make", "targets"})
         EXPECT_TRUE(help.out.contains(QStringLiteral("  ") + command)) << command;
     const Outcome makeHelp = run({QStringLiteral("make"), QStringLiteral("--help")});
-    EXPECT_EQ(makeHelp.status, 0);
+    EXPECT_EQ(makeHelp.exitCode, 0);
     EXPECT_TRUE(makeHelp.out.startsWith(QStringLiteral("Usage: sortie-maker make")));
     for (const char* option : {"--weather <CAPTION>", "--year", "--enemy-aaa-level",
                                "--my-aircraft <AIRCRAFT>", "--enemy-secondary-aircraft", "--count",
                                "--target", "--home", "--ground-start", "--description", "--game"})
         EXPECT_TRUE(makeHelp.out.contains(QString::fromLatin1(option))) << option;
     const Outcome version = run({QStringLiteral("--version")});
-    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("sortie-maker ")))
         << version.out.toStdString();
 }
@@ -113,7 +93,7 @@ TEST_F(CommandLine, UsageErrorsGiveStatus2) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').left(60).toStdString());
         const Outcome r = run(c.arguments);
-        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Usage: sortie-maker"))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -152,7 +132,7 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
                            "--ground-start",
                            "--description",
                            QStringLiteral("Dawn raid on Été")});
-    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Raid.msn")));
 
     MissionChoices expected;
@@ -171,16 +151,40 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
     EXPECT_EQ(readFile(savedata("Raid.msn")), record.toBytes());
 
     // Nothing given: the window's start-up choices.
-    ASSERT_EQ(run({"make", "Plain"}).status, 0);
+    ASSERT_EQ(run({"make", "Plain"}).exitCode, 0);
     MissionRecord startUp = encodeMission(MissionChoices{});
     stampChecksum(startUp);
     EXPECT_EQ(readFile(savedata("Plain.msn")), startUp.toBytes());
 
     // The writer's refusals hold here too.
     const Outcome refused = run({"make", "../Escape"});
-    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("was not saved"))) << refused.err.toStdString();
-    EXPECT_FALSE(QFile::exists(QDir(game->path()).filePath("Escape.msn")));
+    EXPECT_FALSE(QFile::exists(game->filePath("Escape.msn")));
+}
+
+// A game with fewer targets than the default target's index still gets a mission that opens.
+TEST_F(CommandLine, MakeStartsFromTargetsTheGameHas) {
+    QTemporaryDir small;
+    ASSERT_TRUE(demo::writeDemoGame(small.path()));
+    const std::vector<demo::Target> all = demo::targets();
+    for (const int count : {60, 100}) {
+        SCOPED_TRACE(count);
+        const std::vector<demo::Target> some(all.begin(), all.begin() + count);
+        ASSERT_TRUE(demo::writeFile(small.path(), "targets.dat", demo::targetsFile(some)));
+        const QString name = QStringLiteral("Small%1").arg(count);
+        const Outcome made = run({"make", name, "--game", small.path()});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+        MissionChoices expected = startingChoices(count);
+        EXPECT_EQ(expected.targetIndex, count - 1);
+        MissionRecord record = encodeMission(expected);
+        stampChecksum(record);
+        const QString file = QDir(small.path()).filePath("Savedata/" + name + ".msn");
+        EXPECT_EQ(readFile(file), record.toBytes());
+        const Outcome checked = run({"check", "--game", small.path(), file});
+        EXPECT_EQ(checked.exitCode, 0) << checked.out.toStdString();
+    }
 }
 
 TEST_F(CommandLine, CheckAndShowReadFiles) {
@@ -191,12 +195,12 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
     writeMission("Broken.msn", choices, 272); // year 9
 
     const Outcome sound = run({"check", "Savedata/Sound.msn"});
-    EXPECT_EQ(sound.status, 0);
+    EXPECT_EQ(sound.exitCode, 0);
     EXPECT_EQ(sound.out, QStringLiteral("Savedata/Sound.msn: ok\n"));
 
     const Outcome both =
         run({"check", "Savedata/Sound.msn", "Savedata/Broken.msn", "Savedata/None.msn"});
-    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.exitCode, 1);
     const QStringList lines = both.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << both.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Savedata/Sound.msn: ok"));
@@ -209,7 +213,7 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
         return targetNames.value(demo::targets()[static_cast<std::size_t>(record)].nameIndex);
     };
     const Outcome shown = run({"show", "Savedata/Sound.msn"});
-    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.exitCode, 0);
     const QString summary =
         missionSummary(choices, {{demo::aircraftNames()[9], demo::aircraftNames()[10],
                                   demo::aircraftNames()[16], demo::aircraftNames()[19]},
@@ -219,12 +223,12 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
                              QString(summary).replace('\r', '\n') + QStringLiteral("ok\n"));
 
     const Outcome broken = run({"show", "Savedata/Broken.msn"});
-    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.out.contains(QStringLiteral("\nYear:\n"))) << "no caption for year 9";
     EXPECT_TRUE(broken.out.contains(QStringLiteral("\nbyte 273: Byte 273 selects option 9")));
 
     const Outcome json = run({"show", "--json", "Savedata/Sound.msn", "Savedata/Broken.msn"});
-    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.exitCode, 1);
     const QJsonArray files = QJsonDocument::fromJson(json.out.toUtf8()).array();
     ASSERT_EQ(files.size(), 2) << json.out.toStdString();
     const QJsonObject first = files[0].toObject();
@@ -241,7 +245,7 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
 TEST_F(CommandLine, TargetsListsEveryTarget) {
     const std::vector<demo::Target> targets = demo::targets();
     const Outcome all = run({"targets"});
-    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.exitCode, 0);
     const QStringList lines = all.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(targets.size()));
     const QStringList fields = lines[127].split('\t');
@@ -253,7 +257,7 @@ TEST_F(CommandLine, TargetsListsEveryTarget) {
     EXPECT_EQ(lines[95].section('\t', 4), QStringLiteral("airfield"));
 
     const Outcome airfields = run({"targets", "--airfields", "--json"});
-    EXPECT_EQ(airfields.status, 0);
+    EXPECT_EQ(airfields.exitCode, 0);
     const QJsonArray array = QJsonDocument::fromJson(airfields.out.toUtf8()).array();
     ASSERT_FALSE(array.isEmpty());
     EXPECT_LT(array.size(), static_cast<qsizetype>(targets.size()));
@@ -264,7 +268,7 @@ TEST_F(CommandLine, TargetsListsEveryTarget) {
 
 TEST_F(CommandLine, MissingGameFolderIsAProblem) {
     const Outcome r = run({"targets", "--game", "no-such-folder"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("no-such-folder"))) << r.err.toStdString();
 }
 

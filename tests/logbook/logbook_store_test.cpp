@@ -1,6 +1,8 @@
 #include "logbook_store.h"
 #include "logbook_test_support.h"
 #include "numbered_flight.h"
+#include "support/application.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,7 +16,7 @@ namespace {
 
 class LogbookStoreTest : public testing::Test {
 public: // the case tables below build their files through these
-    static void SetUpTestSuite() { ensureCoreApplication(); }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
 
     QString path() const { return dir.filePath(LogbookFileName); }
 
@@ -79,7 +81,7 @@ TEST_F(LogbookStoreTest, KeepsEveryValueOfEachFlightInOrder) {
 
 TEST_F(LogbookStoreTest, NewLogbookCarriesTheSchemaVersion) {
     makeLogbook(0);
-    ensureCoreApplication();
+    testsupport::ensureApplication();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "check");
         db.setDatabaseName(path());
@@ -105,23 +107,23 @@ TEST_F(LogbookStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyAre) {
              QByteArray noise;
              for (int i = 0; i < 8192; ++i)
                  noise.append(static_cast<char>((i * 7919) % 251));
-             writeBytes(t.path(), noise);
+             ASSERT_TRUE(testsupport::writeFile(t.path(), noise));
          },
          "not a database"},
         {"cut in half",
          [](LogbookStoreTest& t) {
              t.makeLogbook(30);
-             QByteArray bytes = fileBytes(t.path());
-             writeBytes(t.path(), bytes.left(bytes.size() / 2));
+             QByteArray bytes = testsupport::readFile(t.path());
+             ASSERT_TRUE(testsupport::writeFile(t.path(), bytes.left(bytes.size() / 2)));
          },
          "damaged"},
         {"pages overwritten",
          [](LogbookStoreTest& t) {
              t.makeLogbook(30);
-             QByteArray bytes = fileBytes(t.path());
+             QByteArray bytes = testsupport::readFile(t.path());
              for (qsizetype i = 4096; i < 3 * 4096 && i < bytes.size(); ++i)
                  bytes[i] = '\x5a';
-             writeBytes(t.path(), bytes);
+             ASSERT_TRUE(testsupport::writeFile(t.path(), bytes));
          },
          "damaged"},
         {"newer schema",
@@ -140,7 +142,7 @@ TEST_F(LogbookStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyAre) {
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         c.make(*this);
-        const QByteArray before = fileBytes(path());
+        const QByteArray before = testsupport::readFile(path());
         ASSERT_FALSE(before.isEmpty());
         for (auto access : {LogbookStore::Access::ReadWrite, LogbookStore::Access::ReadOnly}) {
             LogbookOpening opening = LogbookStore::open(path(), access);
@@ -150,7 +152,7 @@ TEST_F(LogbookStoreTest, RefusesFilesItCannotUseAndLeavesThemAsTheyAre) {
             EXPECT_TRUE(opening.error.contains(QLatin1String(c.reason), Qt::CaseInsensitive))
                 << opening.error.toStdString();
         }
-        EXPECT_EQ(fileBytes(path()), before);
+        EXPECT_EQ(testsupport::readFile(path()), before);
     }
 }
 
@@ -171,7 +173,7 @@ TEST_F(LogbookStoreTest, MissingOrFolderIsNotOpenedForReading) {
 TEST_F(LogbookStoreTest, ReadOnlyFileIsReadButNeverWritten) {
     makeLogbook(2);
     ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup));
-    const QByteArray before = fileBytes(path());
+    const QByteArray before = testsupport::readFile(path());
 
     LogbookOpening opening = LogbookStore::open(path()); // asks for writing, as the window does
     ASSERT_TRUE(opening.store) << opening.error.toStdString();
@@ -181,7 +183,7 @@ TEST_F(LogbookStoreTest, ReadOnlyFileIsReadButNeverWritten) {
     EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path())));
     EXPECT_EQ(opening.store->flights().size(), 2u);
-    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(testsupport::readFile(path()), before);
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -189,7 +191,7 @@ TEST_F(LogbookStoreTest, LockedLogbookGivesAMessageAndKeepsItsRows) {
     makeLogbook(1);
     LogbookOpening earlier = LogbookStore::open(path()); // opened before the lock was taken
     ASSERT_TRUE(earlier.store);
-    const QByteArray before = fileBytes(path());
+    const QByteArray before = testsupport::readFile(path());
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
         other.setDatabaseName(path());
@@ -208,7 +210,7 @@ TEST_F(LogbookStoreTest, LockedLogbookGivesAMessageAndKeepsItsRows) {
         other.close();
     }
     QSqlDatabase::removeDatabase("other");
-    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(testsupport::readFile(path()), before);
     EXPECT_EQ(earlier.store->flights().size(), 1u);
     EXPECT_EQ(earlier.store->record(numberedFlight(2)), QString()); // usable once it is free
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
+#include "support/application.h"
+#include "support/files.h"
+#include "support/wait_until.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
-// Qt SQL finds its drivers and the watchers deliver their events through an application object.
+#include <chrono>
+
+// The names the results watcher's tests know the shared helpers by (support/).
 inline void ensureCoreApplication() {
-    static int argc = 1;
-    static char name[] = "logbook_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    testsupport::ensureApplication();
+}
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
+}
+template <class Done> bool waitUntil(Done done, int milliseconds = 20000) {
+    return testsupport::waitUntil(done, std::chrono::milliseconds(milliseconds));
 }
 
 // Runs SQL statements on `path` through a connection of its own, as another program would.
@@ -32,23 +37,4 @@ inline void runSql(const QString& path, const QStringList& statements) {
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-}
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Runs the event loop until `done` holds or `milliseconds` pass; returns `done()`.
-template <class Done> bool waitUntil(Done done, int milliseconds = 20000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }

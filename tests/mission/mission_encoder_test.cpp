@@ -334,8 +334,9 @@ TEST(AircraftCellCaptions, ShortListGivesEmptyNames) {
 
 namespace {
 
-// A value its field cannot hold would be saved as 0, a different mission: the save is refused
-// with the field and the value named. Values at the edges of a field still fit.
+// A value its field cannot hold would be saved as 0, a different mission, and one outside the
+// game's range makes a file that does not open again: the save is refused with the field and
+// the value named. Values at the edges of a field still fit.
 TEST(MissionFieldProblem, NamesTheFieldAndTheValueItCannotHold) {
     const struct {
         const char* what;
@@ -349,6 +350,12 @@ TEST(MissionFieldProblem, NamesTheFieldAndTheValueItCannotHold) {
         {"AAA 4", [](MissionChoices& c) { c.enemyAAA = 4; }, "is 4"},
         {"mission type 0", [](MissionChoices& c) { c.missionType = 0; }, ""},
         {"my aircraft 32", [](MissionChoices& c) { c.aircraftType[0] = 32; }, "My aircraft"},
+        {"my aircraft None", [](MissionChoices& c) { c.aircraftType[0] = NoneAircraft; },
+         "My aircraft (aircraft list position) is 30, which the mission file cannot hold (it "
+         "holds 0 to 29)"},
+        {"my aircraft Random", [](MissionChoices& c) { c.aircraftType[0] = RandomAircraft; },
+         "My aircraft (aircraft list position) is 31"},
+        {"my aircraft 29", [](MissionChoices& c) { c.aircraftType[0] = 29; }, ""},
         {"enemy secondary -1", [](MissionChoices& c) { c.aircraftType[3] = -1; },
          "enemy secondary aircraft (aircraft list position) is -1"},
         {"support 31", [](MissionChoices& c) { c.aircraftType[1] = 31; }, ""},
@@ -360,7 +367,12 @@ TEST(MissionFieldProblem, NamesTheFieldAndTheValueItCannotHold) {
          "home base is 70000"},
         {"count 256", [](MissionChoices& c) { c.aircraftCount = 256; },
          "number of aircraft is 256"},
-        {"count 255", [](MissionChoices& c) { c.aircraftCount = 255; }, ""},
+        {"count 255", [](MissionChoices& c) { c.aircraftCount = 255; },
+         "number of aircraft is 255, which the mission file cannot hold (it holds 1 to 12)"},
+        {"count 0", [](MissionChoices& c) { c.aircraftCount = 0; }, "number of aircraft is 0"},
+        {"count 13", [](MissionChoices& c) { c.aircraftCount = 13; }, "number of aircraft is 13"},
+        {"count 12", [](MissionChoices& c) { c.aircraftCount = 12; }, ""},
+        {"count 1", [](MissionChoices& c) { c.aircraftCount = 1; }, ""},
         {"description of 261", [](MissionChoices& c) { c.description = QString(261, 'x'); },
          "description"},
         {"description outside the code page",

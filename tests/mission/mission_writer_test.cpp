@@ -225,4 +225,26 @@ TEST_F(WriteMissionFile, UnwritableTargetIsReportedAndRecordUnchanged) {
     EXPECT_EQ(record.littleEndian32(RecordByte::Checksum), 0u);
 }
 
+// The save checks the target and home base against the game's targets when it knows them.
+TEST_F(WriteMissionFile, SaveRefusesATargetTheGameLacks) {
+    const struct {
+        int targetCount;
+        bool saved;
+    } cases[] = {{-1, true}, {128, true}, {127, false}, {96, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.targetCount);
+        MissionChoices choices; // target 127, home base 95
+        choices.fileName = QStringLiteral("Game%1").arg(c.targetCount);
+        MissionRecord fresh = encodeMission(choices);
+        const SaveResult result = saveMissionFile(savedata(), choices, fresh, c.targetCount);
+        EXPECT_EQ(result.ok, c.saved) << result.error.toStdString();
+        EXPECT_EQ(QFileInfo::exists(missionPath(choices.fileName)), c.saved);
+        if (!c.saved) {
+            EXPECT_TRUE(result.error.startsWith(QStringLiteral("The mission target is 127")))
+                << result.error.toStdString();
+            EXPECT_TRUE(result.error.endsWith(QStringLiteral("The mission was not saved.")));
+        }
+    }
+}
+
 } // namespace

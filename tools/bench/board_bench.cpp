@@ -1,6 +1,7 @@
 // Pointer movement over the choice board: hover logic plus the background picture of the
 // region under the pointer, per movement, beside an empty handler call measured in the same
 // run. Also prints what reading the picture anew at every movement would cost.
+#include "aircraft_page.h"
 #include "choice_board.h"
 #include "demo_game.h"
 #include "main_window.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
         uncached.push_back(microsSince(start));
     }
 
-    // The same path through the main window's handler, which also shows the cell and the
+    // The same path through the aircraft page's handler, which also shows the cell and the
     // picture in the widgets, on the demo game.
     QTemporaryDir demoGame;
     QString error;
@@ -148,11 +149,12 @@ int main(int argc, char** argv) {
     }
     MainWindow window(demoGame.path());
     window.start();
+    auto* page = window.findChild<AircraftPage*>(QStringLiteral("aircraftPage"));
     std::vector<double> handlerTimes;
     handlerTimes.reserve(path.size());
     for (const QPointF& at : path) {
         const Clock::time_point start = Clock::now();
-        window.onBoardPointerMoved(0, at.x(), at.y());
+        page->onBoardPointerMoved(0, at.x(), at.y());
         handlerTimes.push_back(microsSince(start));
     }
 

@@ -1,12 +1,23 @@
-#include "logbook_test_support.h"
 #include "results_report.h"
 #include "results_watcher.h"
+#include "support/application.h"
+#include "support/files.h"
+#include "support/wait_until.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::waitUntil;
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
+}
 
 TEST(ResultsFingerprint, ChangesWithTheBytesAndTheTimeOnly) {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);
@@ -19,7 +30,7 @@ TEST(ResultsFingerprint, ChangesWithTheBytesAndTheTimeOnly) {
 
 class ResultsWatcherTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureCoreApplication(); }
+    static void SetUpTestSuite() { testsupport::ensureApplication(); }
     QString results() const { return dir.filePath(QStringLiteral("results.txt")); }
     // Writes the file as the game would, with a modification time of its own.
     void writeResults(const QByteArray& bytes, int secondsAgo) {
@@ -49,7 +60,7 @@ TEST_F(ResultsWatcherTest, ReportsEachNewVersionOnceAndNotTheOneFoundAtTheStart)
 
     watcher.check();
     writeBytes(dir.filePath(QStringLiteral("other.txt")), "x"); // the folder changes
-    waitUntil([] { return false; }, 1000);
+    QTest::qWait(1000);                                         // nothing is to arrive meanwhile
     EXPECT_EQ(spy.count(), 1) << "the same file is reported once";
 
     // The game replaces the file: the same bytes written later are a new flight.

@@ -1,0 +1,249 @@
+// The aircraft page's controls and how they show the mission document.
+#include "aircraft_page.h"
+
+#include "command_label.h"
+#include "description_validator.h"
+#include "display_text.h"
+#include "game_folders.h"
+#include "mission_document.h"
+#include "picture_area.h"
+#include "twips.h"
+#include "undo_keys.h"
+#include "widget_helpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
+                           const AircraftPageCommands& commands, QWidget* parent)
+    : QGroupBox(QStringLiteral("Aircraft"), parent), document(document), folders(folders) {
+    setObjectName(QStringLiteral("aircraftPage"));
+    // Centred in the window, as both pages are.
+    setGeometry(twipsRect((15090 - 14985) / 2.0, (11580 - 10845) / 2.0, 14985, 10845));
+    setAlignment(Qt::AlignRight); // the picture covers the left of the page's top edge
+    createBoard();
+    createSideControls(commands);
+    connect(&document, &MissionDocument::changed, this, &AircraftPage::showDocument);
+    connect(&document, &MissionDocument::replaced, this, &AircraftPage::onDocumentReplaced);
+}
+
+void AircraftPage::createBoard() {
+    boardPicture = new PictureArea(QSizeF(BoardWidth, BoardHeight), this);
+    boardPicture->setObjectName(QStringLiteral("boardPicture"));
+    boardPicture->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
+    boardPicture->setPicture(builtInBackgroundPicture());
+    boardPicture->setFocusPolicy(Qt::TabFocus); // a click on the board takes no focus
+    boardPicture->setAccessibleDescription(
+        QStringLiteral("Choice board: the arrow keys move between the aircraft cells and the "
+                       "option rows; Enter or Space acts as a left click, Backspace as a right "
+                       "click; hold M to see every aircraft"));
+    connect(boardPicture, &PictureArea::mouseMoved, this,
+            [this](int button, double x, double y) { onBoardPointerMoved(button, x, y); });
+    connect(boardPicture, &PictureArea::mouseReleased, this,
+            [this](int button, double x, double y) { onBoardButtonReleased(button, x, y); });
+    connect(boardPicture, &PictureArea::keyPressed, this,
+            [this](int key, bool autoRepeat) { onBoardKeyPressed(key, autoRepeat); });
+    connect(boardPicture, &PictureArea::keyReleased, this,
+            [this](int key, bool autoRepeat) { onBoardKeyReleased(key, autoRepeat); });
+    connect(boardPicture, &PictureArea::focusEntered, this, [this] { showBoardFocus(); });
+
+    QFont aircraftFont = font();
+    aircraftFont.setPointSizeF(9.75);
+    aircraftFont.setBold(true);
+    for (int i = 0; i < AircraftCellCount; ++i) {
+        auto* cell = new ClickLabel(QString(), this);
+        cell->setObjectName(QStringLiteral("aircraftCell%1").arg(i));
+        cell->setFont(aircraftFont);
+        setTextColour(cell, Qt::red);
+        cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell->hide();
+        connect(cell, &ClickLabel::pressed, this,
+                [this, i](int b) { onAircraftCellPressed(i, b); });
+        connect(cell, &ClickLabel::released, this,
+                [this, i](int b) { onAircraftCellReleased(i, b); });
+        aircraftCells[static_cast<std::size_t>(i)] = cell;
+    }
+    for (int k = 0; k < OptionRowCount; ++k) {
+        auto* cell = new ClickLabel(QString(), this);
+        cell->setObjectName(QStringLiteral("optionCell%1").arg(k));
+        cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        cell->hide();
+        connect(cell, &ClickLabel::released, this,
+                [this, k](int b) { onOptionCellReleased(k, b); });
+        optionCells[static_cast<std::size_t>(k)] = cell;
+    }
+    geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
+}
+
+void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
+    auto* nationBox = new QGroupBox(QStringLiteral("Nation"), this);
+    nationBox->setObjectName(QStringLiteral("nationBox"));
+    nationBox->setAccessibleName(QStringLiteral("Nation of my aircraft"));
+    nationBox->setGeometry(twipsRect(11730, 120, 945, 1035));
+    // The frame's line runs through the middle of its caption, so the buttons, from 120 units
+    // down, sit inside it.
+    nationBox->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px;"
+                       " background-color: palette(window); }"));
+    const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
+                                            QStringLiteral("US")};
+    const std::array<int, 3> nationTops = {120, 405, 690};
+    for (int n = 0; n < 3; ++n) {
+        auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
+        button->setObjectName(QStringLiteral("nationButton%1").arg(n));
+        button->setFont(font()); // the frame's style sheet would give it the default font
+        // 945 wide in the design, which would run over the frame's right edge: cut to end
+        // inside it.
+        button->setGeometry(twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195));
+        connect(button, &QRadioButton::clicked, this, [this, n] { document.selectNation(n); });
+        nationButtons[static_cast<std::size_t>(n)] = button;
+    }
+
+    auto* selectingLabel =
+        makeLabel(QStringLiteral("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
+    selectingLabel->setObjectName(QStringLiteral("selectingLabel"));
+    selectionCaptionLabel = makeLabel(QString(), this, twipsRect(11760, 1620, 3015, 405));
+    selectionCaptionLabel->setObjectName(QStringLiteral("selectionCaptionLabel"));
+    QFont captionFont = font();
+    captionFont.setPointSize(12);
+    captionFont.setBold(true);
+    selectionCaptionLabel->setFont(captionFont);
+
+    summaryLabel = makeLabel(QString(), this, twipsRect(11760, 2100, 3180, 4230));
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setAccessibleName(QStringLiteral("Mission summary"));
+    summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summaryLabel->setWordWrap(true); // a long name continues on the next line rather than being cut
+    QFont summaryFont = font();
+    summaryFont.setPointSizeF(7.5);
+    summaryLabel->setFont(summaryFont);
+
+    groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
+    groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
+    groundStartCheck->setAccessibleDescription(QStringLiteral("Start on the ground"));
+    groundStartCheck->setGeometry(twipsRect(11760, 6420, 3000, 300));
+    connect(groundStartCheck, &QCheckBox::toggled, &document, &MissionDocument::setGroundStart);
+
+    auto* reportCommand = new CommandLabel(commands.report, this, twipsRect(11760, 6800, 3150, 285),
+                                           CommandLabel::Look::Plain);
+    reportCommand->setObjectName(QStringLiteral("reportCommand"));
+
+    auto* undoKeys = new TextBoxUndoKeys(this);
+    descriptionEdit = new QLineEdit(QStringLiteral("New Mission"), this);
+    descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
+    descriptionEdit->setAccessibleName(QStringLiteral("Mission description text"));
+    descriptionEdit->setGeometry(twipsRect(11760, 7095, 3150, 345));
+    descriptionEdit->setMaxLength(DescriptionValidator::MaxLength);
+    descriptionEdit->setValidator(new DescriptionValidator(descriptionEdit));
+    connect(descriptionEdit, &QLineEdit::textChanged, &document, &MissionDocument::setDescription);
+
+    fileNameLabel = new ClickLabel(FileNameCaption, this);
+    fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
+    connect(fileNameLabel, &ClickLabel::clicked, this, &AircraftPage::hideReport);
+
+    missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
+    missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));
+    missionFileNameEdit->setAccessibleName(QStringLiteral("Mission file name"));
+    missionFileNameEdit->setGeometry(twipsRect(11760, 7875, 3150, 345));
+    connect(missionFileNameEdit, &QLineEdit::textChanged, &document, &MissionDocument::setFileName);
+    for (QLineEdit* box : {descriptionEdit, missionFileNameEdit}) {
+        box->installEventFilter(undoKeys);
+        connect(box, &QLineEdit::editingFinished, &document, &MissionDocument::endTypingBurst);
+    }
+
+    const auto command = [this](QAction* action, const char* name, QRect place) {
+        auto* label = new CommandLabel(action, this, place);
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
+    saveCommand = command(commands.save, "saveCommand", twipsRect(11760, 8340, 3150, 400));
+    command(commands.removeDefaults, "removeDefaultsCommand", twipsRect(11760, 8850, 3150, 400));
+    command(commands.mapPage, "mapPageCommand", twipsRect(11760, 9360, 3150, 400));
+    QFont big = font();
+    big.setPointSize(12);
+    big.setBold(true);
+    command(commands.fly, "flyCommand", twipsRect(11760, 9870, 1500, 600))->setFont(big);
+    command(commands.exit, "exitCommand", twipsRect(13410, 9870, 1500, 600))->setFont(big);
+}
+
+QWidget* AircraftPage::firstControl() const {
+    return nationButtons[0]; // where the window has always opened with the focus
+}
+
+std::vector<QWidget*> AircraftPage::tabOrder() const {
+    std::vector<QWidget*> order = {boardPicture,       nationButtons[0], nationButtons[1],
+                                   nationButtons[2],   groundStartCheck, descriptionEdit,
+                                   missionFileNameEdit};
+    for (const char* name : {"reportCommand", "saveCommand", "removeDefaultsCommand",
+                             "mapPageCommand", "flyCommand", "exitCommand"})
+        order.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
+    return order;
+}
+
+// Every control as the document says. Boxes are set without reporting an edit back, and only
+// where they differ, so that typing keeps its cursor.
+void AircraftPage::showDocument() {
+    const MissionState& state = document.state();
+    const MissionChoices& choices = state.choices;
+    {
+        const QSignalBlocker groundStart(groundStartCheck);
+        const QSignalBlocker description(descriptionEdit);
+        const QSignalBlocker fileName(missionFileNameEdit);
+        groundStartCheck->setChecked(choices.groundStart);
+        if (descriptionEdit->text() != choices.description)
+            descriptionEdit->setText(choices.description);
+        if (missionFileNameEdit->text() != choices.fileName)
+            missionFileNameEdit->setText(choices.fileName);
+    }
+    nationButtons[static_cast<std::size_t>(document.nation())]->setChecked(true);
+    if (board.currentSlot != state.currentSlot) {
+        const bool namedSlot = board.selectionCaption == slotCaption(board.currentSlot);
+        board.currentSlot = state.currentSlot;
+        if (namedSlot)
+            board.selectionCaption = slotCaption(board.currentSlot);
+        applySelectionCaption();
+    }
+    summaryLabel->setText(shownLines(document.summary()));
+    const std::array<QString, 32> captions =
+        aircraftCellCaptions(choices, document.aircraftNames());
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        aircraftCells[i]->setText(shownLines(captions[i]));
+    updateAccessibleNames();
+}
+
+// A state put back as a whole (undo, redo, an opened file): no cell stays shown with an old
+// value, and the focus cell shows its new one.
+void AircraftPage::onDocumentReplaced() {
+    hideAllCells();
+    if (boardPicture->hasFocus())
+        showBoardFocus();
+}
+
+// The names that follow the choices: every board cell, and the board as its focus cell.
+void AircraftPage::updateAccessibleNames() {
+    const MissionChoices& choices = document.choices();
+    const QStringList& names = document.aircraftNames();
+    for (int i = 0; i < AircraftCellCount; ++i)
+        aircraftCells[static_cast<std::size_t>(i)]->setAccessibleName(
+            aircraftCellAnnouncement(choices, names, i));
+    for (int k = 0; k < OptionRowCount; ++k)
+        optionCells[static_cast<std::size_t>(k)]->setAccessibleName(
+            optionRowAnnouncement(choices, k));
+    QString boardName = boardFocusAnnouncement(choices, names, boardFocus);
+    if (!boardFocus.option)
+        boardName += QStringLiteral("; selecting ") + slotCaption(board.currentSlot);
+    boardPicture->setAccessibleName(boardName);
+    summaryLabel->setAccessibleDescription(document.summary());
+}
+
+void AircraftPage::showSaved(const QString& path) {
+    // The command keeps its caption; the confirmation waits in its tooltip.
+    saveCommand->setTip(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+}

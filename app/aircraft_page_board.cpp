@@ -1,0 +1,243 @@
+// The choice board: pointer, buttons and keys over the board, its pictures, and the last
+// mission's report laid over it.
+#include "aircraft_page.h"
+
+#include "click_label.h"
+#include "display_text.h"
+#include "game_folders.h"
+#include "mission_document.h"
+#include "picture_area.h"
+#include "twips.h"
+#include "widget_helpers.h"
+
+#include <QLabel>
+
+void AircraftPage::setPictureNames(const PictureNames& names) {
+    pictureNames = names;
+    for (int i = 0; i < AircraftCellCount; ++i) {
+        ClickLabel* cell = aircraftCells[static_cast<std::size_t>(i)];
+        const QRectF r = geometry.aircraftCell(i);
+        cell->setGeometry(twipsRect(r.left(), r.top(), r.width(), r.height()));
+        cell->hide();
+        cell->setText(document.aircraftName(i));
+    }
+    QFont optionFont = font();
+    optionFont.setPointSize(12);
+    optionFont.setBold(true);
+    for (int k = 0; k < OptionRowCount; ++k) {
+        ClickLabel* cell = optionCells[static_cast<std::size_t>(k)];
+        const QRectF r = geometry.optionCell(k);
+        cell->setGeometry(twipsRect(r.left(), r.top(), r.width(), r.height()));
+        cell->setFont(optionFont);
+        setTextColour(cell, QColor(0, 0, 255));
+        cell->hide();
+        cell->clear();
+    }
+    showDocument();
+}
+
+void AircraftPage::hideAllCells() {
+    for (ClickLabel* cell : aircraftCells)
+        cell->hide();
+    for (ClickLabel* cell : optionCells)
+        cell->hide();
+}
+
+void AircraftPage::applySelectionCaption() {
+    selectionCaptionLabel->setText(board.selectionCaption);
+    selectionCaptionLabel->setVisible(board.selectionCaptionVisible);
+}
+
+void AircraftPage::showPicture(const QString& name) {
+    const PictureStore::Result result = pictures.load(folders.dataFolder(), name);
+    boardPicture->setPicture(result.image);
+    if (result.image.isNull() && !failedPictures.contains(result.path)) {
+        failedPictures << result.path; // say it once, not at every movement
+        emit failure(result.error);
+    }
+}
+
+void AircraftPage::onBoardPointerMoved(int, double x, double y) {
+    applyBoardHover(
+        hoverBoard(board, geometry, document.choices(), document.aircraftNames(), x, y));
+}
+
+void AircraftPage::applyBoardHover(const BoardHover& hover) {
+    if (hover.kind == BoardHover::Kind::Unchanged)
+        return;
+    hideAllCells();
+    if (hover.kind == BoardHover::Kind::HideAll)
+        return;
+    showPicture(pictureNames[static_cast<std::size_t>(hover.pictureEntry)]);
+    const auto index = static_cast<std::size_t>(hover.cell);
+    ClickLabel* cell =
+        hover.kind == BoardHover::Kind::Aircraft ? aircraftCells[index] : optionCells[index];
+    cell->setText(shownLines(hover.cellText));
+    cell->show();
+    applySelectionCaption();
+}
+
+void AircraftPage::stepOptionRow(int button) {
+    MissionChoices choices = document.choices();
+    ::stepOptionRow(board, choices, button);
+    applySelectionCaption();
+    document.setChoices(choices, board.currentSlot);
+    showDocument(); // the cells' captions again, whether or not anything changed
+}
+
+void AircraftPage::onBoardButtonReleased(int button, double, double) {
+    if (button != 0)
+        stepOptionRow(button);
+}
+
+void AircraftPage::onOptionCellReleased(int, int button) {
+    stepOptionRow(button);
+    optionCells[static_cast<std::size_t>(board.optionRow)]->setText(
+        shownLines(steppedOptionCellText(board)));
+}
+
+void AircraftPage::onAircraftCellPressed(int, int button) {
+    if (button != 4)
+        return;
+    for (ClickLabel* cell : aircraftCells)
+        cell->show();
+}
+
+// The nation follows my aircraft in the document.
+void AircraftPage::onAircraftCellReleased(int index, int button) {
+    MissionChoices choices = document.choices();
+    const AircraftCellRelease release = aircraftCellReleased(
+        board, choices, index, button, static_cast<int>(document.aircraftNames().size()));
+    if (release.hideAllCells)
+        for (ClickLabel* cell : aircraftCells)
+            cell->hide();
+    applySelectionCaption();
+    document.setChoices(choices, board.currentSlot);
+    showDocument(); // the cells' captions again, whether or not anything changed
+}
+
+void AircraftPage::showBoardFocus() {
+    applyBoardHover(
+        hoverBoardFocus(board, geometry, document.choices(), document.aircraftNames(), boardFocus));
+    boardPicture->setFocusCell(boardFocusRect(geometry, boardFocus));
+    updateAccessibleNames();
+}
+
+void AircraftPage::onBoardKeyPressed(int key, bool autoRepeat) {
+    const auto move = [this](FocusMove m) {
+        boardFocus = moveBoardFocus(geometry, boardFocus, m);
+        showBoardFocus();
+    };
+    const auto click = [this](int button) {
+        showBoardFocus(); // the pointer may have hovered elsewhere since
+        if (boardFocus.option)
+            onOptionCellReleased(boardFocus.index, button);
+        else
+            onAircraftCellReleased(boardFocus.index, button);
+        updateAccessibleNames();
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        return move(FocusMove::Left);
+    case Qt::Key_Right:
+        return move(FocusMove::Right);
+    case Qt::Key_Up:
+        return move(FocusMove::Up);
+    case Qt::Key_Down:
+        return move(FocusMove::Down);
+    case Qt::Key_Home:
+        return move(FocusMove::First);
+    case Qt::Key_End:
+        return move(FocusMove::Last);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return click(1);
+    case Qt::Key_Backspace:
+        return click(2);
+    case Qt::Key_M:
+        if (!autoRepeat)
+            onAircraftCellPressed(0, 4);
+        return;
+    default:
+        return;
+    }
+}
+
+void AircraftPage::onBoardKeyReleased(int key, bool autoRepeat) {
+    if (key != Qt::Key_M || autoRepeat)
+        return;
+    onAircraftCellReleased(0, 4); // the middle button's release: the overview goes
+    showBoardFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The last mission's report
+
+void AircraftPage::showReport(const QString& text) {
+    showPicture(pictureNames[0]);
+    hideAllCells();
+    reportText = text;
+    // The report needs more room than the file name's label: it is laid over the picture until
+    // it is clicked away. Only properties that hideReport puts back are changed here.
+    fileNameLabel->setText(shownLines(reportText));
+    fileNameLabel->setGeometry(
+        boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
+    fileNameLabel->setAlignment(Qt::AlignCenter);
+    fileNameLabel->setWordWrap(true);
+    QFont reportFont = font();
+    reportFont.setPointSize(11);
+    reportFont.setBold(true);
+    fileNameLabel->setFont(reportFont);
+    QPalette panel = fileNameLabel->palette();
+    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
+    panel.setColor(QPalette::WindowText, Qt::white);
+    fileNameLabel->setPalette(panel);
+    fileNameLabel->setAutoFillBackground(true);
+    fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fileNameLabel->setLineWidth(2);
+    fileNameLabel->setMargin(12);
+    fileNameLabel->setToolTip(QStringLiteral("Click to close"));
+    fileNameLabel->raise();
+    fileNameLabel->show();
+    showLogbookLink();
+}
+
+// Puts the file name's label back exactly as it was made.
+void AircraftPage::hideReport() {
+    if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
+        return;
+    fileNameLabel->setFont(QFont());       // the page's font again
+    fileNameLabel->setPalette(QPalette()); // and its colours
+    fileNameLabel->setAutoFillBackground(false);
+    fileNameLabel->setFrameStyle(QFrame::NoFrame);
+    fileNameLabel->setLineWidth(1);
+    fileNameLabel->setMargin(0);
+    fileNameLabel->setWordWrap(false);
+    fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fileNameLabel->setToolTip(QString());
+    fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
+    fileNameLabel->setText(FileNameCaption);
+    if (logbookLink)
+        logbookLink->hide();
+}
+
+void AircraftPage::showLogbookLink() {
+    if (!logbookLink) {
+        logbookLink = new QLabel(
+            QStringLiteral("<a href=\"logbook\" style=\"color: #9fd0ff;\">Logbook (Ctrl+L)</a>"),
+            fileNameLabel);
+        logbookLink->setObjectName(QStringLiteral("logbookLink"));
+        logbookLink->setTextFormat(Qt::RichText);
+        logbookLink->setAlignment(Qt::AlignCenter);
+        logbookLink->setCursor(Qt::PointingHandCursor);
+        // The report's own frame and padding are not for the link.
+        logbookLink->setStyleSheet(QStringLiteral(
+            "QLabel { background: transparent; border: none; padding: 0; font-size: 9pt; }"));
+        connect(logbookLink, &QLabel::linkActivated, this, &AircraftPage::logbookRequested);
+    }
+    const QRect report = fileNameLabel->rect();
+    logbookLink->setGeometry(report.x(), report.bottom() - 34, report.width(), 22);
+    logbookLink->show();
+    logbookLink->raise();
+}

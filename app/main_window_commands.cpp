@@ -1,0 +1,129 @@
+// The commands that reach outside the window: saving and opening mission files, the game, the
+// last mission's report and the default missions.
+#include "main_window.h"
+
+#include "aircraft_page.h"
+#include "default_missions.h"
+#include "game_launcher.h"
+#include "mission_file.h"
+#include "mission_writer.h"
+#include "results_controller.h"
+#include "results_report.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+
+namespace {
+// The one local mission file a drag carries, or an empty text.
+QString draggedMissionFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    const QString path = data->urls()[0].toLocalFile();
+    return path.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive) ? path : QString();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+} // namespace
+
+void MainWindow::saveMission() {
+    const QString savedata = gameFolders.savedataFolder();
+    const QString path = missionFilePath(savedata, mission.choices().fileName);
+    if (GameFolders::isFile(path) && !sameFile(path, mission.filePath()) &&
+        !confirm(QStringLiteral("The mission file %1 already exists and is not the mission you "
+                                "are working on. Replace it?")
+                     .arg(QDir::toNativeSeparators(path))))
+        return;
+    MissionRecord record = mission.record();
+    const SaveResult result =
+        saveMissionFile(savedata, mission.choices(), record, mission.targetCount());
+    if (!result.ok) {
+        showFailure(result.error);
+        return;
+    }
+    mission.markSaved(result.path);
+    results->rememberMission();
+    aircraftPage->showSaved(result.path);
+}
+
+void MainWindow::chooseMissionFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open a mission"), gameFolders.savedataFolder(),
+        QStringLiteral("Mission files (*.msn *.MSN)"));
+    if (!path.isEmpty())
+        openMissionFile(path);
+}
+
+bool MainWindow::openMissionFile(const QString& path) {
+    const MissionFileReading reading = readMissionFile(path, mission.targetCount());
+    switch (openDecision(reading)) {
+    case OpenDecision::Refuse:
+        showFailure(openMessage(reading));
+        return false;
+    case OpenDecision::ConfirmChecksum:
+        if (!confirm(openMessage(reading)))
+            return false;
+        break;
+    case OpenDecision::Open:
+        break;
+    }
+    mission.open(reading.decoded.choices, path);
+    results->rememberMission();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedMissionFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = draggedMissionFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openMissionFile(path);
+}
+
+void MainWindow::startGame() {
+    qint64 processId = 0;
+    const QString problem = launchGame(gameFolders.gameFolder(), &processId);
+    if (!problem.isEmpty())
+        showFailure(problem);
+    else
+        results->watchGame(processId);
+}
+
+void MainWindow::exitProgram() {
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showLastMissionReport() {
+    const ResultsReport result = readResultsReport(gameFolders);
+    if (!result.exists)
+        return;
+    if (!result.error.isEmpty()) {
+        showFailure(result.error);
+        return;
+    }
+    aircraftPage->showReport(result.text);
+}
+
+void MainWindow::removeDefaultMissionFiles() {
+    const RemovalResult result = removeDefaultMissions(gameFolders.savedataFolder());
+    if (!result.error.isEmpty())
+        showFailure(result.error);
+}

@@ -1,0 +1,184 @@
+// The target map page's controls, the world map, and how the page shows the mission document.
+#include "map_page.h"
+
+#include "command_label.h"
+#include "game_file_error.h"
+#include "game_tables.h"
+#include "map_view.h"
+#include "mission_document.h"
+#include "splash_window.h"
+#include "twips.h"
+#include "widget_helpers.h"
+#include "world_map.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+// The page reaches down to the window's edge: the strip below the pick row holds the map tools.
+constexpr double MapPageTop = (11580 - 10305) / 2.0;
+} // namespace
+
+MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
+                 const MapPageCommands& commands, QWidget* parent)
+    : QFrame(parent), document(document), folders(folders) {
+    setObjectName(QStringLiteral("mapPage"));
+    setGeometry(twipsRect((15090 - 14895) / 2.0, MapPageTop, 14895, 11580 - MapPageTop));
+
+    mapView = new MapView(this);
+    mapView->setObjectName(QStringLiteral("mapView"));
+    mapView->setAccessibleName(QStringLiteral("World map"));
+    mapView->setAccessibleDescription(QStringLiteral("No target under the pointer"));
+    mapView->setGeometry(twipsRect(30, 30, 14835, 9345));
+    connect(mapView, &MapView::mouseMoved, this,
+            [this](double x, double y) { onMapPointerMoved(x, y); });
+    connect(mapView, &MapView::clicked, this, &MapPage::onMapClicked);
+    connect(mapView, &MapView::viewChanged, this, &MapPage::onMapViewChanged);
+    connect(mapView, &MapView::viewReset, this, &MapPage::onMapViewReset);
+    mapView->setTerrainLoader([this]() -> std::shared_ptr<const TerrainColours> {
+        try {
+            return std::make_shared<const TerrainColours>(loadTerrainColours(this->folders));
+        } catch (const GameFileError& error) {
+            emit failure(error.message());
+            return nullptr;
+        }
+    });
+
+    mapHoverLabel = new QLabel(mapView);
+    mapHoverLabel->setObjectName(QStringLiteral("mapHoverLabel"));
+    mapHoverLabel->setFont(QFont(QStringLiteral("Arial Black"), 10, QFont::Black));
+    mapHoverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextColour(mapHoverLabel, Qt::black);
+
+    QFont bold = font();
+    bold.setBold(true);
+    makeLabel(QStringLiteral("The mouse is over"), this, twipsRect(30, 9450, 1650, 300))
+        ->setObjectName(QStringLiteral("hoverCaptionLabel"));
+    hoverNameLabel = makeLabel(QString(), this, twipsRect(1710, 9450, 5400, 300));
+    hoverNameLabel->setObjectName(QStringLiteral("hoverNameLabel"));
+    hoverNameLabel->setFont(bold);
+    airbaseLabel = makeLabel(QString(), this, twipsRect(7200, 9450, 2400, 300));
+    airbaseLabel->setObjectName(QStringLiteral("airbaseLabel"));
+    airbaseLabel->setFont(bold);
+    setTextColour(airbaseLabel, QColor(0, 128, 0));
+
+    const std::array<QString, 2> roleCaptions = {QStringLiteral("My Mission Target"),
+                                                 QStringLiteral("My Home Base")};
+    const std::array<QString, 2> pickedNames = {QStringLiteral("My mission target"),
+                                                QStringLiteral("My home base")};
+    const std::array<int, 2> roleLefts = {30, 6300};
+    for (std::size_t i = 0; i < 2; ++i) {
+        pickRoleButtons[i] = new QRadioButton(roleCaptions[i], this);
+        pickRoleButtons[i]->setObjectName(QStringLiteral("pickRoleButton%1").arg(i));
+        pickRoleButtons[i]->setGeometry(twipsRect(roleLefts[i], 9840, 2100, 330));
+        pickedNameLabels[i] =
+            makeLabel(QString(), this, twipsRect(roleLefts[i] + 2130, 9840, 3900, 330));
+        pickedNameLabels[i]->setObjectName(QStringLiteral("pickedNameLabel%1").arg(i));
+        pickedNameLabels[i]->setAccessibleDescription(pickedNames[i]);
+        pickedNameLabels[i]->setFont(bold);
+        const PickRole role = i == 0 ? PickRole::Target : PickRole::HomeBase;
+        connect(pickRoleButtons[i], &QRadioButton::toggled, this, [this, role](bool checked) {
+            if (checked)
+                this->document.setPickRole(role);
+        });
+    }
+    pickRoleButtons[1]->setChecked(true);
+
+    newMapCommand = new CommandLabel(commands.newMap, this, twipsRect(12450, 9435, 2400, 360));
+    newMapCommand->setObjectName(QStringLiteral("newMapCommand"));
+    auto* aircraftPageCommand =
+        new CommandLabel(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
+    aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
+    createTools(commands);
+    connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
+}
+
+void MapPage::setGame(const GameTables& tables) {
+    targetTable = tables.targets;
+    airfieldTable = tables.airfields;
+    targetGrid = TargetGrid(targetTable);
+    airfieldFlags = airfieldMask(targetTable, airfieldTable);
+}
+
+QWidget* MapPage::firstControl() const {
+    return mapView; // the zoom and pan keys work at once
+}
+
+std::vector<QWidget*> MapPage::tabOrder() const {
+    return {mapView,
+            pickRoleButtons[0],
+            pickRoleButtons[1],
+            targetSearchEdit,
+            airfieldsOnlyCheck,
+            newMapCommand,
+            findChild<QWidget*>(QStringLiteral("aircraftPageCommand"))};
+}
+
+void MapPage::showDocument() {
+    const MissionState& state = document.state();
+    pickedNameLabels[0]->setText(state.targetName);
+    pickedNameLabels[1]->setText(state.homeBaseName);
+    const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
+    if (!pickRoleButtons[role]->isChecked()) {
+        const QSignalBlocker target(pickRoleButtons[0]);
+        const QSignalBlocker homeBase(pickRoleButtons[1]);
+        pickRoleButtons[role]->setChecked(true);
+    }
+    updateMapMarks();
+}
+
+// Loads the cached map or builds it; a build shows its progress on the splash window, which
+// start-up shows before it reads the game.
+void MapPage::showWorldMap(SplashWindow* splash) {
+    bool building = false;
+    const auto beforeBuild = [&building] {
+        building = true;
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    };
+    const auto progress = [splash](int tilesDone) {
+        if (splash)
+            splash->showMessage(tilemapProgressText(tilesDone));
+    };
+    WorldMapResult result;
+    try {
+        result = loadOrBuildWorldMap(folders, progress, beforeBuild);
+    } catch (...) {
+        if (building)
+            QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    if (building)
+        QGuiApplication::restoreOverrideCursor();
+    showMap(result);
+}
+
+void MapPage::rebuildWorldMap() {
+    const QString caption = newMapCommand->text();
+    newMapCommand->setText(QStringLiteral("..building.."));
+    newMapCommand->repaint();
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    try {
+        WorldMapResult result = buildWorldMap(folders);
+        showMap(result);
+    } catch (const GameFileError& error) {
+        emit failure(error.message());
+    }
+    QGuiApplication::restoreOverrideCursor();
+    newMapCommand->setText(caption);
+}
+
+// The map picture, the terrain a build read for zoomed views, and the targets over them.
+void MapPage::showMap(WorldMapResult& result) {
+    mapView->setMap(result.image);
+    if (result.built)
+        mapView->setTerrain(std::make_shared<const TerrainColours>(std::move(result.terrain)));
+    if (!result.saveError.isEmpty())
+        emit failure(result.saveError);
+    mapView->setTargets(&targetTable, &airfieldFlags);
+    updateMapMarks();
+}

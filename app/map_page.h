@@ -1,0 +1,106 @@
+#pragma once
+
+#include "airfield_database.h"
+#include "target_database.h"
+#include "target_grid.h"
+#include "target_overlay.h"
+#include "target_search.h"
+
+#include <QFrame>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CommandLabel;
+class GameFolders;
+class MapView;
+class MissionDocument;
+class SplashWindow;
+class QAction;
+class QCheckBox;
+class QCompleter;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QStringListModel;
+struct GameTables;
+struct WorldMapResult;
+
+// The commands the map page shows, owned by the main window.
+struct MapPageCommands {
+    QAction* newMap;
+    QAction* aircraftPage;
+    QAction* find; // Ctrl+F: the search field
+};
+
+// The target map page: the world map with its targets, the name under the pointer, the pick
+// of the mission target and the home base, and in the strip below the pick row the target
+// search, "Airfields only" and the bearing. It shows the mission document's picks and sends the
+// user's picks to it; hover, search and marks come from the map library. Controls are found by
+// their object names.
+class MapPage : public QFrame {
+    Q_OBJECT
+public:
+    MapPage(MissionDocument& document, const GameFolders& folders, const MapPageCommands& commands,
+            QWidget* parent);
+
+    // The targets and airfields read at start-up.
+    void setGame(const GameTables& tables);
+    // Loads the cached world map or builds it (progress on `splash` when given), then draws the
+    // targets. Throws GameFileError when the terrain cannot be read for a build.
+    void showWorldMap(SplashWindow* splash);
+    // "Make a new map": draws the map again from the terrain files.
+    void rebuildWorldMap();
+    [[nodiscard]] QWidget* firstControl() const;
+    [[nodiscard]] std::vector<QWidget*> tabOrder() const;
+    // Hides what belongs to the page alone (the search's list) when the page is hidden.
+    void leave();
+
+    // --- Positions in world units ---
+    void onMapPointerMoved(double x, double y);
+    // Picks the target the hover named last for the selected role.
+    void onMapClicked();
+    void onTargetSearchEdited(const QString& text);
+    // Picks the search match with this text (or, when none has it, the first match).
+    void chooseFoundTarget(const QString& text);
+    // Centres the map on a target, marks it and picks it for the selected role like a click.
+    void pickFoundTarget(int record);
+    [[nodiscard]] int hoveredTarget() const { return hoveredRecord; }
+    [[nodiscard]] const TargetTable& targets() const { return targetTable; }
+
+signals:
+    void failure(const QString& message);
+
+private:
+    void createTools(const MapPageCommands& commands);
+    void showDocument();
+    void showMap(WorldMapResult& result);
+    void onMapViewChanged();
+    void onMapViewReset();
+    void updateMapMarks();
+
+    MissionDocument& document;
+    const GameFolders& folders;
+    TargetTable targetTable;
+    AirfieldTable airfieldTable;
+    TargetMask airfieldFlags;
+    TargetGrid targetGrid;
+    int hoveredRecord = 0;      // the target the hover named last
+    bool mapMarksShown = false; // the user has worked with the map since the start or a reset
+    int foundRecord = -1;       // the target the last search chose
+    std::vector<TargetMatch> searchMatches;
+
+    MapView* mapView;
+    QLabel* mapHoverLabel; // the name under the mouse, beside the target inside the map
+    QLabel* hoverNameLabel;
+    QLabel* airbaseLabel;
+    std::array<QRadioButton*, 2> pickRoleButtons{}; // mission target, home base
+    std::array<QLabel*, 2> pickedNameLabels{};      // names of the mission target and home base
+    CommandLabel* newMapCommand;
+    QLineEdit* targetSearchEdit;
+    QCompleter* targetCompleter;
+    QStringListModel* targetMatchModel;
+    QCheckBox* airfieldsOnlyCheck;
+    QLabel* bearingLabel;
+};

@@ -1,0 +1,154 @@
+// The map page's hover and picking, and the strip below the pick row: the target search,
+// "Airfields only" and the bearing.
+#include "map_page.h"
+
+#include "map_view.h"
+#include "mission_document.h"
+#include "target_overlay.h"
+#include "twips.h"
+#include "widget_helpers.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringListModel>
+
+namespace {
+constexpr double MapToolsTop = 10245;
+} // namespace
+
+void MapPage::createTools(const MapPageCommands& commands) {
+    targetSearchEdit = new QLineEdit(this);
+    targetSearchEdit->setObjectName(QStringLiteral("targetSearchEdit"));
+    targetSearchEdit->setAccessibleName(QStringLiteral("Find a target"));
+    targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
+    targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
+    targetSearchEdit->setClearButtonEnabled(true);
+    targetMatchModel = new QStringListModel(this);
+    targetCompleter = new QCompleter(targetMatchModel, this);
+    targetCompleter->setObjectName(QStringLiteral("targetCompleter"));
+    targetCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    targetCompleter->setMaxVisibleItems(12);
+    targetSearchEdit->setCompleter(targetCompleter);
+    connect(targetSearchEdit, &QLineEdit::textEdited, this, &MapPage::onTargetSearchEdited);
+    connect(targetCompleter, qOverload<const QString&>(&QCompleter::activated), this,
+            &MapPage::chooseFoundTarget);
+    // Return on a highlighted match reaches the field first, then the list picks the match.
+    connect(targetSearchEdit, &QLineEdit::returnPressed, this, [this] {
+        const QAbstractItemView* list = targetCompleter->popup();
+        if (!(list->isVisible() && list->currentIndex().isValid()))
+            chooseFoundTarget(targetSearchEdit->text());
+    });
+    connect(commands.find, &QAction::triggered, this, [this] {
+        targetSearchEdit->setFocus(Qt::ShortcutFocusReason);
+        targetSearchEdit->selectAll();
+    });
+
+    airfieldsOnlyCheck = new QCheckBox(QStringLiteral("Airfields only"), this);
+    airfieldsOnlyCheck->setObjectName(QStringLiteral("airfieldsOnlyCheck"));
+    airfieldsOnlyCheck->setGeometry(twipsRect(4080, MapToolsTop, 1800, 330));
+    connect(airfieldsOnlyCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        mapMarksShown = mapMarksShown || checked;
+        updateMapMarks();
+    });
+    bearingLabel = makeLabel(QString(), this, twipsRect(6300, MapToolsTop, 6000, 330));
+    bearingLabel->setObjectName(QStringLiteral("bearingLabel"));
+}
+
+void MapPage::leave() {
+    targetCompleter->popup()->hide();
+}
+
+void MapPage::onMapPointerMoved(double x, double y) {
+    const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y, mapView->viewport().zoom(),
+                                       mapView->marks().shownTargets(airfieldFlags), &targetGrid);
+    hoverNameLabel->setText(hover.label);
+    mapHoverLabel->setText(hover.label);
+    mapView->setAccessibleDescription(hover.label);
+    QFont font = mapHoverLabel->font();
+    font.setPointSize(10);
+    mapHoverLabel->setFont(font);
+    if (!hover.hit)
+        return;
+    mapHoverLabel->adjustSize();
+    mapHoverLabel->move(mapView->toWidget(hover.labelPos).toPoint());
+    hoveredRecord = hover.record;
+    airbaseLabel->setText(hover.airfield ? QStringLiteral("Valid Airbase") : QString());
+    airbaseLabel->repaint();
+}
+
+void MapPage::onMapClicked() {
+    if (hoveredRecord < 0 || hoveredRecord >= static_cast<int>(targetTable.size()))
+        return;
+    document.pick(hoveredRecord);
+    mapMarksShown = true;
+    updateMapMarks();
+}
+
+void MapPage::onMapViewChanged() {
+    mapMarksShown = true;
+    updateMapMarks();
+}
+
+// Back to the whole world as at the start: no marks, every target.
+void MapPage::onMapViewReset() {
+    mapMarksShown = false;
+    foundRecord = -1;
+    airfieldsOnlyCheck->setChecked(false);
+    updateMapMarks();
+}
+
+void MapPage::onTargetSearchEdited(const QString& text) {
+    searchMatches = searchTargets(targetTable, text);
+    QStringList texts;
+    for (const TargetMatch& match : searchMatches)
+        texts.append(match.text);
+    targetMatchModel->setStringList(texts);
+    if (!texts.isEmpty() && isVisible())
+        targetCompleter->complete();
+}
+
+void MapPage::chooseFoundTarget(const QString& text) {
+    if (searchMatches.empty() || !isVisible())
+        return;
+    const auto chosen = std::find_if(searchMatches.begin(), searchMatches.end(),
+                                     [&](const TargetMatch& match) { return match.text == text; });
+    pickFoundTarget(chosen != searchMatches.end() ? chosen->record : searchMatches.front().record);
+}
+
+void MapPage::pickFoundTarget(int record) {
+    if (record < 0 || record >= static_cast<int>(targetTable.size()))
+        return;
+    constexpr double FoundZoom = 8;
+    const TargetRecord& target = targetTable[static_cast<std::size_t>(record)];
+    foundRecord = record;
+    mapView->centreOn(QPointF(target.x(), target.y()), FoundZoom);
+    mapView->setAccessibleDescription(target.name); // the target now in the map's focus
+    hoveredRecord = record;
+    onMapClicked();
+}
+
+void MapPage::updateMapMarks() {
+    const MissionState& state = document.state();
+    MapMarks marks;
+    marks.shown = mapMarksShown || !mapView->viewport().isWholeWorld();
+    marks.homeBaseRole = state.pickRole == PickRole::HomeBase;
+    marks.airfieldsOnly = airfieldsOnlyCheck->isChecked();
+    marks.target = state.choices.targetIndex;
+    marks.homeBase = state.choices.homeBaseIndex;
+    marks.found = foundRecord;
+    mapView->setMarks(marks);
+
+    const auto target = targetPosition(targetTable, state.choices.targetIndex);
+    const auto homeBase = targetPosition(targetTable, state.choices.homeBaseIndex);
+    QString text;
+    if (target && homeBase) {
+        const auto bearing = bearingDegrees(*homeBase, *target);
+        text = bearing ? QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing)
+                       : QStringLiteral("Home base and target lie at the same place");
+    }
+    bearingLabel->setText(text);
+}

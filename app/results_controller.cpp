@@ -1,0 +1,117 @@
+#include "results_controller.h"
+
+#include "logbook_window.h"
+#include "mission_document.h"
+#include "results_report.h"
+#include "results_watcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+ResultsController::ResultsController(const GameFolders& folders, const MissionDocument& document,
+                                     QWidget* window)
+    : QObject(window), folders(folders), document(document), parentWindow(window) {}
+
+ResultsController::~ResultsController() = default;
+
+void ResultsController::start() {
+    watcher = new ResultsWatcher(folders.gameFolder(), this);
+    connect(watcher, &ResultsWatcher::newResults, this, &ResultsController::onNewResults);
+}
+
+void ResultsController::watchGame(qint64 processId) {
+    if (watcher)
+        watcher->watchGame(processId); // its results are read when it ends
+}
+
+void ResultsController::rememberMission() {
+    const MissionState& state = document.state();
+    lastMission = {document.filePath(), state.choices.description,
+                   document.aircraftName(state.choices.aircraftType[0]), state.targetName,
+                   state.homeBaseName};
+}
+
+QString ResultsController::logbookPath() const {
+    return GameFolders::resolve(folders.savedataFolder(), LogbookFileName);
+}
+
+void ResultsController::onNewResults(const ResultsReading& reading) {
+    if (!reading.error.isEmpty()) {
+        emit failure(reading.error);
+        return;
+    }
+    emit newReport(reading.report);
+    const QString problem = recordFlight(reading);
+    if (!problem.isEmpty())
+        emit failure(problem + QStringLiteral("\n\nThis flight is not in the logbook; the "
+                                              "mission builder works on without it."));
+    refreshLogbookWindow();
+}
+
+LogbookStore* ResultsController::openLogbook(QString& error) {
+    if (!store) {
+        LogbookOpening opening = LogbookStore::open(logbookPath());
+        if (!opening.store) {
+            error = opening.error;
+            return nullptr;
+        }
+        store = std::move(opening.store);
+    }
+    return store.get();
+}
+
+QString ResultsController::recordFlight(const ResultsReading& reading) {
+    QString error;
+    LogbookStore* logbook = openLogbook(error);
+    if (!logbook)
+        return error;
+    if (logbook->lastFingerprint() == reading.fingerprint)
+        return {}; // recorded before, by an earlier run
+    error = logbook->record(makeFlight(resultValues(reading.bytes), lastMission,
+                                       QDateTime::currentDateTimeUtc(), reading.fingerprint));
+    if (!error.isEmpty())
+        store.reset(); // looked at afresh for the next flight
+    return error;
+}
+
+void ResultsController::showLogbook() {
+    if (!window) {
+        window = new LogbookWindow(parentWindow);
+        connect(window, &LogbookWindow::openMissionRequested, this,
+                &ResultsController::openMissionFromLogbook);
+    }
+    refreshLogbookWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ResultsController::refreshLogbookWindow() {
+    if (!window)
+        return;
+    std::vector<Flight> flights;
+    QString note;
+    // Looking does not create a logbook: that waits for the first flight.
+    if (store || QFileInfo::exists(logbookPath())) {
+        if (LogbookStore* logbook = openLogbook(note)) {
+            flights = logbook->flights(&note);
+            if (logbook->isReadOnly() && note.isEmpty())
+                note = QStringLiteral("The logbook %1 is read-only: new flights are not recorded.")
+                           .arg(QDir::toNativeSeparators(logbook->path()));
+        }
+    }
+    window->setFlights(flights, note);
+}
+
+void ResultsController::openMissionFromLogbook(const QString& path) {
+    if (path.isEmpty()) {
+        emit failure(QStringLiteral("No mission file was written before this flight."));
+        return;
+    }
+    if (!GameFolders::isFile(path)) {
+        emit failure(QStringLiteral("The mission file %1 no longer exists.")
+                         .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    emit openMissionRequested(path);
+}

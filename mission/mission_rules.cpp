@@ -1,0 +1,76 @@
+#include "mission_rules.h"
+
+namespace {
+constexpr std::int32_t NoneCode = -2;
+constexpr std::int32_t RandomCode = -1;
+constexpr int LastGameAircraft = NoneAircraft - 1; // 29: the last of the game's own aircraft
+} // namespace
+
+std::optional<std::int32_t> aircraftCode(int position) {
+    if (position < 0 || position >= AircraftListSize)
+        return std::nullopt;
+    if (position == NoneAircraft)
+        return NoneCode;
+    if (position == RandomAircraft)
+        return RandomCode;
+    return position;
+}
+
+std::optional<int> aircraftPosition(std::int32_t code) {
+    if (code == NoneCode)
+        return NoneAircraft;
+    if (code == RandomCode)
+        return RandomAircraft;
+    if (code >= 0 && code <= LastGameAircraft)
+        return static_cast<int>(code);
+    return std::nullopt;
+}
+
+int lastPositionOfSlot(int slot) {
+    if (slot < 0 || slot >= SlotCount)
+        return -1;
+    return slot == MyAircraftSlot ? LastGameAircraft : AircraftListSize - 1;
+}
+
+bool slotTakes(int slot, int position) {
+    return position >= 0 && position <= lastPositionOfSlot(slot);
+}
+
+QString slotCaption(int slot) {
+    static const std::array<const char*, SlotCount> captions = {
+        "My Aircraft", "My support aircraft", "Enemy primary aircraft", "Enemy secondary aircraft"};
+    return slot >= 0 && slot < SlotCount
+               ? QString::fromLatin1(captions[static_cast<std::size_t>(slot)])
+               : QString();
+}
+
+int nationForAircraft(int listIndex) {
+    if (listIndex < 9)
+        return 2;
+    return listIndex < 16 ? 1 : 0;
+}
+
+bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize) {
+    if (!slotTakes(slot, listIndex) || listIndex >= listSize)
+        return false;
+    choices.aircraftType[static_cast<std::size_t>(slot)] = listIndex;
+    return true;
+}
+
+QString homeBaseName(const QString& targetName) {
+    return targetName + AirfieldSuffix;
+}
+
+bool namesTarget(int index, int targetCount) {
+    return index >= 0 && (targetCount < 0 || index < targetCount);
+}
+
+MissionChoices startingChoices(int targetCount) {
+    MissionChoices choices;
+    if (targetCount <= 0)
+        return choices;
+    for (int* index : {&choices.targetIndex, &choices.homeBaseIndex})
+        if (!namesTarget(*index, targetCount))
+            *index = targetCount - 1;
+    return choices;
+}

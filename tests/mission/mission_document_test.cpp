@@ -1,0 +1,120 @@
+#include "mission_document.h"
+
+#include "mission_decoder.h"
+#include "mission_writer.h"
+
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList names(const QString& stem, int count) {
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << stem + QString::number(i);
+    return list;
+}
+
+class MissionDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { document.startGame(names(QStringLiteral("Plane "), 32), targets); }
+    QStringList targets = names(QStringLiteral("Target "), 200);
+    MissionDocument document;
+};
+
+// Whatever the game, the mission every run starts from opens again with that game's tables.
+TEST(MissionDocumentStart, TheStartingRecordOpensAgainInAnyGame) {
+    for (const int targetCount : {1, 50, 95, 96, 127, 128, 350}) {
+        MissionDocument document;
+        document.startGame(names(QStringLiteral("Plane "), 32),
+                           names(QStringLiteral("Target "), targetCount));
+        MissionRecord record = document.record();
+        stampChecksum(record);
+        const DecodedMission decoded = decodeMission(record.toBytes(), targetCount);
+        EXPECT_TRUE(decoded.problems.empty())
+            << targetCount << " targets: " << decoded.problems.front().text.toStdString();
+        EXPECT_EQ(document.state().targetName,
+                  QStringLiteral("Target %1").arg(decoded.choices.targetIndex));
+        EXPECT_EQ(document.isModified(), false);
+        EXPECT_EQ(document.undoStack()->count(), 0);
+    }
+}
+
+// Each intent is one step that undo and redo walk back and forth; an intent that changes
+// nothing is no step.
+TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
+    std::vector<MissionState> states = {document.state()};
+    const std::vector<std::function<void()>> intents = {
+        [&] { document.setOption(OptionGroupId::Weather, 2); },
+        [&] { document.setGroundStart(true); },
+        [&] { document.setPickRole(PickRole::Target); },
+        [&] { document.pick(12); },
+        [&] { document.pick(40); },
+        [&] {
+            MissionChoices choices = document.choices();
+            choices.aircraftType[0] = 20;
+            document.setChoices(choices, 1);
+        },
+    };
+    for (const auto& intent : intents) {
+        intent();
+        states.push_back(document.state());
+    }
+    EXPECT_EQ(states[4].targetName, QStringLiteral("Target 12"));
+    EXPECT_EQ(states[4].pickRole, PickRole::HomeBase);
+    EXPECT_EQ(states[5].homeBaseName, QStringLiteral("Target 40 (Airfield)"));
+    EXPECT_EQ(document.nation(), 0) << "the nation follows my aircraft";
+    document.setGroundStart(true);
+    document.pick(-1);
+    document.pick(200);
+    ASSERT_EQ(document.undoStack()->count(), static_cast<int>(intents.size()));
+
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        document.undoStack()->undo();
+        EXPECT_EQ(document.state(), states[i]) << "undo of step " << i + 1;
+    }
+    EXPECT_EQ(document.nation(), 1);
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        document.undoStack()->redo();
+        EXPECT_EQ(document.state(), states[i]) << "redo of step " << i;
+    }
+}
+
+// Typing is one step per burst; a burst ends with endTypingBurst or another kind of edit.
+TEST_F(MissionDocumentTest, TypingMergesWithinABurst) {
+    document.setDescription(QStringLiteral("D"));
+    document.setDescription(QStringLiteral("Da"));
+    document.setDescription(QStringLiteral("Daw"));
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.setFileName(QStringLiteral("M"));
+    document.setDescription(QStringLiteral("Dawn"));
+    EXPECT_EQ(document.undoStack()->count(), 3);
+    document.endTypingBurst();
+    document.setDescription(QStringLiteral("Dawn!"));
+    EXPECT_EQ(document.undoStack()->count(), 4);
+    document.undoStack()->undo();
+    EXPECT_EQ(document.choices().description, QStringLiteral("Dawn"));
+}
+
+// Opening is one step and makes the document that file, unmodified; the next change marks it.
+TEST_F(MissionDocumentTest, OpenedAndSavedFilesAreTheDocumentsOwn) {
+    EXPECT_FALSE(document.hasOpenedFile());
+    MissionChoices opened;
+    opened.homeBaseIndex = 7;
+    opened.fileName = QStringLiteral("Raid");
+    document.open(opened, QStringLiteral("/somewhere/Raid.msn"));
+    EXPECT_TRUE(document.hasOpenedFile());
+    EXPECT_EQ(document.filePath(), QStringLiteral("/somewhere/Raid.msn"));
+    EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 7 (Airfield)"));
+    EXPECT_FALSE(document.isModified());
+    document.setOption(OptionGroupId::Year, 2);
+    EXPECT_TRUE(document.isModified());
+    document.markSaved(QStringLiteral("/game/Savedata/Raid.msn"));
+    EXPECT_FALSE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_EQ(document.choices(), MissionChoices{}) << "the open undone";
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#include "support/application.h"
+
+#include <QApplication>
+
+namespace testsupport {
+
+void ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // QApplication keeps a reference to argc and the argv array: both live as long as it does.
+    static int argc = 1;
+    static char name[] = "sortie_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the program ends, as one made in main would
+}
+
+} // namespace testsupport

@@ -1,0 +1,12 @@
+#pragma once
+
+// The one application object of a test program.
+namespace testsupport {
+
+// Creates a QApplication when the test program has no application object yet, and keeps it
+// until the program ends; an application object made elsewhere (a test's own main) is left as
+// it is. Widgets, fonts, pictures, Qt SQL's drivers and file watchers all need one. Without a
+// platform named in QT_QPA_PLATFORM the application runs offscreen.
+void ensureApplication();
+
+} // namespace testsupport
