@@ -9,11 +9,19 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
-// A subcommand runs without a display and creates no window.
-int runSubcommand(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+// A subcommand runs without a display and creates no window; one that draws (the briefing
+// card) draws on the offscreen platform.
+int runSubcommand(int argc, char* argv[], bool paints) {
+    std::unique_ptr<QCoreApplication> app;
+    if (paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     return runCommandLine(QCoreApplication::arguments(), out, err);
@@ -27,7 +35,7 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
-        return runSubcommand(argc, argv);
+        return runSubcommand(argc, argv, commandPaints(arguments));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));

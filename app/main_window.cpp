@@ -87,6 +87,9 @@ void MainWindow::createPages() {
         addCommand(QStringLiteral("Aircraft Page"), QKeySequence(Qt::ALT | Qt::Key_A),
                    &MainWindow::showAircraftPage),
         find,
+        addCommand(QStringLiteral("Briefing card"), QKeySequence::Print,
+                   &MainWindow::showBriefingCard,
+                   QStringLiteral("The mission on one page: print it, or save it as PDF or PNG")),
     };
     mapPageActions = {mapCommands.newMap, mapCommands.aircraftPage, mapCommands.find};
 

@@ -31,7 +31,8 @@ struct WorldMapResult;
 struct MapPageCommands {
     QAction* newMap;
     QAction* aircraftPage;
-    QAction* find; // Ctrl+F: the search field
+    QAction* find;     // Ctrl+F: the search field
+    QAction* briefing; // the briefing card, shown in the strip below the pick row
 };
 
 // The target map page: the world map with its targets, the name under the pointer, the pick
@@ -68,6 +69,7 @@ public:
     void pickFoundTarget(int record);
     [[nodiscard]] int hoveredTarget() const { return hoveredRecord; }
     [[nodiscard]] const TargetTable& targets() const { return targetTable; }
+    [[nodiscard]] const TargetMask& airfields() const { return airfieldFlags; }
 
 signals:
     void failure(const QString& message);

@@ -2,6 +2,7 @@
 // "Airfields only" and the bearing.
 #include "map_page.h"
 
+#include "command_label.h"
 #include "map_view.h"
 #include "mission_document.h"
 #include "target_overlay.h"
@@ -55,6 +56,7 @@ void MapPage::createTools(const MapPageCommands& commands) {
         updateMapMarks();
     });
     bearingLabel = makeLabel(QString(), this, twipsRect(6300, MapToolsTop, 6000, 330));
+    new CommandLabel(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
     bearingLabel->setObjectName(QStringLiteral("bearingLabel"));
 }
 

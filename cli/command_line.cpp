@@ -42,6 +42,7 @@ const std::vector<Subcommand>& subcommands() {
         {"make", "write Savedata/NAME.msn from choices given as options", runMake},
         {"targets", "the game's targets: index, name, position, airfield", runTargets},
         {"logbook", "every recorded flight of the game folder", runLogbook},
+        {"brief", "the briefing card of a mission file, as PDF or PNG", runBrief, true},
     };
     return table;
 }
@@ -54,6 +55,11 @@ LaunchMode launchMode(const QStringList& arguments) {
         (first.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive) || QFileInfo(first).isFile()))
         return {LaunchMode::Kind::WindowWithFile, first};
     return {LaunchMode::Kind::CommandLine, {}};
+}
+
+bool commandPaints(const QStringList& arguments) {
+    const Subcommand* command = findSubcommand(arguments.value(1));
+    return command && command->paints;
 }
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -8,3 +8,4 @@ int runCheck(Invocation& call);   // show_command.cpp
 int runMake(Invocation& call);    // make_command.cpp
 int runTargets(Invocation& call); // targets_command.cpp
 int runLogbook(Invocation& call); // logbook_command.cpp
+int runBrief(Invocation& call);   // brief_command.cpp
