@@ -12,10 +12,13 @@ struct NameMatch {
     std::vector<int> near;  // positions of the matches when ambiguous, else of the closest names
 };
 
-// Case does not count. An exact match wins; several exact matches are ambiguous. Without one,
-// a name containing `wanted` is taken when it is the only such name; several are ambiguous.
+// Neither case nor accents count ("koln" is "Köln"). An exact match wins; several exact matches
+// are ambiguous. Without one, a name containing `wanted` is taken when it is the only such name;
+// several are ambiguous.
 // Without any, `near` holds up to three names closest in spelling (fewest edits).
 [[nodiscard]] NameMatch matchName(const QString& wanted, const QStringList& names);
+// `name` as matchName compares it: without accents, case folded.
+[[nodiscard]] QString foldName(const QString& name);
 
 // The error for a failed match, naming `what` and `wanted`, then the matches or the closest
 // names, each followed by its position in parentheses when `withPositions`.
