@@ -4,13 +4,30 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
+// Qt keeps its runtime files in XDG_RUNTIME_DIR and warns on every start where none is set
+// (a root shell, a container). Without one, the private folder of this user in the temporary
+// folder is named; Qt creates it for the user alone and refuses one that another user owns.
+void nameRuntimeFolder() {
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR",
+                QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                  QString::number(geteuid())));
+#endif
+}
+
 // A subcommand runs without a display and creates no window.
 int runSubcommand(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -29,6 +46,7 @@ int main(int argc, char* argv[]) {
     if (mode.kind == LaunchMode::Kind::CommandLine)
         return runSubcommand(argc, argv);
 
+    nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 

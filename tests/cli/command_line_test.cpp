@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -328,6 +329,19 @@ TEST_F(CommandLine, AircraftListsPositionsAndNations) {
     EXPECT_EQ(array[9]["nation"].toString(), QStringLiteral("British"));
     EXPECT_EQ(array[9]["name"].toString(), names.value(9));
     EXPECT_TRUE(array[RandomAircraft]["nation"].isNull());
+}
+
+// Without XDG_RUNTIME_DIR (a root shell) the window's start prints nothing but its own message:
+// here, in a folder that is no game, why it cannot start.
+TEST_F(CommandLine, WindowStartWithoutRuntimeFolderPrintsNoWarning) {
+    const QTemporaryDir notAGame;
+    const Outcome r = testsupport::runSortieMaker(
+        notAGame.path(), {},
+        {.environment = {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", std::nullopt}}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("The program cannot start.")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.err.toStdString();
 }
 
 TEST_F(CommandLine, MissingGameFolderIsAProblem) {
