@@ -4,6 +4,15 @@
 #include <vector>
 
 namespace {
+// `name` as names are compared: without accents ("Köln" is "Koln"), case folded.
+QString foldName(const QString& name) {
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
 // Levenshtein distance of two folded names.
 int editDistance(const QString& x, const QString& y) {
     std::vector<int> row(static_cast<std::size_t>(y.size()) + 1);
@@ -22,14 +31,6 @@ int editDistance(const QString& x, const QString& y) {
     return row.back();
 }
 } // namespace
-
-QString foldName(const QString& name) {
-    QString folded;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
 
 NameMatch matchName(const QString& typed, const QStringList& givenNames) {
     const QString wanted = foldName(typed);

@@ -17,8 +17,6 @@ struct NameMatch {
 // several are ambiguous.
 // Without any, `near` holds up to three names closest in spelling (fewest edits).
 [[nodiscard]] NameMatch matchName(const QString& wanted, const QStringList& names);
-// `name` as matchName compares it: without accents, case folded.
-[[nodiscard]] QString foldName(const QString& name);
 
 // The error for a failed match, naming `what` and `wanted`, then the matches or the closest
 // names, each followed by its position in parentheses when `withPositions`.
