@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
@@ -11,7 +12,23 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
+// Qt keeps its runtime files in XDG_RUNTIME_DIR and warns on every start where none is set
+// (a root shell, a container). Without one, the private folder of this user in the temporary
+// folder is named; Qt creates it for the user alone and refuses one that another user owns.
+void nameRuntimeFolder() {
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR",
+                QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                  QString::number(geteuid())));
+#endif
+}
+
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
 int runSubcommand(int argc, char* argv[], bool paints) {
@@ -37,6 +54,7 @@ int main(int argc, char* argv[]) {
     if (mode.kind == LaunchMode::Kind::CommandLine)
         return runSubcommand(argc, argv, commandPaints(arguments));
 
+    nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 

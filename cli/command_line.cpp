@@ -40,6 +40,7 @@ const std::vector<Subcommand>& subcommands() {
         {"show", "the summary and problems of mission files", runShow},
         {"check", "one line per mission file: ok, or its problems", runCheck},
         {"make", "write Savedata/NAME.msn from choices given as options", runMake},
+        {"aircraft", "the aircraft list: position, name, nation", runAircraft},
         {"targets", "the game's targets: index, name, position, airfield", runTargets},
         {"logbook", "every recorded flight of the game folder", runLogbook},
         {"brief", "the briefing card of a mission file, as PDF or PNG", runBrief, true},

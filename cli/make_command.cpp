@@ -12,27 +12,39 @@
 #include <vector>
 
 namespace {
-// "Enemy AAA Level" -> "enemy-aaa-level".
+// "Friendly skill" -> "friendly-skill".
 QString optionName(const QString& caption) {
     return caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
-// The options of `make`, named after the window's captions: the four aircraft slots, the count,
-// the ten option groups, target, home base, ground start and description.
+// An option named after a caption of the window, also accepted under its earlier name.
+QCommandLineOption captionOption(const QString& caption, const QString& earlierName,
+                                 const QString& help, const QString& valueName) {
+    QStringList names{optionName(caption)};
+    if (!earlierName.isEmpty() && earlierName != names.constFirst())
+        names << earlierName;
+    return {names, help, valueName};
+}
+
+// The options of `make`, named after the window's captions (their earlier names stay accepted):
+// the four aircraft slots, the number of planes, the ten option groups, target, home base,
+// ground start and description.
 struct MakeOptions {
     std::vector<QCommandLineOption> aircraft; // by slot
-    QCommandLineOption count{
-        QStringLiteral("count"),
+    QCommandLineOption count = captionOption(
+        QStringLiteral("Number of planes"), QStringLiteral("count"),
         QStringLiteral("Number of planes, %1 to %2.").arg(MinAircraftCount).arg(MaxAircraftCount),
-        QStringLiteral("N")};
+        QStringLiteral("N"));
     std::vector<QCommandLineOption> groups; // in the order of optionGroups()
     QCommandLineOption target{QStringLiteral("target"),
-                              QStringLiteral("Mission target: a name or index."),
+                              QStringLiteral("My mission target: a name or index."),
                               QStringLiteral("TARGET")};
-    QCommandLineOption home{QStringLiteral("home"), QStringLiteral("Home base: a name or index."),
-                            QStringLiteral("TARGET")};
-    QCommandLineOption groundStart{QStringLiteral("ground-start"),
-                                   QStringLiteral("Start on the ground.")};
+    QCommandLineOption home =
+        captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
+                      QStringLiteral("My home base: a name or index."), QStringLiteral("TARGET"));
+    QCommandLineOption groundStart =
+        captionOption(QStringLiteral("Groundstart"), QStringLiteral("ground-start"),
+                      QStringLiteral("Start on the ground."), QString());
     QCommandLineOption description{QStringLiteral("description"),
                                    QStringLiteral("Mission description."), QStringLiteral("TEXT")};
 
@@ -42,10 +54,11 @@ struct MakeOptions {
                                   slotCaption(slot) + QStringLiteral(": a name or list position."),
                                   QStringLiteral("AIRCRAFT"));
         for (const OptionGroup& group : optionGroups())
-            groups.emplace_back(optionName(group.frameCaption),
-                                group.frameCaption + QStringLiteral(": ") +
-                                    group.captions.join(QStringLiteral(", ")) + QLatin1Char('.'),
-                                QStringLiteral("CAPTION"));
+            groups.push_back(captionOption(group.title, optionName(group.frameCaption),
+                                           group.title + QStringLiteral(": ") +
+                                               group.captions.join(QStringLiteral(", ")) +
+                                               QLatin1Char('.'),
+                                           QStringLiteral("CAPTION")));
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});

@@ -38,9 +38,8 @@ QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
                                     {"name", names.aircraft[slot]}});
     QJsonObject options;
     for (const OptionGroup& group : optionGroups())
-        options[group.frameCaption] =
-            QJsonObject{{"index", choices.*group.field},
-                        {"caption", group.captions.value(choices.*group.field)}};
+        options[group.title] = QJsonObject{{"index", choices.*group.field},
+                                           {"caption", group.captions.value(choices.*group.field)}};
     return {
         {"aircraft", aircraft},
         {"aircraftCount", choices.aircraftCount},
