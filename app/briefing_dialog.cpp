@@ -37,12 +37,10 @@ BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
         connect(button, &QPushButton::clicked, this, slot);
     };
     add(QStringLiteral("&Print..."), [this] { print(); });
-    add(QStringLiteral("Save as P&DF..."), [this] {
-        chooseAndSave(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
-    });
-    add(QStringLiteral("Save as P&NG..."), [this] {
-        chooseAndSave(QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png"));
-    });
+    add(QStringLiteral("Save as P&DF..."),
+        [this] { chooseAndSave(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")); });
+    add(QStringLiteral("Save as P&NG..."),
+        [this] { chooseAndSave(QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png")); });
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -81,8 +79,9 @@ void BriefingDialog::print() {
         reportResult(QStringLiteral("The printer could not be started."));
         return;
     }
-    drawBriefingCard(painter, printer.pageRect(QPrinter::DevicePixel).translated(
-                                  -printer.pageRect(QPrinter::DevicePixel).topLeft()),
+    drawBriefingCard(painter,
+                     printer.pageRect(QPrinter::DevicePixel)
+                         .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()),
                      card);
 }
 

@@ -24,8 +24,8 @@ const QColor HomeBaseColour(0, 70, 200);
 
 // The options as the board names them.
 const std::array<const char*, 10> OptionTitles = {
-    "Year",           "Time of day",    "Weather",     "Mission type", "Altitude",
-    "Formation size", "Friendly skill", "Enemy activity", "Enemy skill", "AAA"};
+    "Year",           "Time of day",    "Weather",        "Mission type", "Altitude",
+    "Formation size", "Friendly skill", "Enemy activity", "Enemy skill",  "AAA"};
 
 QString nationName(int position) {
     if (position < 0 || position >= NoneAircraft)
@@ -178,11 +178,14 @@ QStringList briefingLines(const BriefingCard& card, const QRectF& page) {
     lines << (c.description.isEmpty() ? QStringLiteral("Mission") : c.description);
     lines << (card.fileName.isEmpty()
                   ? QStringLiteral("Not saved yet")
-                  : card.fileName + (card.fileDate.isValid()
-                                         ? QStringLiteral(", ") +
-                                               card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                                         : QString()));
-    lines << QStringLiteral("My aircraft: %1, %2 planes").arg(aircraftText(card, 0)).arg(c.aircraftCount);
+                  : card.fileName +
+                        (card.fileDate.isValid()
+                             ? QStringLiteral(", ") +
+                                   card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                             : QString()));
+    lines << QStringLiteral("My aircraft: %1, %2 planes")
+                 .arg(aircraftText(card, 0))
+                 .arg(c.aircraftCount);
     lines << QStringLiteral("My support aircraft: ") + aircraftText(card, 1);
     lines << QStringLiteral("Enemy aircraft: ") + aircraftText(card, 2);
     lines << QStringLiteral("Enemy support aircraft: ") + aircraftText(card, 3);
@@ -251,9 +254,9 @@ void drawBriefingCard(QPainter& painter, const QRectF& page, const BriefingCard&
                           const QColor& colour = Qt::black) {
         painter.setFont(font);
         painter.setPen(colour);
-        painter.drawText(QRectF(left, y, width, height), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(text, Qt::ElideRight,
-                                                          static_cast<int>(width)));
+        painter.drawText(
+            QRectF(left, y, width, height), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(width)));
         y += height;
     };
     line(lines[0], cardFont(6 * u, true), 8 * u);
@@ -267,9 +270,9 @@ void drawBriefingCard(QPainter& painter, const QRectF& page, const BriefingCard&
     for (int k = 0; k < 10; ++k) {
         painter.setFont(cardFont(2.8 * u));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(left + (k % 2) * width / 2, optionsTop + (k / 2) * 3.8 * u,
-                                width / 2, 3.8 * u),
-                         Qt::AlignLeft | Qt::AlignVCenter, lines[6 + k]);
+        painter.drawText(
+            QRectF(left + (k % 2) * width / 2, optionsTop + (k / 2) * 3.8 * u, width / 2, 3.8 * u),
+            Qt::AlignLeft | Qt::AlignVCenter, lines[6 + k]);
     }
     y = optionsTop + 5 * 3.8 * u;
     for (int i = 16; i < lines.size(); ++i)

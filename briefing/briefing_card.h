@@ -20,9 +20,9 @@ class TerrainColours;
 // What the card shows: the choices with the game's names, the file, and the map's data.
 struct BriefingCard {
     MissionChoices choices;
-    QStringList aircraftNames;           // by list position
-    QString fileName;                    // the mission file's name, or empty when not saved
-    QDateTime fileDate;                  // when it was written; invalid when not saved
+    QStringList aircraftNames;            // by list position
+    QString fileName;                     // the mission file's name, or empty when not saved
+    QDateTime fileDate;                   // when it was written; invalid when not saved
     const TargetTable* targets = nullptr; // every target of the game
     const TargetMask* airfields = nullptr;
     std::shared_ptr<const TerrainColours> terrain; // null: the map crop shows no terrain

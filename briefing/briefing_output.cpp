@@ -45,8 +45,7 @@ QString writeBriefingPdf(const BriefingCard& card, CardSize size, const QString&
         QPainter painter;
         if (!painter.begin(&writer))
             return failure(path, QStringLiteral("the PDF could not be started"));
-        drawBriefingCard(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())),
-                         card);
+        drawBriefingCard(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), card);
     }
     if (!file.commit())
         return failure(path, file.errorString());

@@ -15,5 +15,5 @@
 [[nodiscard]] QString writeBriefingPdf(const BriefingCard& card, CardSize size,
                                        const QString& path);
 // Writes the card to `path` as a PNG picture at `dpi`. Returns as writeBriefingPdf.
-[[nodiscard]] QString writeBriefingPng(const BriefingCard& card, CardSize size,
-                                       const QString& path, int dpi = 200);
+[[nodiscard]] QString writeBriefingPng(const BriefingCard& card, CardSize size, const QString& path,
+                                       int dpi = 200);

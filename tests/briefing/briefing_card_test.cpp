@@ -24,8 +24,8 @@ protected:
         card.aircraftNames = tables.aircraftNames;
         card.targets = &tables.targets;
         card.airfields = &airfields;
-        card.terrain = std::make_shared<const TerrainColours>(
-            loadTerrainColours(GameFolders(game.path())));
+        card.terrain =
+            std::make_shared<const TerrainColours>(loadTerrainColours(GameFolders(game.path())));
         card.choices.description = QStringLiteral("Dawn raid");
         card.choices.weather = 3;
         card.choices.groundStart = true;
@@ -56,7 +56,8 @@ TEST_F(BriefingCardTest, TheCardNamesEveryChoice) {
          {"My aircraft: Spitfire Mk IX (British), 4 planes", "Enemy aircraft: Bf 109G-6 (German)",
           "Year: 1940", "Weather: Heavy cloud", "Mission type: Sweep", "Friendly skill: Random",
           "AAA: Random", "Ground start"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Target: ") + tables.targetNames[200]));
     EXPECT_TRUE(lines.contains(QStringLiteral("Home base: ") + tables.targetNames[95] +
                                QStringLiteral(" (airfield)")));
@@ -120,8 +121,9 @@ TEST_F(BriefingCardTest, TheCropHoldsBothPlacesWhereverTheyLie) {
         const QPointF home = briefingMapPoint(area, crop, c.home);
         EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(home));
 
-        TargetTable targets = {TargetRecord::at(qRound(c.home.x()), qRound(c.home.y()), "Home"),
-                               TargetRecord::at(qRound(c.target.x()), qRound(c.target.y()), "Goal")};
+        TargetTable targets = {
+            TargetRecord::at(qRound(c.home.x()), qRound(c.home.y()), "Home"),
+            TargetRecord::at(qRound(c.target.x()), qRound(c.target.y()), "Goal")};
         BriefingCard placed = card;
         placed.targets = &targets;
         placed.airfields = nullptr;

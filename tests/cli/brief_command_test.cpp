@@ -32,18 +32,19 @@ protected:
 
 // The PDF holds the card's text (read back by pdftotext); the PNG is a picture of the page.
 TEST_F(BriefCommand, WritesAPdfAndAPicture) {
-    const auto pdf = runSortieMaker(game.path(), {"brief", "Savedata/Raid.msn", "-o", card + ".pdf"});
+    const auto pdf =
+        runSortieMaker(game.path(), {"brief", "Savedata/Raid.msn", "-o", card + ".pdf"});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
-    const auto text = testsupport::runProgram(QStringLiteral("pdftotext"),
-                                              {card + ".pdf", QStringLiteral("-")});
+    const auto text =
+        testsupport::runProgram(QStringLiteral("pdftotext"), {card + ".pdf", QStringLiteral("-")});
     if (text.exitCode == -1)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: " << text.err.toStdString();
     for (const char* expected : {"Dawn raid", "Spitfire Mk IX", "Year: 1944", "Air start",
                                  "Manston Airfield (airfield)", "Bearing from home base"})
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(expected))) << expected;
 
-    const auto png = runSortieMaker(game.path(), {"brief", "Savedata/Raid.msn", "--size",
-                                                  "kneeboard", "-o", card + ".png"});
+    const auto png = runSortieMaker(
+        game.path(), {"brief", "Savedata/Raid.msn", "--size", "kneeboard", "-o", card + ".png"});
     ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
     const QImage picture(card + ".png");
     EXPECT_EQ(picture.size(), QSize(1100, 1700)) << "5.5 x 8.5 in at 200 dpi";
