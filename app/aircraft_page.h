@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessible_board.h"
 #include "board_focus.h"
 #include "choice_board.h"
 #include "picture_index.h"
@@ -34,7 +35,7 @@ struct AircraftPageCommands {
 // the description and file name boxes, the commands, and the last mission's report laid over
 // the board. It shows the mission document and sends the user's choices to it; the board's
 // logic lives in the board library. Controls are found by their object names.
-class AircraftPage : public QGroupBox {
+class AircraftPage : public QGroupBox, public AccessibleBoard {
     Q_OBJECT
 public:
     AircraftPage(MissionDocument& document, const GameFolders& folders,
@@ -69,6 +70,12 @@ public:
     [[nodiscard]] const BoardState& boardState() const { return board; }
     [[nodiscard]] BoardFocus boardFocusCell() const { return boardFocus; }
 
+    // --- The board's cells for assistive tools ---
+    [[nodiscard]] int accessibleCellCount() const override { return BoardCellCount; }
+    [[nodiscard]] Cell accessibleCell(int index) const override;
+    [[nodiscard]] int accessibleFocusCell() const override { return boardCellIndex(boardFocus); }
+    void pressAccessibleCell(int index, int button) override;
+
 signals:
     // A failure to show the user (an unreadable picture).
     void failure(const QString& message);
@@ -83,6 +90,8 @@ private:
     void applySelectionCaption();
     void stepOptionRow(int button);
     void showBoardFocus();
+    void moveBoardFocusTo(BoardFocus cell);
+    void clickFocusCell(int button);
     void updateAccessibleNames();
     void hideAllCells();
     void showLogbookLink();

@@ -120,22 +120,44 @@ void AircraftPage::showBoardFocus() {
     applyBoardHover(
         hoverBoardFocus(board, geometry, document.choices(), document.aircraftNames(), boardFocus));
     boardPicture->setFocusCell(boardFocusRect(geometry, boardFocus));
-    updateAccessibleNames();
+}
+
+void AircraftPage::moveBoardFocusTo(BoardFocus cell) {
+    boardFocus = cell;
+    showBoardFocus();
+    boardPicture->announceCell(boardCellIndex(boardFocus), true);
+}
+
+void AircraftPage::clickFocusCell(int button) {
+    showBoardFocus(); // the pointer may have hovered elsewhere since
+    if (boardFocus.option)
+        onOptionCellReleased(boardFocus.index, button);
+    else
+        onAircraftCellReleased(boardFocus.index, button);
+    boardPicture->announceCell(boardCellIndex(boardFocus), false);
+}
+
+AccessibleBoard::Cell AircraftPage::accessibleCell(int index) const {
+    const BoardFocus cell = boardFocusAtCell(index);
+    const QRectF design = boardFocusRect(geometry, cell);
+    const double sx = boardPicture->width() / double(BoardWidth);
+    const double sy = boardPicture->height() / double(BoardHeight);
+    return {
+        boardFocusAnnouncement(document.choices(), document.aircraftNames(), cell),
+        QRectF(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy),
+        !cell.option && isAircraftCellChosen(document.choices(), cell.index)};
+}
+
+void AircraftPage::pressAccessibleCell(int index, int button) {
+    boardFocus = boardFocusAtCell(index);
+    clickFocusCell(button);
 }
 
 void AircraftPage::onBoardKeyPressed(int key, bool autoRepeat) {
     const auto move = [this](FocusMove m) {
-        boardFocus = moveBoardFocus(geometry, boardFocus, m);
-        showBoardFocus();
+        moveBoardFocusTo(moveBoardFocus(geometry, boardFocus, m));
     };
-    const auto click = [this](int button) {
-        showBoardFocus(); // the pointer may have hovered elsewhere since
-        if (boardFocus.option)
-            onOptionCellReleased(boardFocus.index, button);
-        else
-            onAircraftCellReleased(boardFocus.index, button);
-        updateAccessibleNames();
-    };
+    const auto click = [this](int button) { clickFocusCell(button); };
     switch (key) {
     case Qt::Key_Left:
         return move(FocusMove::Left);

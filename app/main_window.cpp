@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_board.h"
 #include "aircraft_page.h"
 #include "game_file_error.h"
 #include "game_names.h"
@@ -22,6 +23,7 @@ const QString WindowTitle =
 } // namespace
 
 MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
+    installAccessibleInterfaces();
     setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
     // Arial 8.25 pt; Liberation Sans stands in for it on Linux.

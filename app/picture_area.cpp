@@ -2,6 +2,7 @@
 
 #include "click_label.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,24 @@ void PictureArea::setFocusCell(const QRectF& designRect) {
     focusCell = designRect;
     if (hasFocus())
         update();
+}
+
+void PictureArea::announceCell(int index, bool moved) {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    if (moved) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    name.setChild(index);
+    QAccessible::updateAccessibility(&name);
+    // Screen readers speak a focus event; a name change alone is sent without its new text.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void PictureArea::paintEvent(QPaintEvent*) {

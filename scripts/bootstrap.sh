@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils libxcb1-dev
   clang libclang-rt-14-dev clang-format
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -178,29 +178,47 @@ TEST_F(KeyboardTest, TheBoardShowsItsFocus) {
 }
 
 TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
-    const QString mine = window->document().aircraftNames()[9];
-    EXPECT_EQ(accessibleText(ui.aircraftCells[9], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + mine + QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0]);
-    EXPECT_EQ(accessibleText(ui.optionCells[0], QAccessible::Name),
-              QStringLiteral("option row, Number of planes, 4"));
+    // The board is a list of its cells: the aircraft cells, then the option rows.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(ui.boardPicture);
+    ASSERT_EQ(board->role(), QAccessible::List);
+    ASSERT_EQ(board->childCount(), 43);
+    const auto cell = [board](int index) { return board->child(index); };
+    const auto cellName = [&](int index) { return cell(index)->text(QAccessible::Name); };
+    const QStringList& names = window->document().aircraftNames();
+    EXPECT_EQ(cellName(9), "aircraft cell, " + names[9] + ", chosen as my aircraft");
+    EXPECT_EQ(cellName(0), "aircraft cell, " + names[0]);
+    EXPECT_EQ(cellName(32), QStringLiteral("option row, Number of planes, 4"));
+    EXPECT_TRUE(cell(9)->state().selected);
+    EXPECT_FALSE(cell(0)->state().selected);
+    EXPECT_EQ(cell(40)->role(), QAccessible::ListItem);
+    EXPECT_EQ(board->indexOfChild(cell(40)), 40);
+    EXPECT_EQ(board->childAt(cell(40)->rect().center().x(), cell(40)->rect().center().y()),
+              cell(40));
 
-    // The names follow the choices, and the board announces its focus cell.
+    // The names follow the choices, and the focus cell is the focused child.
     tabTo(ui.boardPicture);
+    EXPECT_TRUE(cell(0)->state().focused);
     key(Qt::Key_Return); // aircraft 0 for my aircraft
-    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
-                  QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
-                  QStringLiteral(", chosen as my aircraft; selecting My support aircraft"));
+    EXPECT_EQ(cellName(0), "aircraft cell, " + names[0] + ", chosen as my aircraft");
+    EXPECT_TRUE(cell(0)->state().selected);
     key(Qt::Key_End);
+    EXPECT_EQ(board->focusChild(), cell(42));
+    EXPECT_FALSE(cell(0)->state().focused);
     key(Qt::Key_Return);
-    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
+    EXPECT_EQ(cellName(42),
               QStringLiteral("option row, AAA, ") +
                   selectedCaption(window->document().choices(), OptionGroupId::AntiAircraft));
     EXPECT_TRUE(accessibleText(ui.boardPicture, QAccessible::Description).contains("Enter"));
+
+    // A cell's press action is its click; the right click moves the slot on.
+    QAccessibleActionInterface* actions = cell(5)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->document().choices().aircraftType[1], 5); // my support aircraft
+    EXPECT_EQ(ui.aircraftPage->boardFocusCell(), (BoardFocus{false, 5}));
+    const int slot = ui.aircraftPage->boardState().currentSlot;
+    actions->doAction(QStringLiteral("Right click"));
+    EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, (slot + 1) % 4);
 
     const struct {
         QWidget* control;
