@@ -1,6 +1,7 @@
 #include "picture_area.h"
 
 #include "click_label.h"
+#include "widget_helpers.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -61,8 +62,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
     const double sx = width() / designSize.width(), sy = height() / designSize.height();
     const QRectF cell(focusCell.left() * sx, focusCell.top() * sy, focusCell.width() * sx,
                       focusCell.height() * sy);
-    painter.setPen(QPen(Qt::yellow, 2, Qt::DashLine));
-    painter.drawRect(cell.adjusted(2, 2, -2, -2));
+    drawFocusOutline(painter, cell.adjusted(1, 1, -1, -1));
 }
 
 QPointF PictureArea::toDesign(QPointF px) const {

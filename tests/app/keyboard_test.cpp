@@ -160,21 +160,38 @@ TEST_F(KeyboardTest, TheFocusCellShowsWhatTheRestingPointerShows) {
 }
 
 // Pixels of the focus cell's outline in a picture of the board.
-int outlinePixels(const QImage& picture) {
+int pixelsOf(QWidget* widget, QRgb colour) {
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixel(x, y) == qRgb(255, 255, 0);
+            count += picture.pixel(x, y) == colour;
     return count;
 }
 
-TEST_F(KeyboardTest, TheBoardShowsItsFocus) {
-    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
-    tabTo(ui.boardPicture);
-    key(Qt::Key_Down);
-    EXPECT_GT(outlinePixels(ui.boardPicture->grab().toImage()), 200);
-    key(Qt::Key_Tab);
-    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
+// The focus outline, yellow inside black so that it stands out from any picture, shows only
+// while the board or the map has the keyboard focus.
+TEST_F(KeyboardTest, TheBoardAndTheMapShowTheirFocus) {
+    const QRgb yellow = qRgb(255, 255, 0), black = qRgb(0, 0, 0);
+    const struct {
+        QWidget* widget;
+        int minimum; // pixels of each colour in the outline
+    } cases[] = {{ui.boardPicture, 200}, {ui.mapView, 2000}};
+    for (const auto& c : cases) {
+        if (c.widget == ui.mapView) {
+            key(Qt::Key_T, Qt::AltModifier); // the map takes the focus with its page, unseen
+            ASSERT_EQ(QApplication::focusWidget(), ui.mapView);
+            EXPECT_EQ(pixelsOf(c.widget, yellow), 0);
+            key(Qt::Key_Tab); // and shows it once Tab comes back to it
+        }
+        tabTo(c.widget);
+        const int yellowFocused = pixelsOf(c.widget, yellow);
+        const int blackFocused = pixelsOf(c.widget, black);
+        key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), c.widget);
+        EXPECT_GT(yellowFocused - pixelsOf(c.widget, yellow), c.minimum);
+        EXPECT_GT(blackFocused - pixelsOf(c.widget, black), c.minimum);
+    }
 }
 
 TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
