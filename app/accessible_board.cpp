@@ -34,9 +34,7 @@ public:
                                                     : nullptr;
     }
 
-    [[nodiscard]] QStringList actionNames() const override {
-        return {pressAction(), RightClick};
-    }
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction(), RightClick}; }
     void doAction(const QString& name) override;
     [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override {
         return {name == RightClick ? QStringLiteral("Backspace") : QStringLiteral("Return")};

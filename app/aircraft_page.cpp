@@ -151,7 +151,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     fileNameLabel = new ClickLabel(FileNameCaption, this);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    connect(fileNameLabel, &ClickLabel::clicked, this, &AircraftPage::hideReport);
+    fileNameLabel->installEventFilter(this);
 
     missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
     missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));

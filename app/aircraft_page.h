@@ -7,6 +7,7 @@
 #include "picture_store.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 #include <array>
 
@@ -50,7 +51,8 @@ public:
     // The board's controls in reading order, for the window's tab order.
     [[nodiscard]] std::vector<QWidget*> tabOrder() const;
 
-    // The last mission's report over the board, until it is clicked away.
+    // The last mission's report over the board, with the keyboard focus, until Esc or Enter
+    // closes it.
     void showReport(const QString& text);
     void hideReport();
     [[nodiscard]] const QString& report() const { return reportText; }
@@ -75,6 +77,9 @@ public:
     [[nodiscard]] Cell accessibleCell(int index) const override;
     [[nodiscard]] int accessibleFocusCell() const override { return boardCellIndex(boardFocus); }
     void pressAccessibleCell(int index, int button) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A failure to show the user (an unreadable picture).
@@ -117,5 +122,6 @@ private:
     QLineEdit* missionFileNameEdit;
     ClickLabel* fileNameLabel; // names the file name box; doubles as the last mission's report
     QLabel* logbookLink = nullptr;
+    QPointer<QWidget> focusBeforeReport; // where the focus goes back when the report closes
     CommandLabel* saveCommand;
 };
