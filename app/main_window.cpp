@@ -97,6 +97,7 @@ void MainWindow::createPages() {
     addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
     addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
                &MainWindow::showLogbook);
+    addCommand(QStringLiteral("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -251,6 +252,14 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     };
     for (const auto& c : controls)
         EXPECT_EQ(accessibleText(c.control, QAccessible::Name), c.name);
+    // The search's clear button, shown once there is text to clear.
+    ui.targetSearchEdit->setText(QStringLiteral("x"));
+    QWidget* clear = nullptr;
+    for (auto* button : ui.targetSearchEdit->findChildren<QToolButton*>())
+        clear = button;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(accessibleText(clear, QAccessible::Name), QStringLiteral("Clear the search"));
+    ui.targetSearchEdit->clear();
 
     // Every command names its shortcut in its tooltip and its description.
     const struct {
@@ -274,6 +283,19 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     ui.mapPage->onMapPointerMoved(target.x(), target.y());
     EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description), ui.hoverNameLabel->text());
     EXPECT_FALSE(ui.hoverNameLabel->text().isEmpty());
+}
+
+// Ctrl+Q quits as EXIT does, on both pages.
+TEST_F(KeyboardTest, CtrlQQuitsOnBothPages) {
+    QAction* quit = nullptr;
+    for (QAction* action : window->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Quit))
+            quit = action;
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(quit->isEnabled());
+    key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(ui.mapPage->isVisible());
+    EXPECT_TRUE(quit->isEnabled());
 }
 
 TEST_F(KeyboardTest, CommandShortcutsActOnlyOnTheShownPage) {
