@@ -38,6 +38,8 @@ void AircraftPage::createBoard() {
     boardPicture->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
     boardPicture->setPicture(builtInBackgroundPicture());
     boardPicture->setFocusPolicy(Qt::TabFocus); // a click on the board takes no focus
+    boardPicture->setAccessibleBoard(this);
+    boardPicture->setAccessibleName(QStringLiteral("Choice board"));
     boardPicture->setAccessibleDescription(
         QStringLiteral("Choice board: the arrow keys move between the aircraft cells and the "
                        "option rows; Enter or Space acts as a left click, Backspace as a right "
@@ -50,7 +52,8 @@ void AircraftPage::createBoard() {
             [this](int key, bool autoRepeat) { onBoardKeyPressed(key, autoRepeat); });
     connect(boardPicture, &PictureArea::keyReleased, this,
             [this](int key, bool autoRepeat) { onBoardKeyReleased(key, autoRepeat); });
-    connect(boardPicture, &PictureArea::focusEntered, this, [this] { showBoardFocus(); });
+    connect(boardPicture, &PictureArea::focusEntered, this,
+            [this] { moveBoardFocusTo(boardFocus); });
 
     QFont aircraftFont = font();
     aircraftFont.setPointSizeF(9.75);
@@ -58,6 +61,7 @@ void AircraftPage::createBoard() {
     for (int i = 0; i < AircraftCellCount; ++i) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("aircraftCell%1").arg(i));
+        cell->setAccessibleName(QStringLiteral("Aircraft cell %1").arg(i + 1));
         cell->setFont(aircraftFont);
         setTextColour(cell, Qt::red);
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,6 +75,7 @@ void AircraftPage::createBoard() {
     for (int k = 0; k < OptionRowCount; ++k) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("optionCell%1").arg(k));
+        cell->setAccessibleName(QStringLiteral("Option row %1").arg(k + 1));
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->hide();
         connect(cell, &ClickLabel::released, this,
@@ -146,7 +151,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     fileNameLabel = new ClickLabel(FileNameCaption, this);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    connect(fileNameLabel, &ClickLabel::clicked, this, &AircraftPage::hideReport);
+    fileNameLabel->installEventFilter(this);
 
     missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
     missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));
@@ -226,20 +231,8 @@ void AircraftPage::onDocumentReplaced() {
         showBoardFocus();
 }
 
-// The names that follow the choices: every board cell, and the board as its focus cell.
+// The summary's text for screen readers; the board's cells take theirs from the document.
 void AircraftPage::updateAccessibleNames() {
-    const MissionChoices& choices = document.choices();
-    const QStringList& names = document.aircraftNames();
-    for (int i = 0; i < AircraftCellCount; ++i)
-        aircraftCells[static_cast<std::size_t>(i)]->setAccessibleName(
-            aircraftCellAnnouncement(choices, names, i));
-    for (int k = 0; k < OptionRowCount; ++k)
-        optionCells[static_cast<std::size_t>(k)]->setAccessibleName(
-            optionRowAnnouncement(choices, k));
-    QString boardName = boardFocusAnnouncement(choices, names, boardFocus);
-    if (!boardFocus.option)
-        boardName += QStringLiteral("; selecting ") + slotCaption(board.currentSlot);
-    boardPicture->setAccessibleName(boardName);
     summaryLabel->setAccessibleDescription(document.summary());
 }
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_board.h"
 #include "aircraft_page.h"
 #include "game_file_error.h"
 #include "game_names.h"
@@ -22,6 +23,7 @@ const QString WindowTitle =
 } // namespace
 
 MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
+    installAccessibleInterfaces();
     setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
     // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
@@ -98,6 +100,7 @@ void MainWindow::createPages() {
     addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
     addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
                &MainWindow::showLogbook);
+    addCommand(QStringLiteral("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);

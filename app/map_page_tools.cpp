@@ -28,6 +28,10 @@ void MapPage::createTools(const MapPageCommands& commands) {
     targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
     targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
     targetSearchEdit->setClearButtonEnabled(true);
+    // The clear button's action names the button for screen readers.
+    if (auto* clear =
+            targetSearchEdit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(QStringLiteral("Clear the search"));
     targetMatchModel = new QStringListModel(this);
     targetCompleter = new QCompleter(targetMatchModel, this);
     targetCompleter->setObjectName(QStringLiteral("targetCompleter"));
