@@ -20,7 +20,6 @@ bool knowsAirfields(const CheckTables& tables, int record) {
     return record >= 0 && std::size_t(record) < tables.airfieldFlags.size();
 }
 
-
 void checkAircraft(const MissionChoices& choices, const CheckTables& tables,
                    std::vector<MissionWarning>& warnings) {
     const auto& types = choices.aircraftType;
@@ -35,9 +34,9 @@ void checkAircraft(const MissionChoices& choices, const CheckTables& tables,
         const QString name = tables.aircraftNames[position];
         const bool support = slot == 1;
         if (support && nation != myNation)
-            warnings.push_back({SlotFields[slot],
-                                QStringLiteral("My support aircraft, %1, is %2, not %3.")
-                                    .arg(name, nationName(nation), nationName(myNation))});
+            warnings.push_back(
+                {SlotFields[slot], QStringLiteral("My support aircraft, %1, is %2, not %3.")
+                                       .arg(name, nationName(nation), nationName(myNation))});
         else if (!support && sideOfNation(nation) == sideOfNation(myNation))
             warnings.push_back(
                 {SlotFields[slot],

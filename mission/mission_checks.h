@@ -11,10 +11,10 @@
 // What the checks before saving need to know of the game, as plain data: names by list position
 // and record index, and per target record whether it is an airfield and where it lies.
 struct CheckTables {
-    QStringList aircraftNames;        // by list position
-    QStringList targetNames;          // by record index
-    std::vector<bool> airfieldFlags;  // by record index; a record past its end is not known
-    std::vector<QPoint> positions;    // world units by record index; may be empty
+    QStringList aircraftNames;       // by list position
+    QStringList targetNames;         // by record index
+    std::vector<bool> airfieldFlags; // by record index; a record past its end is not known
+    std::vector<QPoint> positions;   // world units by record index; may be empty
 };
 
 // A choice the game takes but will not fly well. `field` names the choice for programs
