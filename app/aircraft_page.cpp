@@ -129,6 +129,16 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     summaryFont.setPointSizeF(7.5);
     summaryLabel->setFont(summaryFont);
 
+    // The checks before saving, in the empty space below the summary's lines; empty for a
+    // plausible mission, so the start-up page looks as it always did.
+    warningsLabel = makeLabel(QString(), this, twipsRect(11760, 5640, 3180, 780));
+    warningsLabel->setObjectName(QStringLiteral("warningsLabel"));
+    warningsLabel->setAccessibleName(QStringLiteral("Mission warnings"));
+    warningsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warningsLabel->setWordWrap(true);
+    warningsLabel->setFont(summaryFont);
+    warningsLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+
     groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
     groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
     groundStartCheck->setAccessibleDescription(QStringLiteral("Start on the ground"));
@@ -216,11 +226,34 @@ void AircraftPage::showDocument() {
         applySelectionCaption();
     }
     summaryLabel->setText(shownLines(document.summary()));
+    showWarnings();
     const std::array<QString, 32> captions =
         aircraftCellCaptions(choices, document.aircraftNames());
     for (std::size_t i = 0; i < captions.size(); ++i)
         aircraftCells[i]->setText(shownLines(captions[i]));
     updateAccessibleNames();
+}
+
+// The warnings in the space between the summary's last line and "Groundstart"; when they do not
+// fit there, their number and the first ones that fit, with every sentence in the tooltip.
+void AircraftPage::showWarnings() {
+    const std::vector<MissionWarning> warnings = document.warnings();
+    const QString text = warningLines(warnings);
+    // The summary ends with a line break: its last, empty line is free space.
+    const int top = summaryLabel->y() + summaryLabel->heightForWidth(summaryLabel->width()) -
+                    summaryLabel->fontMetrics().lineSpacing() + 2;
+    const QRect space(summaryLabel->x(), top, summaryLabel->width(), groundStartCheck->y() - top);
+    warningsLabel->setGeometry(space);
+    warningsLabel->setText(text);
+    for (auto shown = warnings.size();
+         shown-- > 0 && warningsLabel->heightForWidth(space.width()) > space.height();) {
+        QStringList lines{QStringLiteral("%1 warnings (all in the tooltip):").arg(warnings.size())};
+        for (std::size_t i = 0; i < shown; ++i)
+            lines << warnings[i].text;
+        warningsLabel->setText(lines.join(QLatin1Char('\n')));
+    }
+    warningsLabel->setToolTip(text);
+    warningsLabel->setAccessibleDescription(text);
 }
 
 // A state put back as a whole (undo, redo, an opened file): no cell stays shown with an old

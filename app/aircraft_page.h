@@ -91,6 +91,7 @@ private:
     void createSideControls(const AircraftPageCommands& commands);
     void showDocument();
     void onDocumentReplaced();
+    void showWarnings();
     void applyBoardHover(const BoardHover& hover);
     void applySelectionCaption();
     void stepOptionRow(int button);
@@ -117,6 +118,7 @@ private:
     QLabel* selectionCaptionLabel;
     std::array<QRadioButton*, 3> nationButtons{}; // German, British, US
     QLabel* summaryLabel;
+    QLabel* warningsLabel; // the checks before saving
     QCheckBox* groundStartCheck;
     QLineEdit* descriptionEdit;
     QLineEdit* missionFileNameEdit;

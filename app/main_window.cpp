@@ -162,6 +162,7 @@ void MainWindow::start() {
 void MainWindow::readGameAndDrawMap() {
     GameTables tables = loadGameTables(gameFolders);
     mapPage->setGame(tables);
+    mission.setCheckTables(checkTables(tables.aircraftNames, tables.targets, tables.airfields));
     mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
     mapPage->showWorldMap(splashWindow.get());
 }

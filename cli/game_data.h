@@ -2,6 +2,7 @@
 
 #include "airfield_database.h"
 #include "command_line.h"
+#include "mission_checks.h"
 #include "target_database.h"
 
 #include <QStringList>
@@ -15,6 +16,7 @@ struct GameData {
     TargetTable targets;
     AirfieldTable airfields;
     QString savedataFolder; // where mission files go
+    CheckTables checks;     // what the checks before saving need of the tables
 };
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming

@@ -3,6 +3,7 @@
 #include "game_data.h"
 #include "mission_encoder.h"
 #include "mission_rules.h"
+#include "mission_warnings_output.h"
 #include "mission_writer.h"
 #include "name_match.h"
 #include "option_groups.h"
@@ -165,5 +166,6 @@ int runMake(Invocation& call) {
         return ExitProblem;
     }
     call.out << "Wrote " << QDir::toNativeSeparators(result.path) << '\n';
+    printWarnings(call.err, missionWarnings(choices, game->checks));
     return ExitOk;
 }

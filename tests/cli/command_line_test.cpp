@@ -243,6 +243,62 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
     EXPECT_EQ(files[1]["problems"][1]["byte"].toInt(), 273);
 }
 
+// Warnings follow the problems and pass, unless --strict; show --json lists them; make prints
+// them and writes the file anyway. The start-up mission of the demo game has none.
+TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
+    MissionChoices odd;
+    odd.aircraftType[1] = 0;             // US support for a British player
+    odd.homeBaseIndex = odd.targetIndex; // a town, and the target itself
+    writeMission("defaultOdd.msn", odd);
+    writeMission("Plain.msn", MissionChoices{});
+    const QString homeName = demo::targetNames().value(
+        demo::targets()[static_cast<std::size_t>(odd.targetIndex)].nameIndex);
+
+    const Outcome plain = run({"check", "--strict", "Savedata/Plain.msn"});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out, QStringLiteral("Savedata/Plain.msn: ok\n"));
+
+    const QString file = QStringLiteral("Savedata/defaultOdd.msn");
+    const QStringList expected = {
+        file + ": ok",
+        file + ": warning: My support aircraft, " + demo::aircraftNames()[0] +
+            ", is US, not British.",
+        file + ": warning: My home base, " + homeName + ", is not an airfield.",
+        file + ": warning: The target and my home base are the same target, " + homeName + ".",
+        file + ": warning: The file name \"defaultOdd\" starts with \"default\": \"Remove default "
+               "msn files\" would delete this mission.",
+    };
+    const Outcome lenient = run({"check", file});
+    EXPECT_EQ(lenient.exitCode, 0);
+    EXPECT_EQ(lenient.out.split('\n', Qt::SkipEmptyParts), expected);
+    const Outcome strict = run({"check", "--strict", file});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strict.out, lenient.out);
+
+    const Outcome json = run({"show", "--json", file, "Savedata/Plain.msn"});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonArray files = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(files.size(), 2) << json.out.toStdString();
+    const QJsonArray warnings = files[0]["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 4);
+    EXPECT_EQ(warnings[0]["field"].toString(), QStringLiteral("supportAircraft"));
+    EXPECT_EQ(warnings[3]["field"].toString(), QStringLiteral("fileName"));
+    EXPECT_TRUE(files[1]["warnings"].toArray().isEmpty());
+    const Outcome shown = run({"show", file});
+    EXPECT_TRUE(shown.out.endsWith(QStringLiteral("ok\nwarning: My support aircraft, ") +
+                                   demo::aircraftNames()[0] + ", is US, not British.\n" +
+                                   expected.mid(2).join('\n').remove(file + ": ") + '\n'))
+        << shown.out.toStdString();
+
+    const Outcome made = run({"make", "defaultMade", "--home", QString::number(odd.targetIndex)});
+    EXPECT_EQ(made.exitCode, 0);
+    EXPECT_TRUE(QFile::exists(savedata("defaultMade.msn")));
+    EXPECT_TRUE(made.err.contains(QStringLiteral("warning: My home base, ") + homeName))
+        << made.err.toStdString();
+    EXPECT_TRUE(made.err.contains(QStringLiteral("\"defaultMade\" starts with")));
+    EXPECT_TRUE(run({"make", "Plain2"}).err.isEmpty());
+}
+
 TEST_F(CommandLine, TargetsListsEveryTarget) {
     const std::vector<demo::Target> targets = demo::targets();
     const Outcome all = run({"targets"});
