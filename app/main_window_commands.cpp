@@ -142,6 +142,8 @@ void MainWindow::showBriefingCard() {
     }
     card.targets = &mapPage->targets();
     card.airfields = &mapPage->airfields();
+    for (const MissionWarning& warning : mission.warnings())
+        card.warnings << warning.text;
     try {
         card.terrain = std::make_shared<const TerrainColours>(loadTerrainColours(gameFolders));
     } catch (const GameFileError& error) {

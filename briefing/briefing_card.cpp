@@ -27,17 +27,10 @@ const std::array<const char*, 10> OptionTitles = {
     "Year",           "Time of day",    "Weather",        "Mission type", "Altitude",
     "Formation size", "Friendly skill", "Enemy activity", "Enemy skill",  "AAA"};
 
-QString nationName(int position) {
-    if (position < 0 || position >= NoneAircraft)
-        return {};
-    static const std::array<const char*, 3> names = {"German", "British", "US"};
-    return QString::fromLatin1(names[static_cast<std::size_t>(nationForAircraft(position))]);
-}
-
 QString aircraftText(const BriefingCard& card, int slot) {
     const int position = card.choices.aircraftType[static_cast<std::size_t>(slot)];
     const QString name = card.aircraftNames.value(position);
-    const QString nation = nationName(position);
+    const QString nation = aircraftNationName(position);
     return nation.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, nation);
 }
 

@@ -7,15 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-// The nation the window shows for an aircraft; "None" and "Random" have none.
-QString nationName(int position) {
-    static const char* const nations[] = {"German", "British", "US"};
-    return position < NoneAircraft ? QString::fromLatin1(nations[nationForAircraft(position)])
-                                   : QString();
-}
-} // namespace
-
 int runAircraft(Invocation& call) {
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
     call.parser.addOption(json);
@@ -28,7 +19,7 @@ int runAircraft(Invocation& call) {
     QJsonArray array;
     for (int position = 0; position < game->aircraftNames.size(); ++position) {
         const QString& name = game->aircraftNames[position];
-        const QString nation = nationName(position);
+        const QString nation = aircraftNationName(position);
         if (call.parser.isSet(json))
             array.append(QJsonObject{{"position", position},
                                      {"name", name},

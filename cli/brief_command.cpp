@@ -4,6 +4,7 @@
 #include "game_data.h"
 #include "game_file_error.h"
 #include "game_folders.h"
+#include "mission_checks.h"
 #include "mission_file.h"
 #include "terrain_view.h"
 
@@ -56,6 +57,8 @@ int runBrief(Invocation& call) {
     brief.fileDate = QFileInfo(file).lastModified();
     brief.targets = &game->targets;
     brief.airfields = &airfields;
+    for (const MissionWarning& warning : missionWarnings(brief.choices, game->checks))
+        brief.warnings << warning.text;
     try {
         brief.terrain = std::make_shared<const TerrainColours>(
             loadTerrainColours(GameFolders(QDir(call.gameFolder()).absolutePath())));

@@ -76,11 +76,6 @@ int sideOfNation(int nation) {
     return nation == 0 ? 0 : 1;
 }
 
-QString nationName(int nation) {
-    static const char* const names[] = {"German", "British", "US"};
-    return nation >= 0 && nation < 3 ? QString::fromLatin1(names[nation]) : QString();
-}
-
 std::vector<MissionWarning> missionWarnings(const MissionChoices& choices,
                                             const CheckTables& tables) {
     std::vector<MissionWarning> warnings;

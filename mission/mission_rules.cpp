@@ -74,3 +74,13 @@ MissionChoices startingChoices(int targetCount) {
             *index = targetCount - 1;
     return choices;
 }
+
+QString nationName(int nation) {
+    static const char* const names[] = {"German", "British", "US"};
+    return nation >= 0 && nation < 3 ? QString::fromLatin1(names[nation]) : QString();
+}
+
+QString aircraftNationName(int position) {
+    return position >= 0 && position < NoneAircraft ? nationName(nationForAircraft(position))
+                                                    : QString();
+}

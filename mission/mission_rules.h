@@ -61,6 +61,12 @@ inline constexpr int MyAircraftSlot = 0;
 // 1 "British" (9-15), 2 "US" (0-8).
 [[nodiscard]] int nationForAircraft(int listIndex);
 
+// The name of nation indicator `nation`: "German", "British", "US"; empty outside 0..2.
+[[nodiscard]] QString nationName(int nation);
+// The nation of the aircraft at list position `position` by name; empty for "None", "Random"
+// and positions outside the list.
+[[nodiscard]] QString aircraftNationName(int position);
+
 // Chooses an aircraft for `slot`: assigns `listIndex` unless the slot does not take it (see
 // slotTakes) or the index lies outside the aircraft list of `listSize` entries. Returns
 // whether it assigned.
