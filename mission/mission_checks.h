@@ -37,4 +37,3 @@ struct MissionWarning {
 
 // The side of nation indicator `nation` (0 German, 1 British, 2 US): 0 the Axis, 1 the Allies.
 [[nodiscard]] int sideOfNation(int nation);
-
