@@ -27,17 +27,17 @@ TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
         const std::size_t before = flights().size();
         const QByteArray bytes = resultsScoring(spacing);
         const QByteArray pause = "sleep " + QByteArray::number(spacing / 1000.0) + "\n";
-        writeFile(bin + "/next-flight", "rm -f results.txt\n" + pause + "printf '" +
-                                            bytes.left(9).replace("\r\n", "\\r\\n") +
-                                            "' >> results.txt\n" + pause + "printf '" +
-                                            bytes.mid(9, 9).replace("\r\n", "\\r\\n") +
-                                            "' >> results.txt\n" + pause + "printf '" +
-                                            bytes.mid(18).replace("\r\n", "\\r\\n") +
-                                            "' >> results.txt\n");
+        writeFile(bin + "/next-flight",
+                  "rm -f results.txt\n" + pause + "printf '" +
+                      bytes.left(9).replace("\r\n", "\\r\\n") + "' >> results.txt\n" + pause +
+                      "printf '" + bytes.mid(9, 9).replace("\r\n", "\\r\\n") +
+                      "' >> results.txt\n" + pause + "printf '" +
+                      bytes.mid(18).replace("\r\n", "\\r\\n") + "' >> results.txt\n");
         window->startGame();
         ui.missionFileNameEdit->setText(QStringLiteral("SavedDuringFlight%1").arg(spacing));
         window->saveMission();
-        ASSERT_TRUE(waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(bytes); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(bytes); }));
         keepRunning(std::chrono::milliseconds(2000)); // no second row is to come
         const std::vector<Flight> recorded = flights();
         ASSERT_EQ(recorded.size(), before + 1);
@@ -54,7 +54,8 @@ TEST_F(ResultsLoopTest, TheSameResultsAgainAreANewFlightOnlyAfterALaunch) {
     writeFile(results(), FlownResults); // rewritten, touched: the same flight
     keepRunning(std::chrono::milliseconds(2500));
     EXPECT_EQ(flights().size(), 1u);
-    writeFile(bin + "/next-flight", "printf '" + QByteArray(FlownResults).replace("\r\n", "\\r\\n") +
+    writeFile(bin + "/next-flight", "printf '" +
+                                        QByteArray(FlownResults).replace("\r\n", "\\r\\n") +
                                         "' > results.txt\n");
     window->startGame();
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 2; }));
@@ -113,7 +114,8 @@ TEST_F(ResultsLoopTest, AFileThatIsNoReportIsSaidAndNotRecorded) {
         })) << ui.aircraftPage->report().toStdString();
         const QByteArray whole = resultsScoring(++score);
         writeFile(results(), whole);
-        ASSERT_TRUE(waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(whole); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(whole); }));
     }
     const std::vector<Flight> recorded = flights();
     ASSERT_EQ(recorded.size(), std::size(garbage));

@@ -18,8 +18,8 @@
 #include <chrono>
 #include <memory>
 
-inline const QByteArray FlownResults = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
-
+inline const QByteArray FlownResults =
+    "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(testsupport::writeFile(path, bytes));
@@ -87,7 +87,8 @@ protected:
         if (!results.isEmpty())
             writeFile(bin + "/next-results", results);
         window->startGame();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return runs() > before; })) << "the stand-in never ran";
+        ASSERT_TRUE(testsupport::waitUntil([&] { return runs() > before; }))
+            << "the stand-in never ran";
     }
 
     std::vector<Flight> flights() const {
@@ -102,4 +103,3 @@ protected:
     std::unique_ptr<MainWindow> window;
     WindowControls ui;
 };
-
