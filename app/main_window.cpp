@@ -38,7 +38,7 @@ MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
     };
     createPages();
     results = new ResultsController(gameFolders, mission, this);
-    connect(results, &ResultsController::newReport, aircraftPage, &AircraftPage::showReport);
+    connect(results, &ResultsController::newReport, this, &MainWindow::showArrivedReport);
     connect(results, &ResultsController::failure, this, &MainWindow::showFailure);
     connect(results, &ResultsController::openMissionRequested, this, &MainWindow::openMissionFile);
     connect(&mission, &MissionDocument::fileStateChanged, this, &MainWindow::showFileState);

@@ -77,6 +77,7 @@ private:
     void readGameAndDrawMap();
     void showPage(QWidget* page);
     void showFailure(const QString& message);
+    void showArrivedReport(const QString& text);
     void showFileState();
 
     GameFolders gameFolders;

@@ -21,6 +21,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 
 namespace {
@@ -99,11 +100,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::startGame() {
     qint64 processId = 0;
+    const QDateTime launched = QDateTime::currentDateTimeUtc(); // before the game can write
     const QString problem = launchGame(gameFolders.gameFolder(), &processId);
     if (!problem.isEmpty())
         showFailure(problem);
     else
-        results->watchGame(processId);
+        results->watchGame(processId, launched);
 }
 
 void MainWindow::exitProgram() {
@@ -124,6 +126,24 @@ void MainWindow::showLastMissionReport() {
         return;
     }
     aircraftPage->showReport(result.text);
+}
+
+// The report of a flight that arrived goes where reports show, on the aircraft page; while the
+// map page shows, it is shown over it as well, in a box that does not hold up the work.
+void MainWindow::showArrivedReport(const QString& text) {
+    aircraftPage->showReport(text);
+    if (!mapPage->isVisible())
+        return;
+    auto* box = findChild<QMessageBox*>(QStringLiteral("arrivedReport"));
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Qex Sortie Maker"), {},
+                              QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("arrivedReport"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+    }
+    box->setText(QString(text).replace(u'\r', u'\n'));
+    box->show();
 }
 
 void MainWindow::removeDefaultMissionFiles() {

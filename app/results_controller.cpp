@@ -17,11 +17,24 @@ ResultsController::~ResultsController() = default;
 void ResultsController::start() {
     watcher = new ResultsWatcher(folders.gameFolder(), this);
     connect(watcher, &ResultsWatcher::newResults, this, &ResultsController::onNewResults);
+    recordUnseenResults();
 }
 
-void ResultsController::watchGame(qint64 processId) {
-    if (watcher)
-        watcher->watchGame(processId); // its results are read when it ends
+// Results the logbook does not hold arrived while the builder was closed: recorded at once
+// (the logbook holds each results once) and without a word, so the window starts as it always
+// does; their report is what "Mission description" shows. An unusable logbook is reported with
+// the next flight.
+void ResultsController::recordUnseenResults() {
+    const ResultsReading found = watcher->read();
+    if (found.complete)
+        (void)recordFlight(found);
+}
+
+void ResultsController::watchGame(qint64 processId, const QDateTime& launched) {
+    if (!watcher || processId <= 0)
+        return;
+    launchedMissions.insert(launched.toUTC().toString(Qt::ISODateWithMs), lastMission);
+    watcher->watchGame(processId, launched); // its results are read when it ends
 }
 
 void ResultsController::rememberMission() {
@@ -38,6 +51,13 @@ QString ResultsController::logbookPath() const {
 void ResultsController::onNewResults(const ResultsReading& reading) {
     if (!reading.error.isEmpty()) {
         emit failure(reading.error);
+        return;
+    }
+    if (!reading.complete) {
+        emit newReport(
+            QStringLiteral("%1 is not a whole report of a flight (empty, cut "
+                           "short or not numbers); nothing was recorded.")
+                .arg(QDir::toNativeSeparators(folders.gameFile(QStringLiteral("results.txt")))));
         return;
     }
     emit newReport(reading.report);
@@ -65,9 +85,10 @@ QString ResultsController::recordFlight(const ResultsReading& reading) {
     LogbookStore* logbook = openLogbook(error);
     if (!logbook)
         return error;
-    if (logbook->lastFingerprint() == reading.fingerprint)
-        return {}; // recorded before, by an earlier run
-    error = logbook->record(makeFlight(resultValues(reading.bytes), lastMission,
+    // After a launch, the mission remembered at the launch; otherwise the last one.
+    const MissionContext mission = launchedMissions.take(reading.launch);
+    error = logbook->record(makeFlight(resultValues(reading.bytes),
+                                       reading.launch.isEmpty() ? lastMission : mission,
                                        QDateTime::currentDateTimeUtc(), reading.fingerprint));
     if (!error.isEmpty())
         store.reset(); // looked at afresh for the next flight

@@ -3,6 +3,7 @@
 #include "flight.h"
 #include "logbook_store.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -23,10 +24,12 @@ public:
     ResultsController(const GameFolders& folders, const MissionDocument& document, QWidget* window);
     ~ResultsController() override;
 
-    // Starts watching results.txt (after start-up; the file found then counts as seen).
+    // Starts watching results.txt (after start-up). Results found then that the logbook does
+    // not hold (they arrived while the builder was closed) are recorded at once.
     void start();
-    // Reads the results when the started game `processId` ends.
-    void watchGame(qint64 processId);
+    // Reads the results when the game `processId`, started at `launched`, ends; they are filed
+    // under the mission remembered now.
+    void watchGame(qint64 processId, const QDateTime& launched);
     // The document was written to or read from its file: the next flight is filed under it.
     void rememberMission();
     // Opens the logbook window with every flight.
@@ -41,6 +44,7 @@ signals:
 
 private:
     void onNewResults(const ResultsReading& reading);
+    void recordUnseenResults();
     [[nodiscard]] QString recordFlight(const ResultsReading& reading);
     [[nodiscard]] LogbookStore* openLogbook(QString& error);
     void refreshLogbookWindow();
@@ -51,6 +55,7 @@ private:
     QWidget* parentWindow;
     ResultsWatcher* watcher = nullptr;
     MissionContext lastMission; // the mission file last written or opened, for the next flight
-    std::unique_ptr<LogbookStore> store; // opened when first needed
+    QHash<QString, MissionContext> launchedMissions; // by launch time: the mission flown
+    std::unique_ptr<LogbookStore> store;             // opened when first needed
     LogbookWindow* window = nullptr;
 };

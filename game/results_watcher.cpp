@@ -14,44 +14,53 @@ namespace {
 
 const QString ResultsFileName = QStringLiteral("results.txt");
 
-constexpr int SettleMilliseconds = 300;
+// The file must be unchanged at two checks this far apart (over a second) to be read.
+constexpr int SettleCheckMilliseconds = 500;
+constexpr int QuietChecksToRead = 2;
+// A file still incomplete after this many quiet checks is not being written any more.
+constexpr int QuietChecksToGiveUp = 10;
 constexpr int GamePollMilliseconds = 500;
+
+QString hashText(QByteArrayView bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
 
 } // namespace
 
-QString resultsFingerprint(QByteArrayView bytes, const QDateTime& modified) {
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    return QStringLiteral("%1:%2:%3")
-        .arg(QString::fromLatin1(hash))
-        .arg(bytes.size())
-        .arg(modified.toMSecsSinceEpoch());
+QString resultsFingerprint(QByteArrayView bytes) {
+    return hashText(resultsContent(bytes));
 }
 
 ResultsWatcher::ResultsWatcher(const QString& gameFolder, QObject* parent)
     : QObject(parent), folders(gameFolder), watcher(new QFileSystemWatcher(this)),
       settle(new QTimer(this)), gamePoll(new QTimer(this)) {
-    settle->setSingleShot(true);
-    settle->setInterval(SettleMilliseconds);
-    connect(settle, &QTimer::timeout, this, &ResultsWatcher::check);
+    settle->setInterval(SettleCheckMilliseconds);
+    connect(settle, &QTimer::timeout, this, &ResultsWatcher::settleCheck);
     gamePoll->setInterval(GamePollMilliseconds);
     connect(gamePoll, &QTimer::timeout, this, &ResultsWatcher::pollGames);
 
     // The folder tells of a results file created or replaced, the file of one rewritten.
     watcher->addPath(folders.gameFolder());
     watchFile();
-    const auto changed = [this] { settle->start(); };
-    connect(watcher, &QFileSystemWatcher::directoryChanged, this, changed);
-    connect(watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &ResultsWatcher::changed);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &ResultsWatcher::changed);
 
     const ResultsReading found = read(); // neither new nor a new failure
-    lastSeen = found.fingerprint;
+    lastSeen = found.complete ? found.fingerprint : QString();
     lastErrorSeen = found.error;
+    if (found.found && !found.complete)
+        lastIncompleteSeen = hashText(found.bytes);
 }
 
 void ResultsWatcher::watchFile() {
     const QString path = folders.gameFile(ResultsFileName);
     if (GameFolders::isFile(path) && !watcher->files().contains(path))
         watcher->addPath(path);
+}
+
+ResultsWatcher::FileState ResultsWatcher::fileState() const {
+    const QFileInfo info(folders.gameFile(ResultsFileName));
+    return info.exists() ? FileState{info.size(), info.lastModified()} : FileState{};
 }
 
 ResultsReading ResultsWatcher::read() const {
@@ -63,17 +72,48 @@ ResultsReading ResultsWatcher::read() const {
         reading.error = report.error;
         return reading;
     }
+    reading.found = true;
     reading.bytes = report.bytes;
-    reading.report = report.text;
-    reading.fingerprint = resultsFingerprint(
-        report.bytes, QFileInfo(folders.gameFile(ResultsFileName)).lastModified());
+    reading.complete = isCompleteResults(report.bytes);
+    if (reading.complete) {
+        reading.report = report.text;
+        reading.fingerprint = resultsFingerprint(report.bytes);
+    }
     return reading;
+}
+
+void ResultsWatcher::changed() {
+    watchFile(); // a file just created is watched from now on
+    if (!games.empty())
+        return; // the started game is still writing: read when it ends
+    lastState = fileState();
+    quietChecks = 0;
+    settle->start();
+}
+
+void ResultsWatcher::settleCheck() {
+    const FileState state = fileState();
+    if (state != lastState) {
+        lastState = state;
+        quietChecks = 0;
+        return;
+    }
+    if (++quietChecks < QuietChecksToRead)
+        return;
+    const ResultsReading reading = read();
+    if (!reading.complete && reading.error.isEmpty() && quietChecks < QuietChecksToGiveUp)
+        return; // perhaps written in pieces: wait for the rest
+    settle->stop();
+    deliver(reading);
 }
 
 void ResultsWatcher::check() {
     settle->stop();
     watchFile();
-    const ResultsReading reading = read();
+    deliver(read());
+}
+
+void ResultsWatcher::deliver(ResultsReading reading) {
     if (!reading.error.isEmpty()) {
         if (reading.error != lastErrorSeen) {
             lastErrorSeen = reading.error;
@@ -82,16 +122,34 @@ void ResultsWatcher::check() {
         return;
     }
     lastErrorSeen.clear();
-    if (reading.fingerprint.isEmpty() || reading.fingerprint == lastSeen)
+    if (!reading.complete) {
+        const QString seen = hashText(reading.bytes);
+        if (reading.found && seen != lastIncompleteSeen) {
+            lastIncompleteSeen = seen;
+            emit newResults(reading);
+        }
+        return;
+    }
+    lastIncompleteSeen.clear();
+    // The same content again is a new flight only when a launch happened before it was written.
+    const bool afterLaunch = launched.isValid() && fileState().modified >= launched;
+    if (reading.fingerprint == lastSeen && !afterLaunch)
         return;
     lastSeen = reading.fingerprint;
+    if (afterLaunch) {
+        reading.launch = launched.toUTC().toString(Qt::ISODateWithMs);
+        reading.fingerprint += u'@' + reading.launch;
+        launched = {};
+    }
     emit newResults(reading);
 }
 
-void ResultsWatcher::watchGame(qint64 processId) {
+void ResultsWatcher::watchGame(qint64 processId, const QDateTime& launchTime) {
     if (processId <= 0)
         return;
+    launched = launchTime;
     games.push_back(processId);
+    settle->stop();
     gamePoll->start();
 }
 
@@ -101,7 +159,8 @@ void ResultsWatcher::pollGames() {
     if (ended == games.end())
         return;
     games.erase(ended, games.end());
-    if (games.empty())
+    if (games.empty()) {
         gamePoll->stop();
-    check();
+        check();
+    }
 }

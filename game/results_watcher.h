@@ -16,43 +16,65 @@ class QTimer;
 // A results file as read once: its report and what tells it from every other one.
 struct ResultsReading {
     QByteArray bytes;
-    QString report;      // the last-mission report made from `bytes`
-    QString fingerprint; // resultsFingerprint of the file
-    QString error;       // set instead of the above when the file exists but cannot be read
+    QString report;        // the last-mission report made from `bytes`
+    QString fingerprint;   // resultsFingerprint of the content, "@launch" added after a FLY!
+    QString launch;        // the launch time (ISO, UTC) the results came after; empty: none
+    bool found = false;    // the file exists
+    bool complete = false; // a whole report of a flight; false: not a flight, nothing to record
+    QString error;         // set instead of the above when the file exists but cannot be read
 };
 
-// Tells results files apart: a hash of the bytes with their size and the file's modification
-// time, so the same results written again after another flight still count as new.
-[[nodiscard]] QString resultsFingerprint(QByteArrayView bytes, const QDateTime& modified);
+// Tells flights' results apart by their content only (resultsContent), not by when or with
+// which line ends the file was written: the same file touched or rewritten is the same flight.
+[[nodiscard]] QString resultsFingerprint(QByteArrayView bytes);
 
-// Watches the game folder's results.txt while the program runs and reports each new version
-// once: when the file changes (the game may be started any way) and when a game this program
-// started ends. The file as it is at construction counts as already seen. No widgets; the
-// owner decides what to show and what to record.
+// Watches the game folder's results.txt while the program runs and reports each new flight
+// once. While a game this program started runs, the file is left alone and read when the game
+// ends. Otherwise a change is read once the file has been quiet (size and time unchanged) for
+// a settle period checked twice and is a whole report; a file that stays incomplete is reported
+// once as not a flight. The same content again is a new flight only after a launch. The file
+// as it is at construction counts as already seen. No widgets; the owner decides what to show
+// and what to record.
 class ResultsWatcher : public QObject {
     Q_OBJECT
 public:
     explicit ResultsWatcher(const QString& gameFolder, QObject* parent = nullptr);
 
-    // Checks the results file when process `processId` (a started game) has ended.
-    void watchGame(qint64 processId);
+    // Reads the results file when process `processId` (a game started at `launched`) ends.
+    void watchGame(qint64 processId, const QDateTime& launched);
 
-    // Reads the results file now and emits newResults when it is new.
+    // Reads the results file now and emits newResults when it is new (or newly incomplete).
     void check();
+
+    // The results file as it is now (not compared with what was seen).
+    [[nodiscard]] ResultsReading read() const;
 
 signals:
     void newResults(const ResultsReading& reading);
 
 private:
-    [[nodiscard]] ResultsReading read() const;
     void watchFile();
+    void changed();
+    void settleCheck();
     void pollGames();
+    void deliver(ResultsReading reading);
+
+    struct FileState {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileState&) const = default;
+    };
+    [[nodiscard]] FileState fileState() const;
 
     GameFolders folders;
     QFileSystemWatcher* watcher;
-    QTimer* settle;   // a change is read once the game has finished writing
+    QTimer* settle;   // looks whether the file has become quiet
     QTimer* gamePoll; // looks for the end of the started games
     std::vector<qint64> games;
-    QString lastSeen;      // fingerprint of the last version seen
-    QString lastErrorSeen; // a read failure is reported once
+    FileState lastState;        // as the settle check last saw it
+    int quietChecks = 0;        // settle checks since the file last changed
+    QDateTime launched;         // the last launch whose results have not arrived yet
+    QString lastSeen;           // fingerprint of the last flight seen
+    QString lastIncompleteSeen; // bytes of the last incomplete file reported
+    QString lastErrorSeen;      // a read failure is reported once
 };

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -184,6 +186,47 @@ std::vector<double> resultValues(QByteArrayView fileBytes) {
     for (const QString& line : splitLines(decodeWindows1252(fileBytes), kReportLines))
         values.push_back(resultValue(line));
     return values;
+}
+
+namespace {
+
+// The first eleven lines, each only when it is ended by a line end, without spaces and tabs.
+QList<QByteArray> endedLines(QByteArrayView bytes) {
+    QList<QByteArray> lines;
+    QByteArray line;
+    for (qsizetype i = 0; i < bytes.size() && lines.size() < kReportLines; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            lines.append(std::exchange(line, {}));
+        } else if (c != ' ' && c != '\t') {
+            line.append(c);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+bool isCompleteResults(QByteArrayView fileBytes) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QList<QByteArray> lines = endedLines(fileBytes);
+    if (lines.size() < kReportLines)
+        return false;
+    for (int k = 0; k < kReportLines; ++k) {
+        const QString line = QString::fromLatin1(lines[k]);
+        if (k == 5 && line.isEmpty())
+            continue;
+        if (!number.match(line).hasMatch() || !std::isfinite(resultValue(line)))
+            return false;
+    }
+    return true;
+}
+
+QByteArray resultsContent(QByteArrayView fileBytes) {
+    return endedLines(fileBytes).join('\n');
 }
 
 ResultsReport readResultsReport(const GameFolders& folders) {

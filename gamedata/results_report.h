@@ -29,6 +29,16 @@ inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAS
 // The values of the first eleven lines of the file, line k at index k; fewer for a shorter file.
 [[nodiscard]] std::vector<double> resultValues(QByteArrayView fileBytes);
 
+// Whether the bytes are a whole report as the game writes it: at least eleven lines, each
+// ended by CR, LF or CR LF; lines 0 to 4 and 6 to 10 each one finite decimal number (spaces
+// and tabs allowed), line 5 empty or such a number. A file the game is still writing, an
+// empty, binary or wordy one, or one holding a number too large for a double, is not.
+[[nodiscard]] bool isCompleteResults(QByteArrayView fileBytes);
+
+// The first eleven lines of a complete report without spaces, tabs and line ends, joined by
+// LF: what tells one flight's results from another's, whatever line ends were written.
+[[nodiscard]] QByteArray resultsContent(QByteArrayView fileBytes);
+
 struct ResultsReport {
     bool exists = false; // false: no results.txt in the game folder, nothing to show
     QString text;        // the report when exists and error is empty

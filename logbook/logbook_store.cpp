@@ -31,6 +31,13 @@ const std::vector<QStringList>& migrations() {
                            " promotion REAL, medal REAL,"
                            " fingerprint TEXT NOT NULL)"),
         },
+        {
+            // One row per flight, by construction. Earlier versions could record a flight
+            // twice; such rows are kept, told apart by their id.
+            QStringLiteral("UPDATE flights SET fingerprint = fingerprint || '#' || id"
+                           " WHERE id NOT IN (SELECT min(id) FROM flights GROUP BY fingerprint)"),
+            QStringLiteral("CREATE UNIQUE INDEX flights_fingerprint ON flights (fingerprint)"),
+        },
     };
     return steps;
 }
@@ -70,7 +77,7 @@ int schemaVersion(QSqlDatabase& db, QString& problem) {
 }
 
 // Checks that the file is a sound logbook and brings its schema forward; empty on success.
-QString checkAndMigrate(QSqlDatabase& db, bool readOnly) {
+QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
     QSqlQuery check(db);
     if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
         const QSqlError error = check.lastError();
@@ -95,9 +102,11 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly) {
                               "version %1; this one knows up to %2).")
             .arg(version)
             .arg(current);
-    if (version < current && readOnly)
-        return QStringLiteral("it is read-only and needs updating to logbook version %1.")
-            .arg(current);
+    // Every version keeps the columns a reader reads: a reader brings nothing forward.
+    if (readOnly) {
+        empty = version == 0;
+        return {};
+    }
     for (int v = version; v < current; ++v) {
         if (!db.transaction())
             return db.lastError().text();
@@ -141,13 +150,14 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
                                            .arg(QDir::toNativeSeparators(path), reason)};
     };
     bool readOnly = access == Access::ReadOnly;
+    bool protectedFile = false;
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         if (!info.isFile())
             return refuse(QStringLiteral("it is not a file."));
         // The owner's write bit marks a file the user protects, also for root.
-        if (!info.permission(QFile::WriteOwner))
-            readOnly = true;
+        protectedFile = !info.permission(QFile::WriteOwner);
+        readOnly = readOnly || protectedFile;
     } else if (readOnly) {
         return refuse(QStringLiteral("there is no such file."));
     }
@@ -161,12 +171,14 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
         if (!db.isValid())
             return refuse(QStringLiteral("the SQLite driver of Qt SQL is not installed."));
         db.setDatabaseName(path);
-        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;"
-                                                       "QSQLITE_OPEN_READONLY")
-                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+        // A reader of a file it may write opens it for writing all the same, so that SQLite can
+        // roll back what a crashed recorder left in its journal; the store itself writes nothing.
+        db.setConnectOptions(protectedFile ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;"
+                                                            "QSQLITE_OPEN_READONLY")
+                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open())
             return refuse(db.lastError().text());
-        const QString problem = checkAndMigrate(db, readOnly);
+        const QString problem = checkAndMigrate(db, readOnly, store->empty);
         if (!problem.isEmpty())
             return refuse(problem);
     }
@@ -178,19 +190,28 @@ QString LogbookStore::failure(const QString& what, const QString& reason) const 
         .arg(QDir::toNativeSeparators(filePath), what, reason);
 }
 
-QString LogbookStore::record(const Flight& flight) {
+QString LogbookStore::record(const Flight& flight, bool* added) {
+    if (added)
+        *added = false;
     const QString what = QStringLiteral("record this flight");
     if (readOnly)
         return failure(what, QStringLiteral("the file is read-only."));
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (!db.transaction())
-        return failure(what, db.lastError().text());
     QSqlQuery insert(db);
+    // The write lock from the start: the check for the same results and the insert are one.
+    if (!insert.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(what, insert.lastError().text());
     // An empty text may arrive as a null one: it is stored as an empty text.
     QStringList values{QStringLiteral("?")};
     values << QStringList(5, QStringLiteral("coalesce(?, '')"))
            << QStringList(static_cast<int>(ResultColumns.size()) + 1, QStringLiteral("?"));
-    insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) VALUES (%3)")
+    // Not again when the same results are there already, recorded after the launch they came
+    // after (any time, without a launch); and never two rows of one fingerprint.
+    insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) SELECT %3"
+                                  " WHERE NOT EXISTS (SELECT 1 FROM flights WHERE"
+                                  " (fingerprint = ? OR substr(fingerprint, 1, length(?) + 1) = ?)"
+                                  " AND recorded >= coalesce(?, ''))"
+                                  " ON CONFLICT (fingerprint) DO NOTHING")
                        .arg(MissionColumns, resultColumnList(), values.join(QStringLiteral(", "))));
     insert.addBindValue(flight.recorded.toUTC().toString(Qt::ISODateWithMs));
     insert.addBindValue(flight.mission.missionFile);
@@ -201,21 +222,31 @@ QString LogbookStore::record(const Flight& flight) {
     for (const std::optional<double>& value : flight.results)
         insert.addBindValue(value ? QVariant(*value) : QVariant(QMetaType::fromType<double>()));
     insert.addBindValue(flight.fingerprint);
+    const QString content = flight.fingerprint.section(u'@', 0, 0);
+    insert.addBindValue(content);
+    insert.addBindValue(content);
+    insert.addBindValue(content + u'@');
+    insert.addBindValue(flight.fingerprint.section(u'@', 1));
     if (!insert.exec()) {
         const QString reason = insert.lastError().text();
         db.rollback();
         return failure(what, reason);
     }
+    const bool inserted = insert.numRowsAffected() > 0;
     if (!db.commit()) {
         const QString reason = db.lastError().text();
         db.rollback();
         return failure(what, reason);
     }
+    if (added)
+        *added = inserted;
     return {};
 }
 
 std::vector<Flight> LogbookStore::flights(QString* error) const {
     std::vector<Flight> result;
+    if (empty)
+        return result; // an empty file: a logbook without flights
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     if (!query.exec(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights ORDER BY id")
                         .arg(MissionColumns, resultColumnList()))) {

@@ -20,7 +20,8 @@ struct LogbookOpening {
 // The logbook: an SQLite database of flown missions, one row per flight.
 //
 // Opening checks the file and brings its schema forward; a file that is not a logbook, is
-// damaged, locked, or from a newer program is refused and left exactly as it is. A file
+// damaged, locked, or from a newer program is refused and left exactly as it is; an empty file
+// is a logbook without flights. A file
 // without its owner's write permission is opened read-only: its flights can be read, recording
 // is refused. Each record is one transaction, so a crash never leaves half a row. Each store
 // has its own database connection; stores are used from the thread that opened them.
@@ -36,9 +37,12 @@ public:
     LogbookStore(const LogbookStore&) = delete;
     LogbookStore& operator=(const LogbookStore&) = delete;
 
-    // Appends the flight in one transaction. Returns an empty text, or a message naming the
-    // file and the failure (nothing is written then).
-    [[nodiscard]] QString record(const Flight& flight);
+    // Appends the flight in one transaction, unless its results are there already: the same
+    // fingerprint, or the same results (the fingerprint before its "@launch time") recorded at
+    // or after that launch time (at any time, without one). `added` (when given) tells whether
+    // a row was written. Returns an empty text, or a message naming the file and the failure
+    // (nothing is written then).
+    [[nodiscard]] QString record(const Flight& flight, bool* added = nullptr);
 
     // Every flight in the order recorded; `error` (when given) receives a failure message.
     [[nodiscard]] std::vector<Flight> flights(QString* error = nullptr) const;
@@ -50,7 +54,7 @@ public:
     [[nodiscard]] const QString& path() const { return filePath; }
 
     // The schema this program writes; older logbooks are brought forward to it on opening.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
 private:
     LogbookStore(QString path, QString connection, bool readOnly);
@@ -59,4 +63,5 @@ private:
     QString filePath;
     QString connectionName;
     bool readOnly;
+    bool empty = false; // an empty file opened for reading: no tables, no flights
 };

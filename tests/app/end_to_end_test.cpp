@@ -138,7 +138,10 @@ TEST_F(EndToEnd, ShowsTheReportAndRemovesDefaultMissions) {
     // removes nothing.
     clickOnAircraftPage(user, 11760 + 1575, 8850 + 200); // "Remove default msn files"
     const QStringList kept{QStringLiteral("MyNewMission.msn")};
-    const auto files = [&] { return QDir(game.savedata()).entryList(QDir::Files); };
+    // The mission files (any letter case); the logbook beside them holds the demo's results.
+    const auto files = [&] {
+        return QDir(game.savedata()).entryList({QStringLiteral("*.msn")}, QDir::Files);
+    };
     EXPECT_TRUE(testsupport::waitUntil([&] { return files() == kept; }));
     const QStringList left = files();
     EXPECT_EQ(left, kept);

@@ -5,6 +5,7 @@
 #include "logbook_window.h"
 #include "main_window.h"
 #include "qt_print.h"
+#include "results_loop_fixture.h"
 #include "results_report.h"
 #include "support/application.h"
 #include "support/files.h"
@@ -30,85 +31,8 @@
 
 namespace {
 
-const QByteArray FlownResults = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
-
 using testsupport::readFile;
 using testsupport::waitUntil;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    ASSERT_TRUE(testsupport::writeFile(path, bytes));
-}
-
-// Runs the event loop for `time`, in which nothing is to happen.
-void keepRunning(std::chrono::milliseconds time) {
-    QTest::qWait(static_cast<int>(time.count()));
-}
-
-// A game folder with eaw.exe, and a `wine` first on PATH standing in for the game: it copies
-// "next-results" (when the test left one) to results.txt in its working directory, counts its
-// runs and exits.
-class ResultsLoopTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { testsupport::ensureApplication(); }
-    void SetUp() override {
-        game = dir.filePath(QStringLiteral("game"));
-        bin = dir.filePath(QStringLiteral("bin"));
-        ASSERT_TRUE(demo::writeDemoGame(game));
-        ASSERT_TRUE(QDir().mkpath(bin));
-        writeFile(QDir(game).filePath(QStringLiteral("eaw.exe")), "MZ");
-        const QString wine = QDir(bin).filePath(QStringLiteral("wine"));
-        const QByteArray binPath = QFile::encodeName(bin);
-        writeFile(wine, "#!/bin/sh\n"
-                        "if [ -f '" +
-                            binPath +
-                            "/next-results' ]; then\n"
-                            "  mv '" +
-                            binPath +
-                            "/next-results' results.txt\n"
-                            "fi\n"
-                            "echo ran >> '" +
-                            binPath + "/runs'\n");
-        QFile::setPermissions(wine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        savedPath = qgetenv("PATH");
-        qputenv("PATH", binPath + ":/usr/bin:/bin");
-        openWindow();
-    }
-    void TearDown() override {
-        window.reset();
-        qputenv("PATH", savedPath);
-    }
-
-    void openWindow() {
-        window = std::make_unique<MainWindow>(game);
-        window->start();
-        ui = WindowControls(*window);
-    }
-    QString logbook() const {
-        return QDir(game).filePath(QStringLiteral("Savedata/logbook.sqlite"));
-    }
-    int runs() const { return static_cast<int>(readFile(bin + "/runs").count('\n')); }
-
-    // Flies once with the stand-in: `results` written by the game, or none when empty.
-    void fly(const QByteArray& results) {
-        const int before = runs();
-        if (!results.isEmpty())
-            writeFile(bin + "/next-results", results);
-        window->startGame();
-        ASSERT_TRUE(waitUntil([&] { return runs() > before; })) << "the stand-in never ran";
-    }
-
-    std::vector<Flight> flights() const {
-        LogbookOpening opening = LogbookStore::open(logbook(), LogbookStore::Access::ReadOnly);
-        return opening.store ? opening.store->flights() : std::vector<Flight>{};
-    }
-
-    QTemporaryDir dir;
-    QString game;
-    QString bin;
-    QByteArray savedPath;
-    std::unique_ptr<MainWindow> window;
-    WindowControls ui;
-};
 
 TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_FALSE(QFile::exists(logbook())) << "no flight, no logbook";
@@ -145,17 +69,17 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_EQ(flights().size(), 1u);
 
     // Results written while no game of ours runs are picked up as well.
-    const QByteArray other = "20\r\n1\r\n6\r\n0\r\n2\r\n";
+    const QByteArray other = "20\r\n1\r\n6\r\n0\r\n2\r\n\r\n3\r\n0\r\n0\r\n-1\r\n-1\r\n";
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), other);
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 2; }));
     EXPECT_EQ(ui.aircraftPage->report(), buildResultsReport(other));
     EXPECT_EQ(flights()[1].results[4], 2.0);
-    EXPECT_FALSE(flights()[1].results[5].has_value());
+    EXPECT_EQ(flights()[1].results[5], 3.0);
 
     // Two builders open on the same game folder record a flight once.
     MainWindow second(game);
     second.start();
-    const QByteArray third = "75\r\n";
+    const QByteArray third = QByteArray(FlownResults).replace("150", "75");
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), third);
     ASSERT_TRUE(waitUntil([&] {
         return WindowControls(second).aircraftPage->report() == buildResultsReport(third);
@@ -211,7 +135,8 @@ TEST_F(ResultsLoopTest, UnusableLogbookGivesAMessageAndTheBuilderGoesOn) {
         const QByteArray before = readFile(logbook());
         QSignalSpy failures(window.get(), &MainWindow::failureShown);
 
-        const QByteArray results = "1" + QByteArray::number(++flown) + "\r\n";
+        const QByteArray results =
+            QByteArray(FlownResults).replace("150", QByteArray::number(++flown));
         writeFile(QDir(game).filePath(QStringLiteral("results.txt")), results);
         ASSERT_TRUE(waitUntil([&] { return failures.count() > 0; }));
         const QString message = failures.at(0).at(0).toString();

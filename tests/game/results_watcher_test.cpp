@@ -5,6 +5,8 @@
 #include "support/wait_until.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,17 +17,17 @@ namespace {
 
 using testsupport::waitUntil;
 
+const QByteArray Flown = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n-1\r\n";
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(testsupport::writeFile(path, bytes));
 }
 
-TEST(ResultsFingerprint, ChangesWithTheBytesAndTheTimeOnly) {
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);
-    const QString base = resultsFingerprint("150\r\n3\r\n", time);
-    EXPECT_EQ(resultsFingerprint("150\r\n3\r\n", time), base);
-    EXPECT_NE(resultsFingerprint("150\r\n4\r\n", time), base);
-    EXPECT_NE(resultsFingerprint("150\r\n3\r\n", time.addMSecs(1)), base);
-    EXPECT_NE(resultsFingerprint("", time), resultsFingerprint(QByteArray(1, '\0'), time));
+TEST(ResultsFingerprint, ChangesWithTheContentOnly) {
+    const QString base = resultsFingerprint(Flown);
+    EXPECT_EQ(resultsFingerprint(QByteArray(Flown).replace("\r\n", "\r")), base);
+    EXPECT_EQ(resultsFingerprint(Flown + "7\r\n"), base) << "the game reads eleven lines";
+    EXPECT_NE(resultsFingerprint(QByteArray(Flown).replace("150", "151")), base);
 }
 
 class ResultsWatcherTest : public testing::Test {
@@ -35,49 +37,129 @@ protected:
     // Writes the file as the game would, with a modification time of its own.
     void writeResults(const QByteArray& bytes, int secondsAgo) {
         writeBytes(results(), bytes);
+        setModified(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo));
+    }
+    void setModified(const QDateTime& time) {
         QFile file(results());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo),
-                                     QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    // Appends `bytes` to the results file in `pieces` pieces, `spacing` apart.
+    void writeInPieces(const QByteArray& bytes, int pieces, int spacing) {
+        QFile::remove(results());
+        const qsizetype size = bytes.size() / pieces + 1;
+        for (qsizetype at = 0; at < bytes.size(); at += size) {
+            QFile file(results());
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(bytes.mid(at, size));
+            file.close();
+            if (at + size < bytes.size())
+                QTest::qWait(spacing);
+        }
     }
     QTemporaryDir dir;
 };
 
-TEST_F(ResultsWatcherTest, ReportsEachNewVersionOnceAndNotTheOneFoundAtTheStart) {
-    writeResults("10\r\n1\r\n", 100);
+TEST_F(ResultsWatcherTest, ReportsEachNewFlightOnceAndNotTheOneFoundAtTheStart) {
+    writeResults(Flown, 100);
     ResultsWatcher watcher(dir.path());
     QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
     watcher.check();
     EXPECT_EQ(spy.count(), 0) << "the file found at the start is not new";
 
-    const QByteArray flown = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n-1\r\n";
-    writeResults(flown, 50);
+    const QByteArray other = QByteArray(Flown).replace("150", "20");
+    writeResults(other, 50);
     ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
     const auto reading = spy.at(0).at(0).value<ResultsReading>();
-    EXPECT_EQ(reading.bytes, flown);
-    EXPECT_EQ(reading.report, buildResultsReport(flown));
+    EXPECT_EQ(reading.bytes, other);
+    EXPECT_EQ(reading.report, buildResultsReport(other));
+    EXPECT_TRUE(reading.complete);
+    EXPECT_TRUE(reading.launch.isEmpty());
     EXPECT_TRUE(reading.error.isEmpty());
 
-    watcher.check();
-    writeBytes(dir.filePath(QStringLiteral("other.txt")), "x"); // the folder changes
-    QTest::qWait(1000);                                         // nothing is to arrive meanwhile
-    EXPECT_EQ(spy.count(), 1) << "the same file is reported once";
-
-    // The game replaces the file: the same bytes written later are a new flight.
+    // Touched, written anew with the same content, the folder changing: the same flight.
+    setModified(QDateTime::currentDateTimeUtc());
     const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
-    writeBytes(fresh, flown);
+    writeBytes(fresh, QByteArray(other).replace("\r\n", "\r"));
     ASSERT_TRUE(QFile::remove(results()));
     ASSERT_TRUE(QFile::rename(fresh, results()));
-    ASSERT_TRUE(waitUntil([&] { return spy.count() >= 2; }));
-    EXPECT_EQ(spy.at(1).at(0).value<ResultsReading>().bytes, flown);
+    writeBytes(dir.filePath(QStringLiteral("other.txt")), "x");
+    QTest::qWait(2500); // nothing is to arrive meanwhile
+    EXPECT_EQ(spy.count(), 1) << "the same content is reported once";
+}
+
+// The game writes the file while it ends, in pieces: only the whole file is read, once.
+TEST_F(ResultsWatcherTest, AFileWrittenInPiecesIsReadOnceWhole) {
+    for (const int spacing : {100, 400, 1000, 1500}) {
+        SCOPED_TRACE(spacing);
+        ResultsWatcher watcher(dir.path());
+        QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
+        const QByteArray bytes = QByteArray(Flown).replace("150", QByteArray::number(spacing));
+        writeInPieces(bytes, 4, spacing);
+        ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
+        QTest::qWait(1500);
+        ASSERT_EQ(spy.count(), 1);
+        const auto reading = spy.at(0).at(0).value<ResultsReading>();
+        EXPECT_TRUE(reading.complete);
+        EXPECT_EQ(reading.bytes, bytes);
+    }
+}
+
+// A game started with FLY! that writes slowly: read when it ends, its launch named.
+TEST_F(ResultsWatcherTest, AStartedGameIsReadWhenItEndsAndTheSameContentIsNewAfterIt) {
+    writeResults(Flown, 100);
+    ResultsWatcher watcher(dir.path());
+    QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
+    const QDateTime launched = QDateTime::currentDateTimeUtc();
+    qint64 processId = 0;
+    // The same content as the last flight, in three pieces 1.2 s apart.
+    const QString script =
+        QStringLiteral("rm -f results.txt; printf '150\\r\\n3\\r\\n2\\r\\n4\\r\\n' "
+                       ">> results.txt; sleep 1.2; "
+                       "printf '1\\r\\n0\\r\\n12\\r\\n1\\r\\n' >> results.txt; "
+                       "sleep 1.2; printf '5\\r\\n-1\\r\\n-1\\r\\n' >> results.txt");
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
+                                        dir.path(), &processId));
+    watcher.watchGame(processId, launched);
+    QTest::qWait(1800);
+    EXPECT_EQ(spy.count(), 0) << "nothing is read while the game runs";
+    ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
+    QTest::qWait(1500);
+    ASSERT_EQ(spy.count(), 1);
+    const auto reading = spy.at(0).at(0).value<ResultsReading>();
+    EXPECT_EQ(reading.bytes, Flown);
+    EXPECT_EQ(reading.launch, launched.toString(Qt::ISODateWithMs));
+    EXPECT_EQ(reading.fingerprint, resultsFingerprint(Flown) + u'@' + reading.launch);
+}
+
+// Not a flight: reported once as incomplete, never as a flight.
+TEST_F(ResultsWatcherTest, AFileThatIsNoWholeReportIsReportedOnceAsSuch) {
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise.append(static_cast<char>((i * 7919 + 3) % 256));
+    const QByteArray garbage[] = {"", noise, QByteArray(Flown).replace("150", "1e999"),
+                                  "words\r\nonly\r\n"};
+    ResultsWatcher watcher(dir.path());
+    for (const QByteArray& bytes : garbage) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
+        writeResults(bytes, 0);
+        ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
+        const auto reading = spy.at(0).at(0).value<ResultsReading>();
+        EXPECT_FALSE(reading.complete);
+        EXPECT_TRUE(reading.fingerprint.isEmpty());
+        setModified(QDateTime::currentDateTimeUtc()); // touched: not said again
+        QTest::qWait(1500);
+        EXPECT_EQ(spy.count(), 1);
+    }
 }
 
 TEST_F(ResultsWatcherTest, AFileThatAppearsIsNew) {
     ResultsWatcher watcher(dir.path());
     QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
-    writeResults("7\r\n", 0);
+    writeResults(Flown, 0);
     ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
-    EXPECT_EQ(spy.at(0).at(0).value<ResultsReading>().bytes, "7\r\n");
+    EXPECT_EQ(spy.at(0).at(0).value<ResultsReading>().bytes, Flown);
 }
 
 } // namespace

@@ -228,3 +228,45 @@ TEST_F(ResultsFile, LargeFilesAreReadWholeUpToTheGameFileLimit) {
 }
 
 } // namespace
+
+namespace {
+
+// Only a file the game has finished writing is a flight's report.
+TEST(CompleteResults, OnlyElevenEndedNumericLines) {
+    const QByteArray whole = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise.append(static_cast<char>((i * 7919 + 13) % 256));
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool complete;
+    } cases[] = {
+        {"whole, CR LF", whole, true},
+        {"whole, CR only", QByteArray(whole).replace("\r\n", "\r"), true},
+        {"whole, LF only, spaces, empty line 5, a later line",
+         " 150\n3\n2.0\n4\n1\n\n12\n1\n5\n-1\n+1e3\nx\n", true},
+        {"empty", "", false},
+        {"ten lines", whole.left(whole.lastIndexOf("0\r\n")), false},
+        {"last line without its end", whole.chopped(2), false},
+        {"a word", QByteArray(whole).replace("12\r\n", "twelve\r\n"), false},
+        {"a number and more", QByteArray(whole).replace("12\r\n", "12x\r\n"), false},
+        {"too large for a double", QByteArray(whole).replace("150\r\n", "1e999\r\n"), false},
+        {"binary", noise, false},
+        {"a NUL", QByteArray(whole).replace("3\r\n", QByteArray("3\0\r\n", 4)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isCompleteResults(c.file), c.complete);
+    }
+}
+
+TEST(CompleteResults, ContentIgnoresLineEndsAndSpacesOnly) {
+    const QByteArray whole = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n0\r\n";
+    EXPECT_EQ(resultsContent(whole), "150\n3\n2\n4\n1\n0\n12\n1\n5\n-1\n0");
+    EXPECT_EQ(resultsContent(QByteArray(whole).replace("\r\n", "\r")), resultsContent(whole));
+    EXPECT_EQ(resultsContent(QByteArray(whole).replace("12", " 1 2")), resultsContent(whole));
+    EXPECT_NE(resultsContent(QByteArray(whole).replace("12", "13")), resultsContent(whole));
+}
+
+} // namespace

@@ -243,4 +243,96 @@ TEST_F(LogbookStoreTest, KillDuringRecordingKeepsEveryCommittedFlight) {
     EXPECT_EQ(opening.store->record(numberedFlight(0)), QString());
 }
 
+// A recorder killed inside a transaction leaves a journal: a reader rolls it back and reads
+// what was committed, as it reads an empty file as a logbook without flights.
+TEST_F(LogbookStoreTest, AReaderRollsBackWhatACrashLeftAndReadsAnEmptyFile) {
+    QProcess holder;
+    holder.start(QStringLiteral(LOGBOOK_RECORDER_PATH), {path(), QStringLiteral("--hold")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readLine().trimmed(), "held") << holder.readAllStandardError().toStdString();
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    ASSERT_TRUE(QFile::exists(path() + QStringLiteral("-journal")));
+
+    LogbookOpening reader = LogbookStore::open(path(), LogbookStore::Access::ReadOnly);
+    ASSERT_TRUE(reader.store) << reader.error.toStdString();
+    QString error;
+    const std::vector<Flight> flights = reader.store->flights(&error);
+    EXPECT_EQ(error, QString());
+    ASSERT_EQ(flights.size(), 1u);
+    expectSameFlight(flights[0], numberedFlight(1));
+    reader.store.reset();
+
+    ASSERT_TRUE(testsupport::writeFile(path(), {}));
+    for (auto access : {LogbookStore::Access::ReadOnly, LogbookStore::Access::ReadWrite}) {
+        LogbookOpening empty = LogbookStore::open(path(), access);
+        ASSERT_TRUE(empty.store) << empty.error.toStdString();
+        EXPECT_TRUE(empty.store->flights(&error).empty());
+        EXPECT_EQ(error, QString());
+    }
+}
+
+// One row per flight, whichever builder records it first: the same results are recorded again
+// only after a launch that came before the results and after the row that holds them.
+TEST_F(LogbookStoreTest, RecordsTheSameResultsOnlyAfterALaunch) {
+    const auto at = [](int second) { return QDateTime::fromSecsSinceEpoch(second, Qt::UTC); };
+    const auto launchedAt = [&](int second) {
+        return QStringLiteral("H@") + at(second).toString(Qt::ISODateWithMs);
+    };
+    const struct {
+        const char* name;
+        QString fingerprint;
+        int recorded; // seconds
+        bool added;
+    } steps[] = {
+        {"first seen", QStringLiteral("H"), 100, true},
+        {"seen again", QStringLiteral("H"), 200, false},
+        {"seen again, told apart", QStringLiteral("H@"), 205, false},
+        {"seen by the launching builder after another builder", launchedAt(50), 210, false},
+        {"a later launch", launchedAt(300), 310, true},
+        {"that launch again", launchedAt(300), 320, false},
+        {"without a launch", QStringLiteral("H"), 330, false},
+        {"other results", QStringLiteral("K"), 340, true},
+    };
+    LogbookOpening first = LogbookStore::open(path());
+    LogbookOpening second = LogbookStore::open(path()); // another builder
+    ASSERT_TRUE(first.store && second.store);
+    int turn = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Flight flight = numberedFlight(1);
+        flight.fingerprint = step.fingerprint;
+        flight.recorded = at(step.recorded);
+        bool added = !step.added;
+        LogbookStore& store = *(++turn % 2 ? first.store : second.store);
+        ASSERT_EQ(store.record(flight, &added), QString());
+        EXPECT_EQ(added, step.added);
+    }
+    EXPECT_EQ(first.store->flights().size(), 3u);
+}
+
+// A logbook of the first version, with a flight recorded twice, opens: both rows are kept and
+// from then on a fingerprint holds one row.
+TEST_F(LogbookStoreTest, AFirstVersionLogbookIsBroughtForward) {
+    makeLogbook(0);
+    runSql(path(), {QStringLiteral("DROP INDEX flights_fingerprint"),
+                    QStringLiteral("UPDATE schema_version SET version = 1")});
+    const Flight twice = numberedFlight(7);
+    for (int i = 0; i < 2; ++i)
+        runSql(path(),
+               {QStringLiteral("INSERT INTO flights (recorded, mission_file, description, "
+                               "aircraft, target, home_base, score, fingerprint) VALUES "
+                               "('2020-01-01T00:00:00.000Z', '', '', '', '', '', 7, 'x')")});
+    LogbookOpening opening = LogbookStore::open(path());
+    ASSERT_TRUE(opening.store) << opening.error.toStdString();
+    EXPECT_EQ(opening.store->flights().size(), 2u);
+    Flight again = twice;
+    again.fingerprint = QStringLiteral("x");
+    bool added = true;
+    EXPECT_EQ(opening.store->record(again, &added), QString());
+    EXPECT_FALSE(added);
+    EXPECT_EQ(opening.store->flights().size(), 2u);
+}
+
 } // namespace
