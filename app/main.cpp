@@ -14,9 +14,7 @@ namespace {
 // A subcommand runs without a display and creates no window.
 int runSubcommand(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return runCommandLine(QCoreApplication::arguments(), out, err);
+    return runCommandLine(QCoreApplication::arguments());
 }
 } // namespace
 
@@ -28,6 +26,10 @@ int main(int argc, char* argv[]) {
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
         return runSubcommand(argc, argv);
+    if (const QString message = noDisplayMessage(); !message.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));

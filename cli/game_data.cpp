@@ -29,3 +29,22 @@ std::optional<GameData> loadGameData(Invocation& call) {
         return std::nullopt;
     }
 }
+
+GameData numberedGameData() {
+    GameData game;
+    game.numbered = true;
+    for (int i = 0; i <= 0xFF; ++i)
+        game.aircraftNames << QStringLiteral("aircraft %1").arg(i);
+    for (int i = 0; i <= 0xFFFF; ++i)
+        game.targetNames << QStringLiteral("target %1").arg(i);
+    return game;
+}
+
+GameData gameDataOrNumbers(Invocation& call) {
+    if (std::optional<GameData> game = loadGameData(call))
+        return std::move(*game);
+    call.err << QStringLiteral("Without the game's data, aircraft and targets are named by their "
+                               "numbers and target numbers are not checked. Run the command in "
+                               "the game folder, or name it with --game DIR.\n");
+    return numberedGameData();
+}
