@@ -37,12 +37,12 @@ protected:
         testsupport::RunOptions options;
         options.folder = game->path();
         options.environment = testsupport::withoutDisplay();
-        return testsupport::runProgram(
-            QStringLiteral("/bin/sh"),
-            QStringList{"-c", QStringLiteral("exec \"$0\" \"$@\" >") + file,
-                        testsupport::sortieMakerPath()} +
-                arguments,
-            options);
+        return testsupport::runProgram(QStringLiteral("/bin/sh"),
+                                       QStringList{"-c",
+                                                   QStringLiteral("exec \"$0\" \"$@\" >") + file,
+                                                   testsupport::sortieMakerPath()} +
+                                           arguments,
+                                       options);
     }
     static QByteArray goodMission() {
         MissionRecord record = encodeMission(MissionChoices{});
@@ -115,7 +115,8 @@ TEST_F(CommandLineStreams, AFailedWriteIsAFailure) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Outcome full = runInto("/dev/full", arguments);
         EXPECT_EQ(full.exitCode, 1);
-        EXPECT_TRUE(full.err.contains("cannot write the standard output")) << full.err.toStdString();
+        EXPECT_TRUE(full.err.contains("cannot write the standard output"))
+            << full.err.toStdString();
     }
 }
 

@@ -53,8 +53,8 @@ TEST_F(CommandLineValues, EveryGroupTakesPositionsAndCaptionsAlike) {
             EXPECT_EQ(made({optionName(group), QString::number(i)}).*group.field, i);
             EXPECT_EQ(made({optionName(group), group.captions[i].toUpper()}).*group.field, i);
         }
-        const Outcome past = run({"make", "Values", optionName(group),
-                                  QString::number(group.captions.size())});
+        const Outcome past =
+            run({"make", "Values", optionName(group), QString::number(group.captions.size())});
         EXPECT_EQ(past.exitCode, 2);
         EXPECT_TRUE(past.err.contains(
             QStringLiteral("not in the list (0-%1)").arg(group.captions.size() - 1)))
@@ -72,8 +72,7 @@ TEST_F(CommandLineValues, SuggestionsAreOnlyAllowedValues) {
     const Outcome r = run({"make", "Values", "--my-aircraft", "Nonesuch"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("the closest:")) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains("\"None\"") || r.err.contains("\"Random\""))
-        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("\"None\"") || r.err.contains("\"Random\"")) << r.err.toStdString();
     const Outcome support = run({"make", "Values", "--my-support-aircraft", "Nonesuch"});
     EXPECT_TRUE(support.err.contains("\"None\"")) << support.err.toStdString();
 }
