@@ -19,7 +19,8 @@ struct GameData {
 };
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming
-// the file and the folders searched) to its error stream and returns nothing.
+// the file and the folders searched) and how to name the game folder to its error stream, and
+// returns nothing.
 [[nodiscard]] std::optional<GameData> loadGameData(Invocation& call);
 
 // Stands in for the game's data where there is none: every aircraft and target is named by its

@@ -104,6 +104,10 @@ TEST_F(CommandLineValues, ShowAndCheckWorkOutsideAGameFolder) {
         EXPECT_TRUE(show.out.contains(QString::fromLatin1(text))) << text << show.out.toStdString();
     EXPECT_EQ(show.err.count("--game DIR"), 1) << show.err.toStdString();
 
+    const Outcome targets = run({"targets"}, game->outside());
+    EXPECT_EQ(targets.exitCode, 1);
+    EXPECT_EQ(targets.err.count("--game DIR"), 1) << targets.err.toStdString();
+
     const Outcome inGame = run({"show", good});
     EXPECT_TRUE(inGame.out.contains(demo::aircraftNames()[4])) << inGame.out.toStdString();
     EXPECT_TRUE(inGame.err.isEmpty()) << inGame.err.toStdString();
