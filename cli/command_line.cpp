@@ -109,11 +109,13 @@ int runCommandLine(const QStringList& arguments) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         status = runCommandLine(arguments, out, err);
+        errno = 0; // so that only the failure of these last writes is named
         out.flush();
         if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            const int error = errno;
-            err << ProgramName << ": cannot write the standard output: "
-                << (error != 0 ? std::strerror(error) : "the write failed") << '\n';
+            const QString reason = out.status() != QTextStream::Ok
+                                       ? out.device()->errorString()
+                                       : QString::fromLocal8Bit(std::strerror(errno));
+            err << ProgramName << ": cannot write the standard output: " << reason << '\n';
             status = ExitProblem;
         }
         err.flush();
