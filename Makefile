@@ -1,62 +1,94 @@
 # The two set-up commands: `make run` and `make test`. Everything else is a helper for them.
+# GAME and BUILD may be absolute or relative to this folder.
 BUILD      ?= build
 GAME       ?= demo-game
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+BUILD_DIR  := $(abspath $(BUILD))
+GAME_DIR   := $(abspath $(GAME))
+BOOTSTRAP  := scripts/bootstrap.sh
 
-.PHONY: run test build bootstrap demo format format-check layers sanitize fuzz bench clean
+.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean
 
-bootstrap:
-	@scripts/bootstrap.sh
+# Configures the build folder once, and again whenever GoogleTest appeared since (make test).
+configure:
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS)
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+# Only the program and the demo game generator: what `make run` needs.
+program:
+	@$(BOOTSTRAP) run
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortie-maker make-demo-game
 
-build: bootstrap $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+# Everything: the program, the tests, the benchmarks.
+build:
+	@$(BOOTSTRAP) test
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS) >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-demo: build
-	@[ -d $(GAME) ] || $(BUILD)/make-demo-game $(GAME)
+demo: program
+	@[ -d $(GAME_DIR) ] || $(BUILD_DIR)/make-demo-game $(GAME_DIR)
 
 run: demo
-	@if [ -n "$$DISPLAY" ]; then cd $(GAME) && ../$(BUILD)/sortie-maker; \
-	else cd $(GAME) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ../$(BUILD)/sortie-maker; fi
+	@$(MAKE) --no-print-directory start
+
+# Starts the built program in the game folder, on the display there is; never on a hidden one.
+start:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are empty)."; \
+	  echo "  Run it in a desktop session, or log in with 'ssh -X' (or -Y) so the window shows"; \
+	  echo "  on your screen; on a machine without a screen, watch a virtual one:"; \
+	  echo "    Xvfb :7 & x11vnc -display :7 &   then   DISPLAY=:7 make run"; \
+	  echo "  The command line needs no display: $(BUILD_DIR)/sortie-maker --help"; \
+	  exit 1; fi
+	cd $(GAME_DIR) && $(BUILD_DIR)/sortie-maker
 
 test: format-check layers build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-# Every C++ file as .clang-format lays it out.
+# Every C++ file, from git when this is a clone, else (an unpacked archive) from the folders.
+ifneq ($(wildcard .git),)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
-format: bootstrap
-	clang-format -i $(SOURCES)
+else
+SOURCES = $(shell find . \( -path './.*' -o -path './build*' -o -path '$(BUILD_DIR)' \
+  -o -path './$(GAME)' -o -path '$(GAME_DIR)' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print)
+endif
+format:
+	@$(BOOTSTRAP) test
+	clang-format -i $(SOURCES) </dev/null
 
-format-check: bootstrap
-	@out=$$(clang-format --dry-run --Werror $(SOURCES) 2>&1) || { \
+format-check:
+	@$(BOOTSTRAP) test
+	@[ -n "$(strip $(SOURCES))" ] || { echo "format-check: no C++ files found"; exit 1; }
+	@out=$$(clang-format --dry-run --Werror $(SOURCES) 2>&1 </dev/null) || { \
 	  echo "$$out" | grep -o '^[^:]*:[0-9]*:[0-9]*: error' | cut -d: -f1 | sort -u; \
 	  echo "format-check: the files above are not formatted; run 'make format' to format them"; exit 1; }
 
 # Every include and library link against the table of allowed edges between the folders.
-layers: bootstrap
-	@python3 scripts/check-layers.py
+layers:
+	@$(BOOTSTRAP) test
+	@python3 scripts/check-layers.py </dev/null
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite, with leak
 # detection; scripts/leak-suppressions.txt lists the leaks of the libraries themselves.
-sanitize: bootstrap
+sanitize:
+	@$(BOOTSTRAP) test
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORTIE_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions.txt:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # libFuzzer targets, each run for FUZZ_SECONDS on the seed corpus in fuzz/corpus.
 FUZZ_SECONDS ?= 20
-fuzz: bootstrap
+fuzz:
+	@$(BOOTSTRAP) fuzz
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTIE_FUZZ=ON -DSORTIE_WERROR=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 bench: build
-	scripts/run-benchmarks.sh $(BUILD)
+	scripts/run-benchmarks.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD_DIR) build-asan build-fuzz

@@ -38,6 +38,8 @@ void AircraftPage::createBoard() {
     boardPicture->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
     boardPicture->setPicture(builtInBackgroundPicture());
     boardPicture->setFocusPolicy(Qt::TabFocus); // a click on the board takes no focus
+    boardPicture->setAccessibleBoard(this);
+    boardPicture->setAccessibleName(QStringLiteral("Choice board"));
     boardPicture->setAccessibleDescription(
         QStringLiteral("Choice board: the arrow keys move between the aircraft cells and the "
                        "option rows; Enter or Space acts as a left click, Backspace as a right "
@@ -50,7 +52,8 @@ void AircraftPage::createBoard() {
             [this](int key, bool autoRepeat) { onBoardKeyPressed(key, autoRepeat); });
     connect(boardPicture, &PictureArea::keyReleased, this,
             [this](int key, bool autoRepeat) { onBoardKeyReleased(key, autoRepeat); });
-    connect(boardPicture, &PictureArea::focusEntered, this, [this] { showBoardFocus(); });
+    connect(boardPicture, &PictureArea::focusEntered, this,
+            [this] { moveBoardFocusTo(boardFocus); });
 
     QFont aircraftFont = font();
     aircraftFont.setPointSizeF(9.75);
@@ -58,6 +61,7 @@ void AircraftPage::createBoard() {
     for (int i = 0; i < AircraftCellCount; ++i) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("aircraftCell%1").arg(i));
+        cell->setAccessibleName(QStringLiteral("Aircraft cell %1").arg(i + 1));
         cell->setFont(aircraftFont);
         setTextColour(cell, Qt::red);
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,6 +75,7 @@ void AircraftPage::createBoard() {
     for (int k = 0; k < OptionRowCount; ++k) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("optionCell%1").arg(k));
+        cell->setAccessibleName(QStringLiteral("Option row %1").arg(k + 1));
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->hide();
         connect(cell, &ClickLabel::released, this,
@@ -124,6 +129,16 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     summaryFont.setPointSizeF(7.5);
     summaryLabel->setFont(summaryFont);
 
+    // The checks before saving, in the empty space below the summary's lines; empty for a
+    // plausible mission, so the start-up page looks as it always did.
+    warningsLabel = makeLabel(QString(), this, twipsRect(11760, 5640, 3180, 780));
+    warningsLabel->setObjectName(QStringLiteral("warningsLabel"));
+    warningsLabel->setAccessibleName(QStringLiteral("Mission warnings"));
+    warningsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warningsLabel->setWordWrap(true);
+    warningsLabel->setFont(summaryFont);
+    warningsLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+
     groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
     groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
     groundStartCheck->setAccessibleDescription(QStringLiteral("Start on the ground"));
@@ -146,7 +161,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     fileNameLabel = new ClickLabel(FileNameCaption, this);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    connect(fileNameLabel, &ClickLabel::clicked, this, &AircraftPage::hideReport);
+    fileNameLabel->installEventFilter(this);
 
     missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
     missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));
@@ -211,11 +226,34 @@ void AircraftPage::showDocument() {
         applySelectionCaption();
     }
     summaryLabel->setText(shownLines(document.summary()));
+    showWarnings();
     const std::array<QString, 32> captions =
         aircraftCellCaptions(choices, document.aircraftNames());
     for (std::size_t i = 0; i < captions.size(); ++i)
         aircraftCells[i]->setText(shownLines(captions[i]));
     updateAccessibleNames();
+}
+
+// The warnings in the space between the summary's last line and "Groundstart"; when they do not
+// fit there, their number and the first ones that fit, with every sentence in the tooltip.
+void AircraftPage::showWarnings() {
+    const std::vector<MissionWarning> warnings = document.warnings();
+    const QString text = warningLines(warnings);
+    // The summary ends with a line break: its last, empty line is free space.
+    const int top = summaryLabel->y() + summaryLabel->heightForWidth(summaryLabel->width()) -
+                    summaryLabel->fontMetrics().lineSpacing() + 2;
+    const QRect space(summaryLabel->x(), top, summaryLabel->width(), groundStartCheck->y() - top);
+    warningsLabel->setGeometry(space);
+    warningsLabel->setText(text);
+    for (auto shown = warnings.size();
+         shown-- > 0 && warningsLabel->heightForWidth(space.width()) > space.height();) {
+        QStringList lines{QStringLiteral("%1 warnings (all in the tooltip):").arg(warnings.size())};
+        for (std::size_t i = 0; i < shown; ++i)
+            lines << warnings[i].text;
+        warningsLabel->setText(lines.join(QLatin1Char('\n')));
+    }
+    warningsLabel->setToolTip(text);
+    warningsLabel->setAccessibleDescription(text);
 }
 
 // A state put back as a whole (undo, redo, an opened file): no cell stays shown with an old
@@ -226,20 +264,8 @@ void AircraftPage::onDocumentReplaced() {
         showBoardFocus();
 }
 
-// The names that follow the choices: every board cell, and the board as its focus cell.
+// The summary's text for screen readers; the board's cells take theirs from the document.
 void AircraftPage::updateAccessibleNames() {
-    const MissionChoices& choices = document.choices();
-    const QStringList& names = document.aircraftNames();
-    for (int i = 0; i < AircraftCellCount; ++i)
-        aircraftCells[static_cast<std::size_t>(i)]->setAccessibleName(
-            aircraftCellAnnouncement(choices, names, i));
-    for (int k = 0; k < OptionRowCount; ++k)
-        optionCells[static_cast<std::size_t>(k)]->setAccessibleName(
-            optionRowAnnouncement(choices, k));
-    QString boardName = boardFocusAnnouncement(choices, names, boardFocus);
-    if (!boardFocus.option)
-        boardName += QStringLiteral("; selecting ") + slotCaption(board.currentSlot);
-    boardPicture->setAccessibleName(boardName);
     summaryLabel->setAccessibleDescription(document.summary());
 }
 

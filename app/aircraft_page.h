@@ -1,11 +1,13 @@
 #pragma once
 
+#include "accessible_board.h"
 #include "board_focus.h"
 #include "choice_board.h"
 #include "picture_index.h"
 #include "picture_store.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 #include <array>
 
@@ -34,7 +36,7 @@ struct AircraftPageCommands {
 // the description and file name boxes, the commands, and the last mission's report laid over
 // the board. It shows the mission document and sends the user's choices to it; the board's
 // logic lives in the board library. Controls are found by their object names.
-class AircraftPage : public QGroupBox {
+class AircraftPage : public QGroupBox, public AccessibleBoard {
     Q_OBJECT
 public:
     AircraftPage(MissionDocument& document, const GameFolders& folders,
@@ -49,7 +51,8 @@ public:
     // The board's controls in reading order, for the window's tab order.
     [[nodiscard]] std::vector<QWidget*> tabOrder() const;
 
-    // The last mission's report over the board, until it is clicked away.
+    // The last mission's report over the board, with the keyboard focus, until Esc or Enter
+    // closes it.
     void showReport(const QString& text);
     void hideReport();
     [[nodiscard]] const QString& report() const { return reportText; }
@@ -69,6 +72,15 @@ public:
     [[nodiscard]] const BoardState& boardState() const { return board; }
     [[nodiscard]] BoardFocus boardFocusCell() const { return boardFocus; }
 
+    // --- The board's cells for assistive tools ---
+    [[nodiscard]] int accessibleCellCount() const override { return BoardCellCount; }
+    [[nodiscard]] Cell accessibleCell(int index) const override;
+    [[nodiscard]] int accessibleFocusCell() const override { return boardCellIndex(boardFocus); }
+    void pressAccessibleCell(int index, int button) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A failure to show the user (an unreadable picture).
     void failure(const QString& message);
@@ -79,10 +91,13 @@ private:
     void createSideControls(const AircraftPageCommands& commands);
     void showDocument();
     void onDocumentReplaced();
+    void showWarnings();
     void applyBoardHover(const BoardHover& hover);
     void applySelectionCaption();
     void stepOptionRow(int button);
     void showBoardFocus();
+    void moveBoardFocusTo(BoardFocus cell);
+    void clickFocusCell(int button);
     void updateAccessibleNames();
     void hideAllCells();
     void showLogbookLink();
@@ -103,10 +118,12 @@ private:
     QLabel* selectionCaptionLabel;
     std::array<QRadioButton*, 3> nationButtons{}; // German, British, US
     QLabel* summaryLabel;
+    QLabel* warningsLabel; // the checks before saving
     QCheckBox* groundStartCheck;
     QLineEdit* descriptionEdit;
     QLineEdit* missionFileNameEdit;
     ClickLabel* fileNameLabel; // names the file name box; doubles as the last mission's report
     QLabel* logbookLink = nullptr;
+    QPointer<QWidget> focusBeforeReport; // where the focus goes back when the report closes
     CommandLabel* saveCommand;
 };

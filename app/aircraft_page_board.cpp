@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "widget_helpers.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 void AircraftPage::setPictureNames(const PictureNames& names) {
@@ -73,6 +74,7 @@ void AircraftPage::applyBoardHover(const BoardHover& hover) {
     ClickLabel* cell =
         hover.kind == BoardHover::Kind::Aircraft ? aircraftCells[index] : optionCells[index];
     cell->setText(shownLines(hover.cellText));
+    cell->raise(); // over the last mission's report, which lets the pointer through
     cell->show();
     applySelectionCaption();
 }
@@ -120,22 +122,44 @@ void AircraftPage::showBoardFocus() {
     applyBoardHover(
         hoverBoardFocus(board, geometry, document.choices(), document.aircraftNames(), boardFocus));
     boardPicture->setFocusCell(boardFocusRect(geometry, boardFocus));
-    updateAccessibleNames();
+}
+
+void AircraftPage::moveBoardFocusTo(BoardFocus cell) {
+    boardFocus = cell;
+    showBoardFocus();
+    boardPicture->announceCell(boardCellIndex(boardFocus), true);
+}
+
+void AircraftPage::clickFocusCell(int button) {
+    showBoardFocus(); // the pointer may have hovered elsewhere since
+    if (boardFocus.option)
+        onOptionCellReleased(boardFocus.index, button);
+    else
+        onAircraftCellReleased(boardFocus.index, button);
+    boardPicture->announceCell(boardCellIndex(boardFocus), false);
+}
+
+AccessibleBoard::Cell AircraftPage::accessibleCell(int index) const {
+    const BoardFocus cell = boardFocusAtCell(index);
+    const QRectF design = boardFocusRect(geometry, cell);
+    const double sx = boardPicture->width() / double(BoardWidth);
+    const double sy = boardPicture->height() / double(BoardHeight);
+    return {
+        boardFocusAnnouncement(document.choices(), document.aircraftNames(), cell),
+        QRectF(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy),
+        !cell.option && isAircraftCellChosen(document.choices(), cell.index)};
+}
+
+void AircraftPage::pressAccessibleCell(int index, int button) {
+    boardFocus = boardFocusAtCell(index);
+    clickFocusCell(button);
 }
 
 void AircraftPage::onBoardKeyPressed(int key, bool autoRepeat) {
     const auto move = [this](FocusMove m) {
-        boardFocus = moveBoardFocus(geometry, boardFocus, m);
-        showBoardFocus();
+        moveBoardFocusTo(moveBoardFocus(geometry, boardFocus, m));
     };
-    const auto click = [this](int button) {
-        showBoardFocus(); // the pointer may have hovered elsewhere since
-        if (boardFocus.option)
-            onOptionCellReleased(boardFocus.index, button);
-        else
-            onAircraftCellReleased(boardFocus.index, button);
-        updateAccessibleNames();
-    };
+    const auto click = [this](int button) { clickFocusCell(button); };
     switch (key) {
     case Qt::Key_Left:
         return move(FocusMove::Left);
@@ -179,7 +203,8 @@ void AircraftPage::showReport(const QString& text) {
     hideAllCells();
     reportText = text;
     // The report needs more room than the file name's label: it is laid over the picture until
-    // it is clicked away. Only properties that hideReport puts back are changed here.
+    // Esc or Enter closes it. It lets the pointer through to the board, whose cells come back
+    // over it. Only properties that hideReport puts back are changed here.
     fileNameLabel->setText(shownLines(reportText));
     fileNameLabel->setGeometry(
         boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
@@ -197,16 +222,26 @@ void AircraftPage::showReport(const QString& text) {
     fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     fileNameLabel->setLineWidth(2);
     fileNameLabel->setMargin(12);
-    fileNameLabel->setToolTip(QStringLiteral("Click to close"));
+    fileNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fileNameLabel->setAccessibleDescription(QStringLiteral("Esc or Enter closes the report"));
     fileNameLabel->raise();
     fileNameLabel->show();
+    // The report takes the keyboard focus, so that screen readers read it and Esc closes it.
+    if (QWidget* focus = window()->focusWidget(); focus != fileNameLabel)
+        focusBeforeReport = focus;
+    fileNameLabel->setFocusPolicy(Qt::StrongFocus);
+    fileNameLabel->setFocus();
     showLogbookLink();
 }
 
-// Puts the file name's label back exactly as it was made.
+// Puts the file name's label back exactly as it was made, and the focus where it was.
 void AircraftPage::hideReport() {
     if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
         return;
+    const bool hadFocus = window()->focusWidget() == fileNameLabel;
+    fileNameLabel->setFocusPolicy(Qt::NoFocus);
+    fileNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    fileNameLabel->setAccessibleDescription(QString());
     fileNameLabel->setFont(QFont());       // the page's font again
     fileNameLabel->setPalette(QPalette()); // and its colours
     fileNameLabel->setAutoFillBackground(false);
@@ -215,29 +250,34 @@ void AircraftPage::hideReport() {
     fileNameLabel->setMargin(0);
     fileNameLabel->setWordWrap(false);
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fileNameLabel->setToolTip(QString());
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
     fileNameLabel->setText(FileNameCaption);
     if (logbookLink)
         logbookLink->hide();
+    if (hadFocus && focusBeforeReport)
+        focusBeforeReport->setFocus();
 }
 
+bool AircraftPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fileNameLabel && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            hideReport();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// The link to the logbook takes the file name label's place while the report is shown.
 void AircraftPage::showLogbookLink() {
     if (!logbookLink) {
-        logbookLink = new QLabel(
-            QStringLiteral("<a href=\"logbook\" style=\"color: #9fd0ff;\">Logbook (Ctrl+L)</a>"),
-            fileNameLabel);
+        logbookLink = new QLabel(QStringLiteral("<a href=\"logbook\">Logbook (Ctrl+L)</a>"), this);
         logbookLink->setObjectName(QStringLiteral("logbookLink"));
         logbookLink->setTextFormat(Qt::RichText);
-        logbookLink->setAlignment(Qt::AlignCenter);
         logbookLink->setCursor(Qt::PointingHandCursor);
-        // The report's own frame and padding are not for the link.
-        logbookLink->setStyleSheet(QStringLiteral(
-            "QLabel { background: transparent; border: none; padding: 0; font-size: 9pt; }"));
+        logbookLink->setGeometry(twipsRect(11760, 7560, 1395, 315));
         connect(logbookLink, &QLabel::linkActivated, this, &AircraftPage::logbookRequested);
     }
-    const QRect report = fileNameLabel->rect();
-    logbookLink->setGeometry(report.x(), report.bottom() - 34, report.width(), 22);
     logbookLink->show();
-    logbookLink->raise();
 }

@@ -4,16 +4,41 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
-// A subcommand runs without a display and creates no window.
-int runSubcommand(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+// Qt keeps its runtime files in XDG_RUNTIME_DIR and warns on every start where none is set
+// (a root shell, a container). Without one, the private folder of this user in the temporary
+// folder is named; Qt creates it for the user alone and refuses one that another user owns.
+void nameRuntimeFolder() {
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR",
+                QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                  QString::number(geteuid())));
+#endif
+}
+
+// A subcommand runs without a display and creates no window; one that draws (the briefing
+// card) draws on the offscreen platform.
+int runSubcommand(int argc, char* argv[], bool paints) {
+    std::unique_ptr<QCoreApplication> app;
+    if (paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     return runCommandLine(QCoreApplication::arguments());
 }
 } // namespace
@@ -25,12 +50,13 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
-        return runSubcommand(argc, argv);
+        return runSubcommand(argc, argv, commandPaints(arguments));
     if (const QString message = noDisplayMessage(); !message.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
 
+    nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_board.h"
 #include "aircraft_page.h"
 #include "game_file_error.h"
 #include "game_names.h"
@@ -22,6 +23,7 @@ const QString WindowTitle =
 } // namespace
 
 MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
+    installAccessibleInterfaces();
     setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
     // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
@@ -87,6 +89,9 @@ void MainWindow::createPages() {
         addCommand(QStringLiteral("Aircraft Page"), QKeySequence(Qt::ALT | Qt::Key_A),
                    &MainWindow::showAircraftPage),
         find,
+        addCommand(QStringLiteral("Briefing card"), QKeySequence::Print,
+                   &MainWindow::showBriefingCard,
+                   QStringLiteral("The mission on one page: print it, or save it as PDF or PNG")),
     };
     mapPageActions = {mapCommands.newMap, mapCommands.aircraftPage, mapCommands.find};
 
@@ -95,6 +100,7 @@ void MainWindow::createPages() {
     addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
     addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
                &MainWindow::showLogbook);
+    addCommand(QStringLiteral("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);
@@ -156,6 +162,7 @@ void MainWindow::start() {
 void MainWindow::readGameAndDrawMap() {
     GameTables tables = loadGameTables(gameFolders);
     mapPage->setGame(tables);
+    mission.setCheckTables(checkTables(tables.aircraftNames, tables.targets, tables.airfields));
     mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
     mapPage->showWorldMap(splashWindow.get());
 }

@@ -42,6 +42,8 @@ public:
     // replacing a file that is not the document's own.
     void saveMission();
     void showLogbook();
+    // The briefing card's preview of the mission as it stands (Ctrl+P).
+    void showBriefingCard();
 
     // --- Mission files (Ctrl+O, a dropped file, a file named on the command line) ---
     // Opens a mission file as the document. A damaged file is refused with a message; one whose

@@ -3,12 +3,16 @@
 #include "main_window.h"
 
 #include "aircraft_page.h"
+#include "briefing_dialog.h"
 #include "default_missions.h"
+#include "game_file_error.h"
 #include "game_launcher.h"
+#include "map_page.h"
 #include "mission_file.h"
 #include "mission_writer.h"
 #include "results_controller.h"
 #include "results_report.h"
+#include "terrain_view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -126,4 +130,23 @@ void MainWindow::removeDefaultMissionFiles() {
     const RemovalResult result = removeDefaultMissions(gameFolders.savedataFolder());
     if (!result.error.isEmpty())
         showFailure(result.error);
+}
+
+void MainWindow::showBriefingCard() {
+    BriefingCard card;
+    card.choices = mission.choices();
+    card.aircraftNames = mission.aircraftNames();
+    if (!mission.filePath().isEmpty()) {
+        card.fileName = QFileInfo(mission.filePath()).fileName();
+        card.fileDate = QFileInfo(mission.filePath()).lastModified();
+    }
+    card.targets = &mapPage->targets();
+    card.airfields = &mapPage->airfields();
+    try {
+        card.terrain = std::make_shared<const TerrainColours>(loadTerrainColours(gameFolders));
+    } catch (const GameFileError& error) {
+        card.warnings << QStringLiteral("The map shows no terrain: ") + error.message();
+    }
+    auto* dialog = new BriefingDialog(std::move(card), this);
+    dialog->open();
 }

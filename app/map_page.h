@@ -31,7 +31,8 @@ struct WorldMapResult;
 struct MapPageCommands {
     QAction* newMap;
     QAction* aircraftPage;
-    QAction* find; // Ctrl+F: the search field
+    QAction* find;     // Ctrl+F: the search field
+    QAction* briefing; // the briefing card, shown in the strip below the pick row
 };
 
 // The target map page: the world map with its targets, the name under the pointer, the pick
@@ -59,15 +60,18 @@ public:
 
     // --- Positions in world units ---
     void onMapPointerMoved(double x, double y);
-    // Picks the target the hover named last for the selected role.
+    // Picks the target the hover named last for the selected role, unless "Airfields only" hides
+    // it.
     void onMapClicked();
     void onTargetSearchEdited(const QString& text);
-    // Picks the search match with this text (or, when none has it, the first match).
+    // Picks the search match with this text (or, when none has it, the first match; the first
+    // airfield match while the home base is picked).
     void chooseFoundTarget(const QString& text);
     // Centres the map on a target, marks it and picks it for the selected role like a click.
     void pickFoundTarget(int record);
     [[nodiscard]] int hoveredTarget() const { return hoveredRecord; }
     [[nodiscard]] const TargetTable& targets() const { return targetTable; }
+    [[nodiscard]] const TargetMask& airfields() const { return airfieldFlags; }
 
 signals:
     void failure(const QString& message);
@@ -77,6 +81,7 @@ private:
     void showDocument();
     void showMap(WorldMapResult& result);
     void onMapViewChanged();
+    void pickRecord(int record);
     void onMapViewReset();
     void updateMapMarks();
 

@@ -2,6 +2,7 @@
 // "Airfields only" and the bearing.
 #include "map_page.h"
 
+#include "command_label.h"
 #include "map_view.h"
 #include "mission_document.h"
 #include "target_overlay.h"
@@ -27,6 +28,10 @@ void MapPage::createTools(const MapPageCommands& commands) {
     targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
     targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
     targetSearchEdit->setClearButtonEnabled(true);
+    // The clear button's action names the button for screen readers.
+    if (auto* clear =
+            targetSearchEdit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(QStringLiteral("Clear the search"));
     targetMatchModel = new QStringListModel(this);
     targetCompleter = new QCompleter(targetMatchModel, this);
     targetCompleter->setObjectName(QStringLiteral("targetCompleter"));
@@ -55,6 +60,7 @@ void MapPage::createTools(const MapPageCommands& commands) {
         updateMapMarks();
     });
     bearingLabel = makeLabel(QString(), this, twipsRect(6300, MapToolsTop, 6000, 330));
+    new CommandLabel(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
     bearingLabel->setObjectName(QStringLiteral("bearingLabel"));
 }
 
@@ -80,10 +86,19 @@ void MapPage::onMapPointerMoved(double x, double y) {
     airbaseLabel->repaint();
 }
 
+// A click picks the target named last, unless "Airfields only" hides it now.
 void MapPage::onMapClicked() {
-    if (hoveredRecord < 0 || hoveredRecord >= static_cast<int>(targetTable.size()))
+    const TargetMask* shown = mapView->marks().shownTargets(airfieldFlags);
+    if (shown && !(hoveredRecord >= 0 && std::size_t(hoveredRecord) < shown->size() &&
+                   (*shown)[std::size_t(hoveredRecord)]))
         return;
-    document.pick(hoveredRecord);
+    pickRecord(hoveredRecord);
+}
+
+void MapPage::pickRecord(int record) {
+    if (record < 0 || record >= static_cast<int>(targetTable.size()))
+        return;
+    document.pick(record);
     mapMarksShown = true;
     updateMapMarks();
 }
@@ -109,6 +124,7 @@ void MapPage::onTargetSearchEdited(const QString& text) {
     targetMatchModel->setStringList(texts);
     if (!texts.isEmpty() && isVisible())
         targetCompleter->complete();
+    updateMapMarks(); // the strip says when nothing matches
 }
 
 void MapPage::chooseFoundTarget(const QString& text) {
@@ -116,7 +132,10 @@ void MapPage::chooseFoundTarget(const QString& text) {
         return;
     const auto chosen = std::find_if(searchMatches.begin(), searchMatches.end(),
                                      [&](const TargetMatch& match) { return match.text == text; });
-    pickFoundTarget(chosen != searchMatches.end() ? chosen->record : searchMatches.front().record);
+    const bool homeBase = document.state().pickRole == PickRole::HomeBase;
+    pickFoundTarget(chosen != searchMatches.end()
+                        ? chosen->record
+                        : preferredMatch(searchMatches, homeBase ? &airfieldFlags : nullptr));
 }
 
 void MapPage::pickFoundTarget(int record) {
@@ -128,7 +147,7 @@ void MapPage::pickFoundTarget(int record) {
     mapView->centreOn(QPointF(target.x(), target.y()), FoundZoom);
     mapView->setAccessibleDescription(target.name); // the target now in the map's focus
     hoveredRecord = record;
-    onMapClicked();
+    pickRecord(record);
 }
 
 void MapPage::updateMapMarks() {
@@ -150,5 +169,7 @@ void MapPage::updateMapMarks() {
         text = bearing ? QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing)
                        : QStringLiteral("Home base and target lie at the same place");
     }
+    if (searchMatches.empty() && !targetSearchEdit->text().trimmed().isEmpty())
+        text = QStringLiteral("No target matches \"%1\"").arg(targetSearchEdit->text().trimmed());
     bearingLabel->setText(text);
 }

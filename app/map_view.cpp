@@ -1,5 +1,6 @@
 #include "map_view.h"
 
+#include "widget_helpers.h"
 #include "world_frame.h"
 #include "world_map.h"
 
@@ -138,6 +139,22 @@ void MapView::paintEvent(QPaintEvent*) {
     const TargetMask& airfieldFlags = airfields ? *airfields : noAirfields;
     drawTargets(painter, *targets, view, mapMarks.shownTargets(airfieldFlags));
     drawMapMarks(painter, *targets, airfieldFlags, view, mapMarks);
+    if (hasFocus() && focusShown)
+        drawFocusOutline(painter, rect());
+}
+
+// The outline shows once the keyboard is used on the map: the focus came with Tab, or a key
+// was pressed on it. The focus the map takes with its page leaves the picture as it was.
+void MapView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    focusShown = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    focusShown = false;
+    update();
 }
 
 void MapView::resizeEvent(QResizeEvent*) {
@@ -190,6 +207,10 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {
+    if (!focusShown) {
+        focusShown = true;
+        update();
+    }
     const QPointF centre(width() / 2.0, height() / 2.0);
     const QPointF step(width() * KeyPanFraction, height() * KeyPanFraction);
     switch (event->key()) {

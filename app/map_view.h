@@ -54,6 +54,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The focus outline shows only while the map has the keyboard focus, from the first Tab or
+    // key on it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -79,4 +83,5 @@ private:
     Qt::MouseButton pressedButton = Qt::NoButton;
     QPointF dragFrom; // where the press, or the last step of a drag, was
     bool dragging = false;
+    bool focusShown = false; // the keyboard focus outline is drawn
 };

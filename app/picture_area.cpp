@@ -1,7 +1,9 @@
 #include "picture_area.h"
 
 #include "click_label.h"
+#include "widget_helpers.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +29,24 @@ void PictureArea::setFocusCell(const QRectF& designRect) {
         update();
 }
 
+void PictureArea::announceCell(int index, bool moved) {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    if (moved) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    name.setChild(index);
+    QAccessible::updateAccessibility(&name);
+    // Screen readers speak a focus event; a name change alone is sent without its new text.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Above one device pixel a logical pixel, the picture is filtered rather than blown up in
@@ -42,8 +62,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
     const double sx = width() / designSize.width(), sy = height() / designSize.height();
     const QRectF cell(focusCell.left() * sx, focusCell.top() * sy, focusCell.width() * sx,
                       focusCell.height() * sy);
-    painter.setPen(QPen(Qt::yellow, 2, Qt::DashLine));
-    painter.drawRect(cell.adjusted(2, 2, -2, -2));
+    drawFocusOutline(painter, cell.adjusted(1, 1, -1, -1));
 }
 
 QPointF PictureArea::toDesign(QPointF px) const {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class AccessibleBoard;
+
 // A picture stretched over the widget (`boardPicture`, the splash's `backgroundPicture`). Pointer
 // positions are reported in the design's units of 1/1440 inch relative to the top-left corner.
 // Given keyboard focus (the board), it forwards the board's keys and outlines the focus cell.
@@ -16,6 +18,14 @@ public:
 
     // The cell outlined while the area has keyboard focus, in 1/1440 inch; empty for none.
     void setFocusCell(const QRectF& designRect);
+
+    // The board's cells for assistive tools (set before the area is first shown; null for a
+    // plain picture).
+    void setAccessibleBoard(AccessibleBoard* board) { cells = board; }
+    [[nodiscard]] AccessibleBoard* accessibleBoard() const { return cells; }
+    // Tells assistive tools that the focus moved to cell `index` (`moved`), or that the cell's
+    // text changed; only while the area has the keyboard focus.
+    void announceCell(int index, bool moved);
 
     // The keys forwarded by keyPressed and keyReleased (without Ctrl, Alt or Meta): the arrows,
     // Home, End, Return, Enter, Space, Backspace and M.
@@ -43,4 +53,5 @@ private:
     QSizeF designSize;
     QImage image;
     QRectF focusCell;
+    AccessibleBoard* cells = nullptr;
 };

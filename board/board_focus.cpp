@@ -21,6 +21,21 @@ int rowAt(double y, double rowHeight, int rows) {
 
 } // namespace
 
+int boardCellIndex(BoardFocus focus) {
+    return focus.option ? AircraftCellCount + focus.index : focus.index;
+}
+
+BoardFocus boardFocusAtCell(int index) {
+    if (index >= AircraftCellCount)
+        return {true, std::clamp(index - AircraftCellCount, 0, OptionRowCount - 1)};
+    return {false, std::max(index, 0)};
+}
+
+bool isAircraftCellChosen(const MissionChoices& choices, int cell) {
+    return std::find(choices.aircraftType.begin(), choices.aircraftType.end(), cell) !=
+           choices.aircraftType.end();
+}
+
 QRectF boardFocusRect(const BoardGeometry& geometry, BoardFocus focus) {
     if (focus.option)
         return {geometry.cellWidth * AircraftColumns, geometry.optionRowHeight * focus.index,

@@ -15,6 +15,12 @@ struct BoardFocus {
     bool operator==(const BoardFocus&) const = default;
 };
 
+// The cells in one row for assistive tools: the aircraft cells 0..31, then the option rows as
+// 32..42.
+[[nodiscard]] int boardCellIndex(BoardFocus focus);
+[[nodiscard]] BoardFocus boardFocusAtCell(int index);
+inline constexpr int BoardCellCount = AircraftCellCount + OptionRowCount;
+
 enum class FocusMove { Left, Right, Up, Down, First, Last };
 
 // The focus cell after an arrow key (Home: First, End: Last). Columns 0-3 hold the aircraft
@@ -32,6 +38,8 @@ enum class FocusMove { Left, Right, Up, Down, First, Last };
                                          const MissionChoices& choices,
                                          const QStringList& aircraftList, BoardFocus focus);
 
+// Whether a slot chose the aircraft of `cell`.
+[[nodiscard]] bool isAircraftCellChosen(const MissionChoices& choices, int cell);
 // "aircraft cell, NAME", followed by ", chosen as my aircraft and enemy primary aircraft" for
 // the slots that chose it.
 [[nodiscard]] QString aircraftCellAnnouncement(const MissionChoices& choices,

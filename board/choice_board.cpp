@@ -13,28 +13,13 @@ constexpr int MiddleButton = 4;
 constexpr double ActiveBorder = 200; // pointer this close to an edge hides every cell
 constexpr double EdgeStrip = 10;     // pointer this close to the right edge changes nothing
 
-bool isOptionRow(int row) {
-    return row >= 0 && row < OptionRowCount;
-}
-
 } // namespace
 
 QString optionRowTitle(int row) {
-    static const std::array<const char*, OptionRowCount> titles = {
-        "Number of planes",
-        "Year",
-        "Time of day",
-        "Weather",
-        "Mission type",
-        "Altitude",
-        "Formation size",
-        "Friendly skill",
-        "Enemy Activity",
-        "Enemy skill",
-        "AAA",
-    };
-    return isOptionRow(row) ? QString::fromLatin1(titles[static_cast<std::size_t>(row)])
-                            : QString();
+    if (row == 0)
+        return QStringLiteral("Number of planes");
+    const std::optional<OptionGroupId> group = optionRowGroup(row);
+    return group ? optionGroup(*group).title : QString();
 }
 
 std::optional<OptionGroupId> optionRowGroup(int row) {

@@ -50,8 +50,10 @@ const std::vector<Subcommand>& subcommands() {
         {"show", "the summary and problems of mission files", runShow},
         {"check", "one line per mission file: ok, or its problems", runCheck},
         {"make", "write Savedata/NAME.msn from choices given as options", runMake},
+        {"aircraft", "the aircraft list: position, name, nation", runAircraft},
         {"targets", "the game's targets: index, name, position, airfield", runTargets},
         {"logbook", "every recorded flight of the game folder", runLogbook},
+        {"brief", "the briefing card of a mission file, as PDF or PNG", runBrief, true},
     };
     return table;
 }
@@ -78,6 +80,11 @@ QString noDisplayMessage() {
 #else
     return {};
 #endif
+}
+
+bool commandPaints(const QStringList& arguments) {
+    const Subcommand* command = findSubcommand(arguments.value(1));
+    return command && command->paints;
 }
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {

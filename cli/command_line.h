@@ -28,6 +28,10 @@ struct LaunchMode {
 // otherwise an empty text.
 [[nodiscard]] QString noDisplayMessage();
 
+// Whether the subcommand of `arguments` draws (the briefing card): main() then runs it under a
+// QGuiApplication on the offscreen platform, still without a display.
+[[nodiscard]] bool commandPaints(const QStringList& arguments);
+
 // Runs the subcommand named by arguments[1] and returns the exit status. Normal output goes
 // to `out`, messages about failures and usage to `err`.
 [[nodiscard]] int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
@@ -72,5 +76,6 @@ struct Subcommand {
     const char* name;
     const char* help;
     int (*run)(Invocation&);
+    bool paints = false; // draws text and pictures: needs a QGuiApplication (offscreen)
 };
 [[nodiscard]] const std::vector<Subcommand>& subcommands();

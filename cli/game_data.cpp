@@ -19,6 +19,7 @@ std::optional<GameData> loadGameData(Invocation& call) {
         const GameFolders folders(folder);
         GameTables tables = loadGameTables(folders);
         GameData game;
+        game.checks = checkTables(tables.aircraftNames, tables.targets, tables.airfields);
         game.aircraftNames = std::move(tables.aircraftNames);
         game.targets = std::move(tables.targets);
         game.targetNames = std::move(tables.targetNames);

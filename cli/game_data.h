@@ -2,6 +2,7 @@
 
 #include "airfield_database.h"
 #include "command_line.h"
+#include "mission_checks.h"
 #include "target_database.h"
 
 #include <QStringList>
@@ -16,6 +17,7 @@ struct GameData {
     AirfieldTable airfields;
     QString savedataFolder; // where mission files go
     bool numbered = false;  // the names are numbers: there was no game data
+    CheckTables checks;     // what the checks before saving need of the tables
 };
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming

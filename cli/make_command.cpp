@@ -3,6 +3,7 @@
 #include "game_data.h"
 #include "mission_encoder.h"
 #include "mission_rules.h"
+#include "mission_warnings_output.h"
 #include "mission_writer.h"
 #include "name_match.h"
 #include "option_groups.h"
@@ -12,7 +13,7 @@
 #include <vector>
 
 namespace {
-// "Enemy AAA Level" -> "enemy-aaa-level".
+// "Friendly skill" -> "friendly-skill".
 QString optionName(const QString& caption) {
     return caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
@@ -25,23 +26,34 @@ QString numberedList(const QStringList& captions) {
     return shown.join(QStringLiteral(", "));
 }
 
-// The options of `make`, named after the window's captions: the four aircraft slots, the count,
-// the ten option groups, target, home base, ground start and description.
+// An option named after a caption of the window, also accepted under its earlier name.
+QCommandLineOption captionOption(const QString& caption, const QString& earlierName,
+                                 const QString& help, const QString& valueName) {
+    QStringList names{optionName(caption)};
+    if (!earlierName.isEmpty() && earlierName != names.constFirst())
+        names << earlierName;
+    return {names, help, valueName};
+}
+
+// The options of `make`, named after the window's captions (their earlier names stay accepted):
+// the four aircraft slots, the number of planes, the ten option groups, target, home base,
+// ground start and description.
 struct MakeOptions {
     std::vector<QCommandLineOption> aircraft; // by slot
-    QCommandLineOption count{
-        QStringLiteral("count"),
+    QCommandLineOption count = captionOption(
+        QStringLiteral("Number of planes"), QStringLiteral("count"),
         QStringLiteral("Number of planes, %1 to %2.").arg(MinAircraftCount).arg(MaxAircraftCount),
-        QStringLiteral("N")};
+        QStringLiteral("N"));
     std::vector<QCommandLineOption> groups; // in the order of optionGroups()
     QCommandLineOption target{QStringLiteral("target"),
-                              QStringLiteral("Mission target: a name or position."),
+                              QStringLiteral("My mission target: a name or position."),
                               QStringLiteral("TARGET")};
-    QCommandLineOption home{QStringLiteral("home"),
-                            QStringLiteral("Home base: a name or position."),
-                            QStringLiteral("TARGET")};
-    QCommandLineOption groundStart{QStringLiteral("ground-start"),
-                                   QStringLiteral("Start on the ground.")};
+    QCommandLineOption home =
+        captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
+                      QStringLiteral("My home base: a name or position."), QStringLiteral("TARGET"));
+    QCommandLineOption groundStart =
+        captionOption(QStringLiteral("Groundstart"), QStringLiteral("ground-start"),
+                      QStringLiteral("Start on the ground."), QString());
     QCommandLineOption description{QStringLiteral("description"),
                                    QStringLiteral("Mission description."), QStringLiteral("TEXT")};
 
@@ -51,10 +63,11 @@ struct MakeOptions {
                                   slotCaption(slot) + QStringLiteral(": a name or position."),
                                   QStringLiteral("AIRCRAFT"));
         for (const OptionGroup& group : optionGroups())
-            groups.emplace_back(optionName(group.frameCaption),
-                                group.frameCaption + QStringLiteral(": ") +
-                                    numberedList(group.captions) + QLatin1Char('.'),
-                                QStringLiteral("CAPTION"));
+            groups.push_back(captionOption(group.title, optionName(group.frameCaption),
+                                           group.title + QStringLiteral(": ") +
+                                               numberedList(group.captions) +
+                                               QLatin1Char('.'),
+                                           QStringLiteral("CAPTION")));
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});
@@ -155,5 +168,6 @@ int runMake(Invocation& call) {
         return ExitProblem;
     }
     call.out << "Wrote " << QDir::toNativeSeparators(result.path) << '\n';
+    printWarnings(call.err, missionWarnings(choices, game->checks));
     return ExitOk;
 }

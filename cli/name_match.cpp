@@ -4,10 +4,17 @@
 #include <vector>
 
 namespace {
-// Levenshtein distance, case not counted.
-int editDistance(const QString& a, const QString& b) {
-    const QString x = a.toCaseFolded();
-    const QString y = b.toCaseFolded();
+// `name` as names are compared: without accents ("Köln" is "Koln"), case folded.
+QString foldName(const QString& name) {
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
+// Levenshtein distance of two folded names.
+int editDistance(const QString& x, const QString& y) {
     std::vector<int> row(static_cast<std::size_t>(y.size()) + 1);
     for (std::size_t j = 0; j < row.size(); ++j)
         row[j] = static_cast<int>(j);
@@ -25,7 +32,11 @@ int editDistance(const QString& a, const QString& b) {
 }
 } // namespace
 
-NameMatch matchName(const QString& wanted, const QStringList& names) {
+NameMatch matchName(const QString& typed, const QStringList& givenNames) {
+    const QString wanted = foldName(typed);
+    QStringList names;
+    for (const QString& name : givenNames)
+        names << foldName(name);
     const auto positions = [&](auto&& test) {
         std::vector<int> found;
         for (int i = 0; i < names.size(); ++i)
@@ -33,11 +44,9 @@ NameMatch matchName(const QString& wanted, const QStringList& names) {
                 found.push_back(i);
         return found;
     };
-    std::vector<int> found = positions(
-        [&](const QString& name) { return name.compare(wanted, Qt::CaseInsensitive) == 0; });
+    std::vector<int> found = positions([&](const QString& name) { return name == wanted; });
     if (found.empty() && !wanted.isEmpty())
-        found = positions(
-            [&](const QString& name) { return name.contains(wanted, Qt::CaseInsensitive); });
+        found = positions([&](const QString& name) { return name.contains(wanted); });
 
     NameMatch match;
     if (found.size() == 1) {
@@ -97,7 +106,7 @@ int listPosition(const QString& value, const QStringList& names, const QString& 
                  QString& error, const std::vector<int>& allowed) {
     const NameMatch whole = matchName(value, names);
     const bool exact =
-        whole.index >= 0 && names[whole.index].compare(value, Qt::CaseInsensitive) == 0;
+        whole.index >= 0 && foldName(names[whole.index]) == foldName(value);
     const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });

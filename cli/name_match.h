@@ -12,8 +12,9 @@ struct NameMatch {
     std::vector<int> near;  // positions of the matches when ambiguous, else of the closest names
 };
 
-// Case does not count. An exact match wins; several exact matches are ambiguous. Without one,
-// a name containing `wanted` is taken when it is the only such name; several are ambiguous.
+// Neither case nor accents count ("koln" is "Köln"). An exact match wins; several exact matches
+// are ambiguous. Without one, a name containing `wanted` is taken when it is the only such name;
+// several are ambiguous.
 // Without any, `near` holds up to three names closest in spelling (fewest edits).
 [[nodiscard]] NameMatch matchName(const QString& wanted, const QStringList& names);
 

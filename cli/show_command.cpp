@@ -3,6 +3,7 @@
 #include "game_data.h"
 #include "mission_file.h"
 #include "mission_rules.h"
+#include "mission_warnings_output.h"
 #include "option_groups.h"
 
 #include <QJsonArray>
@@ -29,6 +30,12 @@ QStringList summaryLines(const MissionChoices& choices, const GameData& game) {
     return lines;
 }
 
+// The checks before saving for a file's choices; none for a file without choices.
+std::vector<MissionWarning> warningsOf(const MissionFileReading& reading, const GameData& game) {
+    return hasChoices(reading) ? missionWarnings(reading.decoded.choices, game.checks)
+                               : std::vector<MissionWarning>{};
+}
+
 QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
     const SummaryNames names = openedMissionNames(choices, game.aircraftNames, game.targetNames);
     QJsonArray aircraft;
@@ -38,9 +45,8 @@ QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
                                     {"name", names.aircraft[slot]}});
     QJsonObject options;
     for (const OptionGroup& group : optionGroups())
-        options[group.frameCaption] =
-            QJsonObject{{"index", choices.*group.field},
-                        {"caption", group.captions.value(choices.*group.field)}};
+        options[group.title] = QJsonObject{{"index", choices.*group.field},
+                                           {"caption", group.captions.value(choices.*group.field)}};
     return {
         {"aircraft", aircraft},
         {"aircraftCount", choices.aircraftCount},
@@ -66,6 +72,7 @@ QJsonObject fileObject(const QString& file, const MissionFileReading& reading,
         object["choices"] = choicesObject(reading.decoded.choices, game);
         object["summary"] = QJsonArray::fromStringList(summaryLines(reading.decoded.choices, game));
     }
+    object["warnings"] = warningsArray(warningsOf(reading, game));
     return object;
 }
 
@@ -125,6 +132,7 @@ int runShow(Invocation& call) {
             call.out << "ok\n";
         else
             call.out << problemLines(reading.decoded.problems) << '\n';
+        printWarnings(call.out, warningsOf(reading, *files.game));
     }
     if (call.parser.isSet(json))
         call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);
@@ -132,6 +140,8 @@ int runShow(Invocation& call) {
 }
 
 int runCheck(Invocation& call) {
+    const QCommandLineOption strict = strictOption();
+    call.parser.addOption(strict);
     Files files;
     if (auto stop = readFiles(call, files))
         return *stop;
@@ -147,6 +157,9 @@ int runCheck(Invocation& call) {
             call.out << "ok\n";
         else
             call.out << checkLine(reading.decoded.problems) << '\n';
+        const std::vector<MissionWarning> warnings = warningsOf(reading, *files.game);
+        printWarnings(call.out, warnings, file + QStringLiteral(": "));
+        allSound = allSound && !(call.parser.isSet(strict) && !warnings.empty());
     }
     return allSound ? ExitOk : ExitProblem;
 }

@@ -7,27 +7,37 @@
 
 namespace {
 
-constexpr std::uint32_t AirfieldColour = 0x0080FF; // 0x00BBGGRR: orange
-constexpr std::uint32_t RouteColour = 0x0000FF;    // red
-constexpr std::uint32_t FoundColour = 0xFF00FF;    // magenta
+// Terrain tiles have no blue (tileColour) and the sea is teal: airfield squares are white with a
+// navy outline, colours no part of the map can have, so they never vanish into mountains.
+constexpr std::uint32_t AirfieldColour = 0xFFFFFF;        // 0x00BBGGRR: white
+constexpr std::uint32_t AirfieldOutlineColour = 0x600000; // navy
+constexpr std::uint32_t RouteColour = 0x0000FF;           // red
+constexpr std::uint32_t FoundColour = 0xFF00FF;           // magenta
 
-// Airfields as squares around their circles, two pixels wide: they differ from the other
-// targets in shape as well as colour.
+// Airfields as squares around their circles, two pixels wide within a one-pixel outline: they
+// differ from the other targets in shape as well as colour.
 void drawAirfields(QPainter& painter, const TargetTable& targets, const TargetMask& airfields,
                    const MapViewport& viewport) {
     const QRectF visible = viewport.visibleWorld();
     const double radius = targetRadius(viewport.zoom());
     const double half = radius * viewport.viewSize().width() / visible.width() + 1;
     const QRectF reach = visible.adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
-    painter.setPen(QPen(QColor(rgbFromBgr(AirfieldColour)), 2));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false); // pure colours, never blended
     painter.setBrush(Qt::NoBrush);
-    for (std::size_t r = 0; r < targets.size() && r < airfields.size(); ++r) {
-        const QPointF world(targets[r].x(), targets[r].y());
-        if (airfields[r] && reach.contains(world)) {
-            const QPointF centre = viewport.worldToView(world);
-            painter.drawRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+    for (const auto& [colour, width] :
+         {std::pair{AirfieldOutlineColour, 4}, std::pair{AirfieldColour, 2}}) {
+        painter.setPen(QPen(QColor(rgbFromBgr(colour)), width));
+        for (std::size_t r = 0; r < targets.size() && r < airfields.size(); ++r) {
+            const QPointF world(targets[r].x(), targets[r].y());
+            if (airfields[r] && reach.contains(world)) {
+                const QPointF centre = viewport.worldToView(world);
+                painter.drawRect(
+                    QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)).toRect());
+            }
         }
     }
+    painter.restore();
 }
 
 } // namespace

@@ -8,6 +8,15 @@
 
 namespace {
 
+// The text with its accents taken off and its letters folded: "Île de Ré" -> "ile de re".
+QString foldedForSearch(const QString& text) {
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
 QString tileText(const TargetRecord& target) {
     const double column = std::floor((double(target.x()) - MapLeft) / TileSize);
     const double row = std::floor((double(target.y()) - MapTop) / TileSize);
@@ -18,13 +27,13 @@ QString tileText(const TargetRecord& target) {
 
 std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString& query) {
     std::vector<TargetMatch> matches;
-    const QString wanted = query.trimmed();
+    const QString wanted = foldedForSearch(query.trimmed());
     if (wanted.isEmpty())
         return matches;
     QHash<QString, int> nameCount;
     for (std::size_t r = 0; r < targets.size(); ++r) {
         const QString& name = targets[r].name;
-        if (!name.isEmpty() && name.contains(wanted, Qt::CaseInsensitive)) {
+        if (!name.isEmpty() && foldedForSearch(name).contains(wanted)) {
             matches.push_back({int(r), name});
             ++nameCount[name];
         }
@@ -40,4 +49,15 @@ std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString
             match.text.insert(match.text.size() - 1,
                               QStringLiteral(", record %1").arg(match.record));
     return matches;
+}
+
+int preferredMatch(const std::vector<TargetMatch>& matches, const std::vector<bool>* preferred) {
+    if (matches.empty())
+        return -1;
+    if (preferred)
+        for (const TargetMatch& match : matches)
+            if (std::size_t(match.record) < preferred->size() &&
+                (*preferred)[std::size_t(match.record)])
+                return match.record;
+    return matches.front().record;
 }

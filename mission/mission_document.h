@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mission_checks.h"
 #include "mission_choices.h"
 #include "mission_encoder.h"
 #include "mission_record.h"
@@ -60,6 +61,12 @@ public:
     [[nodiscard]] const QStringList& aircraftNames() const { return aircraft; }
     [[nodiscard]] const QStringList& targetNames() const { return targets; }
     [[nodiscard]] int targetCount() const { return static_cast<int>(targets.size()); }
+    // What the checks before saving know of the game (set once the game is read; until then
+    // nothing is known and there are no warnings), and their warnings for the current choices.
+    void setCheckTables(CheckTables tables) { checkTables = std::move(tables); }
+    [[nodiscard]] std::vector<MissionWarning> warnings() const {
+        return missionWarnings(current.choices, checkTables);
+    }
 
     // The mission file this document came from or was last saved to; empty for a new mission.
     [[nodiscard]] const QString& filePath() const { return path; }
@@ -106,6 +113,7 @@ private:
     int nationShown = 1;
     QStringList aircraft;
     QStringList targets;
+    CheckTables checkTables;
     QString path;
     bool opened = false;
     QUndoStack* history;

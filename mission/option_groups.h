@@ -25,6 +25,7 @@ enum class OptionGroupId {
 struct OptionGroup {
     OptionGroupId id;
     QString frameCaption; // "Year", "Time of Day", ...
+    QString title;        // the group's name on the board and in the summary: "Friendly skill"
     QStringList captions; // option captions by index
     int startIndex;       // selected at start-up
     int recordByte;       // 1-based byte of the mission record

@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, and nothing that is already there.
-# Idempotent; runs apt-get as root or through sudo.
+# Usage: scripts/bootstrap.sh [run|test|fuzz]
+# Installs what `make run` (run), `make test` and `make sanitize` (test) or `make fuzz` (fuzz)
+# need, and nothing that is already there. Each level includes the one before it; the test
+# and fuzz tools are not installed for `make run`. Says what it installs and why, then runs
+# apt-get as root or through sudo, with its progress shown. Idempotent.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3
+level=${1:-run}
+
+# Building and running the program.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-image-formats-plugins libgl-dev
-  libgtest-dev googletest
-  fonts-dejavu-core fonts-liberation
-  xvfb xdotool x11-utils libxcb1-dev
-  clang libclang-rt-14-dev clang-format
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  fonts-dejavu-core fonts-liberation
 )
+# The tests, the format and layering checks, the benchmarks: GoogleTest, clang-format,
+# Python, pdftotext (the briefing card's PDF read back), a private X server driven with
+# xdotool, and a private D-Bus session with the AT-SPI bus for the accessibility test.
+test_packages=(
+  libgtest-dev googletest clang-format python3 poppler-utils
+  xvfb xdotool x11-utils libxcb1-dev
+  dbus dbus-x11 at-spi2-core python3-pyatspi
+)
+# The fuzz targets: clang with libFuzzer (about 240 MB).
+fuzz_packages=(clang libclang-rt-14-dev)
+
+case "$level" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  fuzz) packages=("${run_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,9 +42,11 @@ done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "bootstrap: installing ${missing[*]}"
+echo "bootstrap: 'make $level' needs these Debian packages, not installed yet:"
+echo "  ${missing[*]}"
+echo "bootstrap: installing them with apt-get (with their dependencies)"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get update -qq </dev/null
+$sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null

@@ -20,15 +20,16 @@ import sys
 
 # folder -> the folders it may include from (its own folder always). None: anything.
 ALLOWED = {
-    "app": {"cli", "logbook", "game", "map", "board", "mission", "gamedata"},
-    "cli": {"logbook", "game", "map", "board", "mission", "gamedata"},
+    "app": {"cli", "briefing", "logbook", "game", "map", "board", "mission", "gamedata"},
+    "cli": {"briefing", "logbook", "game", "map", "board", "mission", "gamedata"},
+    "briefing": {"map", "mission", "gamedata"},
     "logbook": {"mission", "gamedata"},
     "game": {"mission", "gamedata"},
     "board": {"mission", "gamedata"},
     "map": {"mission", "gamedata"},
     "mission": {"gamedata"},
     "gamedata": set(),
-    "fuzz": {"cli", "logbook", "game", "map", "board", "mission", "gamedata", "tools", "tests"},
+    "fuzz": {"cli", "briefing", "logbook", "game", "map", "board", "mission", "gamedata", "tools", "tests"},
     "tools": None,
     "tests": None,
 }

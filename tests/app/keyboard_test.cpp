@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -160,47 +161,82 @@ TEST_F(KeyboardTest, TheFocusCellShowsWhatTheRestingPointerShows) {
 }
 
 // Pixels of the focus cell's outline in a picture of the board.
-int outlinePixels(const QImage& picture) {
+int pixelsOf(QWidget* widget, QRgb colour) {
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixel(x, y) == qRgb(255, 255, 0);
+            count += picture.pixel(x, y) == colour;
     return count;
 }
 
-TEST_F(KeyboardTest, TheBoardShowsItsFocus) {
-    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
-    tabTo(ui.boardPicture);
-    key(Qt::Key_Down);
-    EXPECT_GT(outlinePixels(ui.boardPicture->grab().toImage()), 200);
-    key(Qt::Key_Tab);
-    EXPECT_EQ(outlinePixels(ui.boardPicture->grab().toImage()), 0);
+// The focus outline, yellow inside black so that it stands out from any picture, shows only
+// while the board or the map has the keyboard focus.
+TEST_F(KeyboardTest, TheBoardAndTheMapShowTheirFocus) {
+    const QRgb yellow = qRgb(255, 255, 0), black = qRgb(0, 0, 0);
+    const struct {
+        QWidget* widget;
+        int minimum; // pixels of each colour in the outline
+    } cases[] = {{ui.boardPicture, 200}, {ui.mapView, 2000}};
+    for (const auto& c : cases) {
+        if (c.widget == ui.mapView) {
+            key(Qt::Key_T, Qt::AltModifier); // the map takes the focus with its page, unseen
+            ASSERT_EQ(QApplication::focusWidget(), ui.mapView);
+            EXPECT_EQ(pixelsOf(c.widget, yellow), 0);
+            key(Qt::Key_Tab); // and shows it once Tab comes back to it
+        }
+        tabTo(c.widget);
+        const int yellowFocused = pixelsOf(c.widget, yellow);
+        const int blackFocused = pixelsOf(c.widget, black);
+        key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), c.widget);
+        EXPECT_GT(yellowFocused - pixelsOf(c.widget, yellow), c.minimum);
+        EXPECT_GT(blackFocused - pixelsOf(c.widget, black), c.minimum);
+    }
 }
 
 TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
-    const QString mine = window->document().aircraftNames()[9];
-    EXPECT_EQ(accessibleText(ui.aircraftCells[9], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + mine + QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0]);
-    EXPECT_EQ(accessibleText(ui.optionCells[0], QAccessible::Name),
-              QStringLiteral("option row, Number of planes, 4"));
+    // The board is a list of its cells: the aircraft cells, then the option rows.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(ui.boardPicture);
+    ASSERT_EQ(board->role(), QAccessible::List);
+    ASSERT_EQ(board->childCount(), 43);
+    const auto cell = [board](int index) { return board->child(index); };
+    const auto cellName = [&](int index) { return cell(index)->text(QAccessible::Name); };
+    const QStringList& names = window->document().aircraftNames();
+    EXPECT_EQ(cellName(9), "aircraft cell, " + names[9] + ", chosen as my aircraft");
+    EXPECT_EQ(cellName(0), "aircraft cell, " + names[0]);
+    EXPECT_EQ(cellName(32), QStringLiteral("option row, Number of planes, 4"));
+    EXPECT_TRUE(cell(9)->state().selected);
+    EXPECT_FALSE(cell(0)->state().selected);
+    EXPECT_EQ(cell(40)->role(), QAccessible::ListItem);
+    EXPECT_EQ(board->indexOfChild(cell(40)), 40);
+    EXPECT_EQ(board->childAt(cell(40)->rect().center().x(), cell(40)->rect().center().y()),
+              cell(40));
 
-    // The names follow the choices, and the board announces its focus cell.
+    // The names follow the choices, and the focus cell is the focused child.
     tabTo(ui.boardPicture);
+    EXPECT_TRUE(cell(0)->state().focused);
     key(Qt::Key_Return); // aircraft 0 for my aircraft
-    EXPECT_EQ(accessibleText(ui.aircraftCells[0], QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
-                  QStringLiteral(", chosen as my aircraft"));
-    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
-              QStringLiteral("aircraft cell, ") + window->document().aircraftNames()[0] +
-                  QStringLiteral(", chosen as my aircraft; selecting My support aircraft"));
+    EXPECT_EQ(cellName(0), "aircraft cell, " + names[0] + ", chosen as my aircraft");
+    EXPECT_TRUE(cell(0)->state().selected);
     key(Qt::Key_End);
+    EXPECT_EQ(board->focusChild(), cell(42));
+    EXPECT_FALSE(cell(0)->state().focused);
     key(Qt::Key_Return);
-    EXPECT_EQ(accessibleText(ui.boardPicture, QAccessible::Name),
+    EXPECT_EQ(cellName(42),
               QStringLiteral("option row, AAA, ") +
                   selectedCaption(window->document().choices(), OptionGroupId::AntiAircraft));
     EXPECT_TRUE(accessibleText(ui.boardPicture, QAccessible::Description).contains("Enter"));
+
+    // A cell's press action is its click; the right click moves the slot on.
+    QAccessibleActionInterface* actions = cell(5)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->document().choices().aircraftType[1], 5); // my support aircraft
+    EXPECT_EQ(ui.aircraftPage->boardFocusCell(), (BoardFocus{false, 5}));
+    const int slot = ui.aircraftPage->boardState().currentSlot;
+    actions->doAction(QStringLiteral("Right click"));
+    EXPECT_EQ(ui.aircraftPage->boardState().currentSlot, (slot + 1) % 4);
 
     const struct {
         QWidget* control;
@@ -216,6 +252,14 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     };
     for (const auto& c : controls)
         EXPECT_EQ(accessibleText(c.control, QAccessible::Name), c.name);
+    // The search's clear button, shown once there is text to clear.
+    ui.targetSearchEdit->setText(QStringLiteral("x"));
+    QWidget* clear = nullptr;
+    for (auto* button : ui.targetSearchEdit->findChildren<QToolButton*>())
+        clear = button;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(accessibleText(clear, QAccessible::Name), QStringLiteral("Clear the search"));
+    ui.targetSearchEdit->clear();
 
     // Every command names its shortcut in its tooltip and its description.
     const struct {
@@ -239,6 +283,19 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     ui.mapPage->onMapPointerMoved(target.x(), target.y());
     EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description), ui.hoverNameLabel->text());
     EXPECT_FALSE(ui.hoverNameLabel->text().isEmpty());
+}
+
+// Ctrl+Q quits as EXIT does, on both pages.
+TEST_F(KeyboardTest, CtrlQQuitsOnBothPages) {
+    QAction* quit = nullptr;
+    for (QAction* action : window->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Quit))
+            quit = action;
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(quit->isEnabled());
+    key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(ui.mapPage->isVisible());
+    EXPECT_TRUE(quit->isEnabled());
 }
 
 TEST_F(KeyboardTest, CommandShortcutsActOnlyOnTheShownPage) {

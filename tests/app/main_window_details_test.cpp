@@ -155,8 +155,27 @@ TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
     moveOverBoard(10400, 10500); // the anti-aircraft row, right of the report
     EXPECT_TRUE(ui.optionCells[10]->isVisible());
 
-    QTest::mouseClick(caption, Qt::LeftButton);
+    // The pointer goes through the report to the board and the cells come back over it.
+    const QPoint middle = caption->geometry().center();
+    EXPECT_EQ(ui.aircraftPage->childAt(middle), ui.boardPicture);
+    const QPoint underReport = ui.boardPicture->mapFrom(ui.aircraftPage, middle);
+    moveOverBoard(underReport.x() * 15.0, underReport.y() * 15.0);
+    std::vector<QWidget*> shown;
+    for (QWidget* cell : ui.aircraftCells)
+        if (cell->isVisible())
+            shown.push_back(cell);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(caption->geometry().intersects(shown[0]->geometry()));
+    EXPECT_EQ(ui.aircraftPage->childAt(shown[0]->geometry().center()), shown[0]);
+    // The logbook link sits in the caption's own place, off the report.
+    const auto* link = window->findChild<QLabel*>(QStringLiteral("logbookLink"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->geometry(), geometry);
+    EXPECT_TRUE(link->isVisible());
+
+    QTest::keyClick(caption, Qt::Key_Escape);
     EXPECT_EQ(caption->text(), QStringLiteral("MSN file filename"));
+    EXPECT_FALSE(link->isVisible());
     EXPECT_EQ(caption->geometry(), geometry);
     EXPECT_EQ(caption->font(), font);
     EXPECT_EQ(caption->grab().toImage(), before);

@@ -246,9 +246,16 @@ TEST_F(MainWindowTest, ReportReplacesTheLabelAndHidesTheCells) {
     EXPECT_TRUE(shownCells().empty());
     QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
     EXPECT_EQ(ui.aircraftPage->report().count(QStringLiteral("THE RESULTS")), 1);
-    QTest::mouseClick(ui.fileNameLabel,
-                      Qt::LeftButton); // clicked away: the file name's label again
-    EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
+    // The report has the focus; Esc or Enter closes it and gives the focus back.
+    for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
+        ui.groundStartCheck->setFocus();
+        QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+        ASSERT_EQ(window->focusWidget(), ui.fileNameLabel);
+        QTest::keyClick(ui.fileNameLabel, close);
+        EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
+        EXPECT_EQ(window->focusWidget(), ui.groundStartCheck);
+        EXPECT_EQ(ui.fileNameLabel->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 TEST_F(MainWindowTest, MissingPictureShowsTheFallback) {

@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "map_view.h"
 #include "target_overlay.h"
+#include "target_search.h"
 #include "window_fixture.h"
 #include "world_frame.h"
 #include "world_map.h"
@@ -226,6 +227,70 @@ TEST_F(MapPageTest, AirfieldsOnlyHidesTheOtherTargetsWhilePickingTheHomeBase) {
 
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_FALSE(ui.airfieldsOnlyCheck->isChecked());
+}
+
+// "Airfields only": a click on empty ground never picks the hidden target named last; a click on
+// an airfield still picks it.
+std::vector<bool> demoAirfields(std::size_t targetCount) {
+    std::vector<bool> flags(targetCount);
+    for (const int record : demo::airfieldTargets())
+        flags[std::size_t(record)] = true;
+    return flags;
+}
+
+TEST_F(MapPageTest, AClickNeverPicksAHiddenTarget) {
+    const TargetTable& targets = ui.mapPage->targets();
+    const std::vector<bool> airfields = demoAirfields(targets.size());
+    int town = -1;
+    int field = -1;
+    for (std::size_t r = 0; r < targets.size(); ++r) {
+        ui.mapPage->onMapPointerMoved(targets[r].x(), targets[r].y());
+        if (ui.mapPage->hoveredTarget() == int(r))
+            (airfields[r] ? field : town) = int(r);
+    }
+    ASSERT_GE(town, 0);
+    ASSERT_GE(field, 0);
+    ASSERT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    const int homeBefore = window->document().choices().homeBaseIndex;
+    const QPointF townAt(targets[std::size_t(town)].x(), targets[std::size_t(town)].y());
+
+    // Named at 1x, then hidden by the box: the click on empty ground picks nothing.
+    move(pixelOf(town));
+    ASSERT_EQ(ui.mapPage->hoveredTarget(), town);
+    ui.airfieldsOnlyCheck->click();
+    view->centreOn(townAt, 16);
+    move(QPointF(2, 2));
+    button(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton);
+    button(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, homeBefore);
+
+    view->centreOn(QPointF(targets[std::size_t(field)].x(), targets[std::size_t(field)].y()), 16);
+    move(pixelOf(field));
+    button(QEvent::MouseButtonPress, pixelOf(field), Qt::LeftButton);
+    button(QEvent::MouseButtonRelease, pixelOf(field), Qt::LeftButton);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, field);
+}
+
+// The search ignores accents, says when nothing matches, and Return while the home base is
+// picked takes the first airfield among the matches.
+TEST_F(MapPageTest, SearchFoldsAccentsAndPrefersAirfieldsForTheHomeBase) {
+    const TargetTable& targets = ui.mapPage->targets();
+    const std::vector<bool> airfields = demoAirfields(targets.size());
+    ASSERT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    QTest::keyClicks(ui.targetSearchEdit, QStringLiteral("a"));
+    const std::vector<TargetMatch> matches = searchTargets(targets, QStringLiteral("a"));
+    ASSERT_GT(matches.size(), 2u);
+    ASSERT_FALSE(airfields[std::size_t(matches.front().record)]) << "the demo game's first match";
+    QTest::keyClick(ui.targetSearchEdit, Qt::Key_Return);
+    const int home = window->document().choices().homeBaseIndex;
+    EXPECT_TRUE(airfields[std::size_t(home)]) << targets[std::size_t(home)].name.toStdString();
+    EXPECT_EQ(home, preferredMatch(matches, &airfields));
+
+    ui.targetSearchEdit->clear();
+    QTest::keyClicks(ui.targetSearchEdit, QStringLiteral("zzqx"));
+    EXPECT_EQ(ui.bearingLabel->text(), QStringLiteral("No target matches \"zzqx\""));
+    QTest::keyClick(ui.targetSearchEdit, Qt::Key_Return);
+    EXPECT_EQ(window->document().choices().homeBaseIndex, home);
 }
 
 // With the cached map present the terrain is read when first zooming in; when it cannot be

@@ -140,8 +140,8 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_EQ(flight.results, values);
     EXPECT_LE(flight.recorded.secsTo(QDateTime::currentDateTimeUtc()), 60);
 
-    // The report is clicked away; a flight that leaves results.txt as it was is not reported.
-    QTest::mouseClick(ui.fileNameLabel, Qt::LeftButton);
+    // The report is closed; a flight that leaves results.txt as it was is not reported.
+    QTest::keyClick(ui.fileNameLabel, Qt::Key_Escape);
     ASSERT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     fly({});
     keepRunning(std::chrono::milliseconds(1500)); // the end of the game is seen within a second

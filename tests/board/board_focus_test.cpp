@@ -83,8 +83,25 @@ TEST(BoardFocus, Announcements) {
         {{true, 0}, "option row, Number of planes, 6"},
         {{true, 3}, "option row, Weather, Broken clouds"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(boardFocusAnnouncement(choices, list, c.focus), c.text) << c.text.toStdString();
+        EXPECT_EQ(!c.focus.option && isAircraftCellChosen(choices, c.focus.index),
+                  c.text.contains("chosen"))
+            << c.text.toStdString();
+    }
+}
+
+// Assistive tools see the cells in one row: aircraft cells 0..31, then the option rows.
+TEST(BoardFocus, CellIndexes) {
+    const struct {
+        BoardFocus focus;
+        int index;
+    } cases[] = {{{false, 0}, 0}, {{false, 31}, 31}, {{true, 0}, 32}, {{true, 10}, 42}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(boardCellIndex(c.focus), c.index);
+        EXPECT_EQ(boardFocusAtCell(c.index), c.focus);
+    }
+    EXPECT_EQ(BoardCellCount, 43);
 }
 
 } // namespace

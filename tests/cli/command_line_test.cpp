@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -247,6 +248,62 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
     EXPECT_EQ(files[1]["problems"][1]["byte"].toInt(), 273);
 }
 
+// Warnings follow the problems and pass, unless --strict; show --json lists them; make prints
+// them and writes the file anyway. The start-up mission of the demo game has none.
+TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
+    MissionChoices odd;
+    odd.aircraftType[1] = 0;             // US support for a British player
+    odd.homeBaseIndex = odd.targetIndex; // a town, and the target itself
+    writeMission("defaultOdd.msn", odd);
+    writeMission("Plain.msn", MissionChoices{});
+    const QString homeName = demo::targetNames().value(
+        demo::targets()[static_cast<std::size_t>(odd.targetIndex)].nameIndex);
+
+    const Outcome plain = run({"check", "--strict", "Savedata/Plain.msn"});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out, QStringLiteral("Savedata/Plain.msn: ok\n"));
+
+    const QString file = QStringLiteral("Savedata/defaultOdd.msn");
+    const QStringList expected = {
+        file + ": ok",
+        file + ": warning: My support aircraft, " + demo::aircraftNames()[0] +
+            ", is US, not British.",
+        file + ": warning: My home base, " + homeName + ", is not an airfield.",
+        file + ": warning: The target and my home base are the same target, " + homeName + ".",
+        file + ": warning: The file name \"defaultOdd\" starts with \"default\": \"Remove default "
+               "msn files\" would delete this mission.",
+    };
+    const Outcome lenient = run({"check", file});
+    EXPECT_EQ(lenient.exitCode, 0);
+    EXPECT_EQ(lenient.out.split('\n', Qt::SkipEmptyParts), expected);
+    const Outcome strict = run({"check", "--strict", file});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_EQ(strict.out, lenient.out);
+
+    const Outcome json = run({"show", "--json", file, "Savedata/Plain.msn"});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonArray files = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(files.size(), 2) << json.out.toStdString();
+    const QJsonArray warnings = files[0]["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 4);
+    EXPECT_EQ(warnings[0]["field"].toString(), QStringLiteral("supportAircraft"));
+    EXPECT_EQ(warnings[3]["field"].toString(), QStringLiteral("fileName"));
+    EXPECT_TRUE(files[1]["warnings"].toArray().isEmpty());
+    const Outcome shown = run({"show", file});
+    EXPECT_TRUE(shown.out.endsWith(QStringLiteral("ok\nwarning: My support aircraft, ") +
+                                   demo::aircraftNames()[0] + ", is US, not British.\n" +
+                                   expected.mid(2).join('\n').remove(file + ": ") + '\n'))
+        << shown.out.toStdString();
+
+    const Outcome made = run({"make", "defaultMade", "--home", QString::number(odd.targetIndex)});
+    EXPECT_EQ(made.exitCode, 0);
+    EXPECT_TRUE(QFile::exists(savedata("defaultMade.msn")));
+    EXPECT_TRUE(made.err.contains(QStringLiteral("warning: My home base, ") + homeName))
+        << made.err.toStdString();
+    EXPECT_TRUE(made.err.contains(QStringLiteral("\"defaultMade\" starts with")));
+    EXPECT_TRUE(run({"make", "Plain2"}).err.isEmpty());
+}
+
 TEST_F(CommandLine, TargetsListsEveryTarget) {
     const std::vector<demo::Target> targets = demo::targets();
     const Outcome all = run({"targets"});
@@ -269,6 +326,83 @@ TEST_F(CommandLine, TargetsListsEveryTarget) {
     for (const QJsonValue& target : array)
         EXPECT_TRUE(target["airfield"].toBool());
     EXPECT_EQ(array.size(), all.out.count(QStringLiteral("\tairfield\n")));
+}
+
+TEST_F(CommandLine, OptionsAreNamedAfterTheWindowAndKeepTheirEarlierNames) {
+    const Outcome help = run({"make", "--help"});
+    for (const char* option :
+         {"--friendly-skill, --secondary-pilot-skill",
+          "--formation-size, --secondary-formation-size", "--enemy-skill, --enemy-pilot-skill",
+          "--aaa, --enemy-aaa-level", "--enemy-activity, --enemy-activity-level",
+          "--number-of-planes, --count <N>", "--home-base, --home", "--groundstart, --ground-start",
+          "--time-of-day <CAPTION>"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+
+    // The same choices under the new names and under the earlier ones: the same file.
+    const QStringList values = {"Expert", "Large", "Green", "High", "Low", "7", "95"};
+    const QStringList newNames = {
+        "--friendly-skill", "--formation-size",   "--enemy-skill", "--aaa",
+        "--enemy-activity", "--number-of-planes", "--home-base"};
+    const QStringList oldNames = {"--secondary-pilot-skill",
+                                  "--secondary-formation-size",
+                                  "--enemy-pilot-skill",
+                                  "--enemy-aaa-level",
+                                  "--enemy-activity-level",
+                                  "--count",
+                                  "--home"};
+    QStringList byNew = {"make", "ByNew", "--groundstart"};
+    QStringList byOld = {"make", "ByOld", "--ground-start"};
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        byNew << newNames[i] << values[i];
+        byOld << oldNames[i] << values[i];
+    }
+    ASSERT_EQ(run(byNew).exitCode, 0);
+    ASSERT_EQ(run(byOld).exitCode, 0);
+    EXPECT_EQ(readFile(savedata("ByNew.msn")), readFile(savedata("ByOld.msn")));
+
+    const Outcome json = run({"show", "--json", "Savedata/ByNew.msn"});
+    const QJsonObject choices = QJsonDocument::fromJson(json.out.toUtf8())[0]["choices"].toObject();
+    EXPECT_EQ(choices["options"]["Friendly skill"]["caption"].toString(), QStringLiteral("Expert"));
+    EXPECT_EQ(choices["options"]["AAA"]["caption"].toString(), QStringLiteral("High"));
+    EXPECT_EQ(choices["aircraftCount"].toInt(), 7);
+    EXPECT_TRUE(choices["groundStart"].toBool());
+}
+
+TEST_F(CommandLine, AircraftListsPositionsAndNations) {
+    const QStringList names = demo::aircraftNames() << QStringLiteral("None") << "Random";
+    const Outcome text = run({"aircraft"});
+    EXPECT_EQ(text.exitCode, 0);
+    const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), AircraftListSize);
+    const struct {
+        int position;
+        const char* nation;
+    } cases[] = {{0, "US"},      {8, "US"},      {9, "British"},      {15, "British"},
+                 {16, "German"}, {29, "German"}, {NoneAircraft, "-"}, {RandomAircraft, "-"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            lines[c.position],
+            QStringLiteral("%1\t%2\t%3").arg(c.position).arg(names.value(c.position), c.nation));
+
+    const Outcome json = run({"aircraft", "--json"});
+    const QJsonArray array = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(array.size(), AircraftListSize);
+    EXPECT_EQ(array[9]["nation"].toString(), QStringLiteral("British"));
+    EXPECT_EQ(array[9]["name"].toString(), names.value(9));
+    EXPECT_TRUE(array[RandomAircraft]["nation"].isNull());
+}
+
+// Without XDG_RUNTIME_DIR (a root shell) the window's start prints nothing but its own message:
+// here, in a folder that is no game, why it cannot start.
+TEST_F(CommandLine, WindowStartWithoutRuntimeFolderPrintsNoWarning) {
+    const QTemporaryDir notAGame;
+    const Outcome r = testsupport::runSortieMaker(
+        notAGame.path(), {},
+        {.environment = {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", std::nullopt}}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("The program cannot start.")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << r.err.toStdString();
 }
 
 TEST_F(CommandLine, MissingGameFolderIsAProblem) {

@@ -33,6 +33,32 @@ TEST(MatchName, ExactThenUniquePartThenClosest) {
     }
 }
 
+TEST(MatchName, AccentsDoNotCount) {
+    const QStringList names = {"Köln Rail Yards", "Köln-Wahn Airfield", "Möhne Dam", "Kolberg"};
+    const struct {
+        const char* wanted;
+        int index;
+        std::vector<int> near;
+    } cases[] = {
+        {"koln", -1, {0, 1}},           // both Köln names, not "Möhne Dam"
+        {"KOLN RAIL YARDS", 0, {}},     // exact once folded
+        {"mohne", 2, {}},               // the only name holding it
+        {"Köln-Wahn", 1, {}},           // typed with the accent
+        {"Kolnwahn Airfield", -1, {1}}, // a typo: the Köln airfield is the closest
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        const NameMatch match = matchName(QString::fromUtf8(c.wanted), names);
+        EXPECT_EQ(match.index, c.index);
+        if (c.index < 0) {
+            ASSERT_GE(match.near.size(), c.near.size());
+            EXPECT_EQ(std::vector<int>(match.near.begin(),
+                                       match.near.begin() + static_cast<long>(c.near.size())),
+                      c.near);
+        }
+    }
+}
+
 TEST(MatchName, MessagesListTheCandidates) {
     const QStringList names = {"Calais", "Calais", "Dover"};
     const QString ambiguous =

@@ -2,6 +2,7 @@
 #include "target_overlay.h"
 #include "target_search.h"
 #include "world_frame.h"
+#include "world_map.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,7 @@ constexpr std::int32_t MidX = MapLeft + MapWidth / 2;
 constexpr std::int32_t MidY = MapTop + MapHeight / 2;
 const QSizeF View(MapViewWidthPx, MapViewHeightPx);
 const QRgb Blue = qRgb(0, 0, 255);
+const QRgb Navy = qRgb(0, 0, 0x60);
 
 TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
     const TargetTable targets = {
@@ -55,6 +57,31 @@ TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
         EXPECT_EQ(records, c.records) << c.query.toStdString();
         EXPECT_EQ(texts, c.texts) << c.query.toStdString();
     }
+}
+
+TEST(TargetSearch, IgnoresAccentsAndPrefersTheGivenRecords) {
+    const TargetTable targets = {
+        TargetRecord::at(MidX, MidY, QStringLiteral("\u00CEle de R\u00E9 Radar")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Rennes Depot")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Rennes Airfield")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Cr\u00E9cy Airfield"))};
+    const struct {
+        const char* query;
+        std::vector<int> records;
+    } cases[] = {{"ile de re", {0}}, {"ÎLE DE RÉ", {0}},  {"crecy", {3}},
+                 {"rennes", {1, 2}}, {"é", {0, 1, 2, 3}}, {"ile de rex", {}}};
+    for (const auto& c : cases) {
+        std::vector<int> records;
+        for (const TargetMatch& match : searchTargets(targets, QString::fromUtf8(c.query)))
+            records.push_back(match.record);
+        EXPECT_EQ(records, c.records) << c.query;
+    }
+    const std::vector<bool> airfields = {false, false, true, true};
+    const std::vector<TargetMatch> rennes = searchTargets(targets, QStringLiteral("rennes"));
+    EXPECT_EQ(preferredMatch(rennes, &airfields), 2);
+    EXPECT_EQ(preferredMatch(rennes, nullptr), 1);
+    EXPECT_EQ(preferredMatch(searchTargets(targets, QStringLiteral("radar")), &airfields), 0);
+    EXPECT_EQ(preferredMatch({}, &airfields), -1);
 }
 
 TEST(MapMarks, BearingFromHomeBaseToTarget) {
@@ -145,17 +172,42 @@ TEST(MapMarks, CirclesKeepTheirSizeOnScreenAndMarksFollowTheChoices) {
     atField.centreOn({MidX + 100.0 * TileSize, MidY}, 8);
     const QPoint field = atField.worldToView({MidX + 100.0 * TileSize, MidY}).toPoint();
     const QRect square(field - QPoint(9, 9), QSize(19, 19));
-    const auto orange = [](QRgb c) {
-        return qRed(c) > 200 && qGreen(c) > 90 && qGreen(c) < 170 && qBlue(c) < 60;
-    };
+    const auto outline = [](QRgb c) { return c == Navy; }; // the square's outline
     marks.airfieldsOnly = false;
     marks.target = marks.homeBase = -1;
-    EXPECT_EQ(countPixels(draw(targets, airfields, atField, marks), square, orange), 0);
+    EXPECT_EQ(countPixels(draw(targets, airfields, atField, marks), square, outline), 0);
     marks.homeBaseRole = true;
     const QImage standingOut = draw(targets, airfields, atField, marks);
-    EXPECT_GT(countPixels(standingOut, square, orange), 40);
+    EXPECT_GT(countPixels(standingOut, square, outline), 40);
     // Its corners: a square, not a circle.
-    EXPECT_GT(countPixels(standingOut, QRect(field + QPoint(-8, -8), QSize(3, 3)), orange), 0);
+    EXPECT_GT(countPixels(standingOut, QRect(field + QPoint(-8, -8), QSize(3, 3)), outline), 0);
+}
+
+// Airfield squares are drawn in colours no terrain tile and not the sea can have: on the
+// darkest and the brightest land they keep a white middle and a navy outline.
+TEST(MapMarks, AirfieldSquaresNeverTakeATerrainColour) {
+    for (int height = 0; height <= 255; ++height)
+        for (const QRgb mark : {qRgb(255, 255, 255), Navy}) {
+            ASSERT_NE(rgbFromBgr(tileColour(height, 255)), mark) << height;
+            ASSERT_NE(rgbFromBgr(MapBackgroundColour), mark);
+        }
+    const TargetTable targets = {TargetRecord::at(MidX, MidY, QStringLiteral("Field"))};
+    MapViewport zoomed(View);
+    zoomed.centreOn({MidX, MidY}, 8);
+    const QPoint centre = zoomed.worldToView({MidX, MidY}).toPoint();
+    MapMarks marks;
+    marks.shown = marks.homeBaseRole = true;
+    for (const int height : {0, 128, 255}) {
+        SCOPED_TRACE(height);
+        QImage image(View.toSize(), QImage::Format_RGB32);
+        image.fill(rgbFromBgr(tileColour(height, 255)));
+        QPainter painter(&image);
+        drawMapMarks(painter, targets, {true}, zoomed, marks);
+        painter.end();
+        const QRect square(centre - QPoint(10, 10), QSize(21, 21));
+        EXPECT_GT(countPixels(image, square, [](QRgb c) { return c == qRgb(255, 255, 255); }), 40);
+        EXPECT_GT(countPixels(image, square, [](QRgb c) { return c == Navy; }), 40);
+    }
 }
 
 TEST(MapMarks, HoverFollowsTheZoom) {

@@ -1,0 +1,115 @@
+#include "briefing_dialog.h"
+
+#include "briefing_output.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int PreviewDpi = 72;
+} // namespace
+
+BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
+    : QDialog(parent), card(std::move(card)), sizeBox(new QComboBox(this)),
+      preview(new QLabel(this)) {
+    setObjectName(QStringLiteral("briefingDialog"));
+    setWindowTitle(QStringLiteral("Briefing card"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    sizeBox->setObjectName(QStringLiteral("cardSizeBox"));
+    sizeBox->addItems({QStringLiteral("A5"), QStringLiteral("Kneeboard (5.5 x 8.5 in)")});
+    sizeBox->setAccessibleName(QStringLiteral("Card size"));
+    preview->setObjectName(QStringLiteral("cardPreview"));
+    preview->setAccessibleName(QStringLiteral("Briefing card preview"));
+    preview->setAlignment(Qt::AlignCenter);
+
+    auto* buttons = new QDialogButtonBox(this);
+    const auto add = [&](const QString& text, auto slot) {
+        QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    add(QStringLiteral("&Print..."), [this] { print(); });
+    add(QStringLiteral("Save as P&DF..."),
+        [this] { chooseAndSave(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")); });
+    add(QStringLiteral("Save as P&NG..."),
+        [this] { chooseAndSave(QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png")); });
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Size:"), this));
+    top->addWidget(sizeBox);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(preview, 1);
+    layout->addWidget(buttons);
+    connect(sizeBox, &QComboBox::currentIndexChanged, this, &BriefingDialog::showPreview);
+    showPreview();
+}
+
+CardSize BriefingDialog::cardSize() const {
+    return sizeBox->currentIndex() == 0 ? CardSize::A5 : CardSize::Kneeboard;
+}
+
+void BriefingDialog::showPreview() {
+    const QImage image = briefingImage(card, cardSize(), PreviewDpi * 2);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2.0); // drawn at twice the size: sharp on any screen
+    preview->setPixmap(pixmap);
+}
+
+void BriefingDialog::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(cardSizeMillimetres(cardSize()), QPageSize::Millimeter));
+    printer.setDocName(card.choices.description);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        reportResult(QStringLiteral("The printer could not be started."));
+        return;
+    }
+    drawBriefingCard(painter,
+                     printer.pageRect(QPrinter::DevicePixel)
+                         .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()),
+                     card);
+}
+
+void BriefingDialog::chooseAndSave(const QString& filter, const QString& suffix) {
+    const QString name =
+        (card.choices.fileName.isEmpty() ? QStringLiteral("briefing") : card.choices.fileName) +
+        QLatin1Char('.') + suffix;
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save the briefing card"), name, filter);
+    if (path.isEmpty())
+        return;
+    if (suffix == QLatin1String("pdf"))
+        savePdf(path);
+    else
+        savePng(path);
+}
+
+bool BriefingDialog::savePdf(const QString& path) {
+    return reportResult(writeBriefingPdf(card, cardSize(), path));
+}
+
+bool BriefingDialog::savePng(const QString& path) {
+    return reportResult(writeBriefingPng(card, cardSize(), path));
+}
+
+bool BriefingDialog::reportResult(const QString& problem) {
+    if (problem.isEmpty())
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Qex Sortie Maker"), problem);
+    return false;
+}

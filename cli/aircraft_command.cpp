@@ -1,0 +1,43 @@
+// aircraft: the aircraft list as the board holds it, with positions and nations.
+#include "commands.h"
+#include "game_data.h"
+#include "mission_rules.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+// The nation the window shows for an aircraft; "None" and "Random" have none.
+QString nationName(int position) {
+    static const char* const nations[] = {"German", "British", "US"};
+    return position < NoneAircraft ? QString::fromLatin1(nations[nationForAircraft(position)])
+                                   : QString();
+}
+} // namespace
+
+int runAircraft(Invocation& call) {
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    call.parser.addOption(json);
+    if (auto stop = call.parse(0, 0))
+        return *stop;
+    const std::optional<GameData> game = loadGameData(call);
+    if (!game)
+        return ExitProblem;
+
+    QJsonArray array;
+    for (int position = 0; position < game->aircraftNames.size(); ++position) {
+        const QString& name = game->aircraftNames[position];
+        const QString nation = nationName(position);
+        if (call.parser.isSet(json))
+            array.append(QJsonObject{{"position", position},
+                                     {"name", name},
+                                     {"nation", nation.isEmpty() ? QJsonValue() : nation}});
+        else
+            call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
+                     << '\n';
+    }
+    if (call.parser.isSet(json))
+        call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return ExitOk;
+}

@@ -1,0 +1,75 @@
+// brief: the briefing card of a mission file, as a PDF or a PNG picture.
+#include "briefing_output.h"
+#include "commands.h"
+#include "game_data.h"
+#include "game_file_error.h"
+#include "game_folders.h"
+#include "mission_file.h"
+#include "terrain_view.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int runBrief(Invocation& call) {
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The card to write: a .pdf or a .png file."),
+                                    QStringLiteral("CARD"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The card's size: a5 (the default) or "
+                                                 "kneeboard (5.5 x 8.5 in)."),
+                                  QStringLiteral("SIZE"), QStringLiteral("a5"));
+    call.parser.addOption(output);
+    call.parser.addOption(size);
+    call.parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A mission file."),
+                                      QStringLiteral("FILE.msn"));
+    if (auto stop = call.parse(1, 1))
+        return *stop;
+    const QString card = call.parser.value(output);
+    const QString suffix = QFileInfo(card).suffix().toLower();
+    if (card.isEmpty() || (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")))
+        return call.usageError(QStringLiteral("Name the card to write with -o CARD.pdf or -o "
+                                              "CARD.png."));
+    const QString sizeName = call.parser.value(size).toLower();
+    if (sizeName != QLatin1String("a5") && sizeName != QLatin1String("kneeboard"))
+        return call.usageError(
+            QStringLiteral("Unknown size \"%1\": a5 or kneeboard.").arg(call.parser.value(size)));
+
+    const std::optional<GameData> game = loadGameData(call);
+    if (!game)
+        return ExitProblem;
+    const QString file = call.parser.positionalArguments().constFirst();
+    const MissionFileReading reading =
+        readMissionFile(file, static_cast<int>(game->targets.size()));
+    if (!reading.error.isEmpty() || !reading.decoded.problems.empty()) {
+        call.err << file << ": "
+                 << (reading.error.isEmpty() ? problemLines(reading.decoded.problems)
+                                             : reading.error)
+                 << '\n';
+        return ExitProblem;
+    }
+
+    const TargetMask airfields = airfieldMask(game->targets, game->airfields);
+    BriefingCard brief;
+    brief.choices = reading.decoded.choices;
+    brief.aircraftNames = game->aircraftNames;
+    brief.fileName = QFileInfo(file).fileName();
+    brief.fileDate = QFileInfo(file).lastModified();
+    brief.targets = &game->targets;
+    brief.airfields = &airfields;
+    try {
+        brief.terrain = std::make_shared<const TerrainColours>(
+            loadTerrainColours(GameFolders(QDir(call.gameFolder()).absolutePath())));
+    } catch (const GameFileError& error) {
+        call.err << error.message() << "\nThe card's map shows no terrain.\n";
+    }
+    const CardSize cardSize = sizeName == QLatin1String("a5") ? CardSize::A5 : CardSize::Kneeboard;
+    const QString problem = suffix == QLatin1String("pdf")
+                                ? writeBriefingPdf(brief, cardSize, card)
+                                : writeBriefingPng(brief, cardSize, card);
+    if (!problem.isEmpty()) {
+        call.err << problem << '\n';
+        return ExitProblem;
+    }
+    call.out << "Wrote " << QDir::toNativeSeparators(card) << '\n';
+    return ExitOk;
+}

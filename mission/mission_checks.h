@@ -1,0 +1,42 @@
+#pragma once
+
+#include "mission_choices.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the checks before saving need to know of the game, as plain data: names by list position
+// and record index, and per target record whether it is an airfield and where it lies.
+struct CheckTables {
+    QStringList aircraftNames;       // by list position
+    QStringList targetNames;         // by record index
+    std::vector<bool> airfieldFlags; // by record index; a record past its end is not known
+    std::vector<QPoint> positions;   // world units by record index; may be empty
+};
+
+// A choice the game takes but will not fly well. `field` names the choice for programs
+// ("homeBase", "target", "supportAircraft", "enemyPrimaryAircraft", "enemySecondaryAircraft",
+// "enemyAircraft", "fileName"); `text` is one plain sentence naming it.
+struct MissionWarning {
+    QString field;
+    QString text;
+    bool operator==(const MissionWarning&) const = default;
+};
+
+// The warnings for `choices` in the order of the summary; empty when the mission is plausible.
+// Never a refusal: a mission with warnings is still saved. Choices the tables do not know (an
+// index past a table's end) give no warning here; the save check refuses them.
+[[nodiscard]] std::vector<MissionWarning> missionWarnings(const MissionChoices& choices,
+                                                          const CheckTables& tables);
+
+// The warnings' sentences, one a line.
+[[nodiscard]] QString warningLines(const std::vector<MissionWarning>& warnings);
+
+// The side of nation indicator `nation` (0 German, 1 British, 2 US): 0 the Axis, 1 the Allies.
+[[nodiscard]] int sideOfNation(int nation);
+
+// The name of nation indicator `nation`: "German", "British", "US".
+[[nodiscard]] QString nationName(int nation);

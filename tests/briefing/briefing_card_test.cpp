@@ -1,0 +1,150 @@
+// The briefing card: what it says, where its map puts the places, and how it crops the world.
+#include "briefing_card.h"
+#include "briefing_output.h"
+
+#include "game_tables.h"
+#include "qt_print.h"
+#include "support/application.h"
+#include "support/temporary_game.h"
+#include "terrain_view.h"
+#include "world_frame.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A card over the demo game's tables.
+class BriefingCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.made());
+        tables = loadGameTables(GameFolders(game.path()));
+        airfields = airfieldMask(tables.targets, tables.airfields);
+        card.aircraftNames = tables.aircraftNames;
+        card.targets = &tables.targets;
+        card.airfields = &airfields;
+        card.terrain =
+            std::make_shared<const TerrainColours>(loadTerrainColours(GameFolders(game.path())));
+        card.choices.description = QStringLiteral("Dawn raid");
+        card.choices.weather = 3;
+        card.choices.groundStart = true;
+        card.choices.targetIndex = 200;
+        card.fileName = QStringLiteral("Raid.msn");
+    }
+    QPointF position(int record) const {
+        const TargetRecord& t = tables.targets[static_cast<std::size_t>(record)];
+        return {double(t.x()), double(t.y())};
+    }
+    testsupport::TemporaryGame game;
+    GameTables tables;
+    TargetMask airfields;
+    BriefingCard card;
+};
+
+// Every choice is on the card in words, with the places by name and the airfield marked.
+TEST_F(BriefingCardTest, TheCardNamesEveryChoice) {
+    const QRectF page(0, 0, 1000, 1419);
+    const QStringList lines = briefingLines(card, page);
+    const QString text = lines.join(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Dawn raid"));
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Raid.msn")));
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(text.contains(tables.aircraftNames.value(card.choices.aircraftType[slot])))
+            << slot;
+    for (const char* expected :
+         {"My aircraft: Spitfire Mk IX (British), 4 planes", "Enemy aircraft: Bf 109G-6 (German)",
+          "Year: 1940", "Weather: Heavy cloud", "Mission type: Sweep", "Friendly skill: Random",
+          "AAA: Random", "Ground start"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Target: ") + tables.targetNames[200]));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Home base: ") + tables.targetNames[95] +
+                               QStringLiteral(" (airfield)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bearing from home base to target: ")));
+}
+
+// On the drawn card the home base and the target are marked where the world frame puts them,
+// with the route between them.
+TEST_F(BriefingCardTest, TheMapMarksBothPlacesAndTheRoute) {
+    QImage image(1000, 1419, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawBriefingCard(painter, QRectF(image.rect()), card);
+    }
+    const QRectF area = briefingMapArea(QRectF(image.rect()));
+    const QRectF crop = briefingCrop(position(95), position(200), area.width() / area.height());
+    const QPoint home = briefingMapPoint(area, crop, position(95)).toPoint();
+    const QPoint target = briefingMapPoint(area, crop, position(200)).toPoint();
+    ASSERT_TRUE(area.contains(home) && area.contains(target));
+    EXPECT_EQ(image.pixel(home), qRgb(0, 70, 200)) << "the home base's mark";
+    EXPECT_EQ(image.pixel(target), qRgb(200, 0, 0)) << "the target's mark";
+    int routePixels = 0;
+    for (int i = 20; i <= 80; ++i) {
+        const QPointF p = home + (target - home) * (i / 100.0);
+        const QRgb pixel = image.pixel(p.toPoint());
+        routePixels += qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+    }
+    EXPECT_GE(routePixels, 10) << "a dashed red line joins them";
+}
+
+// The crop holds both places inside the world at the asked aspect, however they lie; the card
+// says where the map cannot show them as usual.
+TEST_F(BriefingCardTest, TheCropHoldsBothPlacesWhereverTheyLie) {
+    const QRectF world(MapLeft, MapTop, MapWidth, MapHeight);
+    const QPointF corner(MapLeft + 1000, MapTop + 1000);
+    const QPointF far(MapRight - 1000, MapBottom - 1000);
+    struct Case {
+        const char* name;
+        QPointF home, target;
+        const char* note; // what the card says, or "" for nothing
+    };
+    const Case cases[] = {
+        {"demo route", position(95), position(200), ""},
+        {"one place", position(95), position(95), "Home base and target lie at the same place."},
+        {"edge of the world", corner, corner + QPointF(4 * TileSize, 2 * TileSize),
+         "The map ends at the edge of the world."},
+        {"far apart", corner, far, "They lie far apart: the map shows the whole world."},
+    };
+    const QRectF page(0, 0, 1000, 1419);
+    const QRectF area = briefingMapArea(page);
+    const double aspect = area.width() / area.height();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF crop = briefingCrop(c.home, c.target, aspect);
+        EXPECT_TRUE(crop.contains(c.home) && crop.contains(c.target));
+        EXPECT_TRUE(world.adjusted(-1, -1, 1, 1).contains(crop));
+        if (crop.width() < MapWidth && crop.height() < MapHeight) {
+            EXPECT_NEAR(crop.width() / crop.height(), aspect, 1e-6);
+        }
+        const QPointF home = briefingMapPoint(area, crop, c.home);
+        EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(home));
+
+        TargetTable targets = {
+            TargetRecord::at(qRound(c.home.x()), qRound(c.home.y()), "Home"),
+            TargetRecord::at(qRound(c.target.x()), qRound(c.target.y()), "Goal")};
+        BriefingCard placed = card;
+        placed.targets = &targets;
+        placed.airfields = nullptr;
+        placed.choices.homeBaseIndex = 0;
+        placed.choices.targetIndex = 1;
+        const QStringList lines = briefingLines(placed, page);
+        if (*c.note) {
+            EXPECT_EQ(lines.last(), QString::fromLatin1(c.note));
+        } else {
+            EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Bearing")));
+        }
+    }
+}
+
+// A card as a picture: the page's size at the asked resolution, drawn and not blank.
+TEST_F(BriefingCardTest, PicturesHaveThePagesSize) {
+    const QImage a5 = briefingImage(card, CardSize::A5, 100);
+    EXPECT_EQ(a5.size(), QSize(583, 827));
+    const QImage knee = briefingImage(card, CardSize::Kneeboard, 100);
+    EXPECT_EQ(knee.size(), QSize(550, 850));
+    EXPECT_NE(a5.pixel(50, 50), a5.pixel(a5.width() / 2, a5.height() * 3 / 4));
+}
+
+} // namespace
