@@ -69,12 +69,14 @@ layers:
 	@$(BOOTSTRAP) test
 	@python3 scripts/check-layers.py </dev/null
 
-# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite.
+# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite, with leak
+# detection; scripts/leak-suppressions.txt lists the leaks of the libraries themselves.
 sanitize:
 	@$(BOOTSTRAP) test
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORTIE_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # libFuzzer targets, each run for FUZZ_SECONDS on the seed corpus in fuzz/corpus.

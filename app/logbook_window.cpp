@@ -121,8 +121,10 @@ void LogbookWindow::setFlights(const std::vector<Flight>& flights, const QString
 
 void LogbookWindow::plot(const std::vector<Flight>& flights) {
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis); // gives the axis back to us rather than deleting it
+        delete axis;
+    }
 
     auto* flightAxis = new QValueAxis;
     flightAxis->setTitleText(QStringLiteral("Flight"));

@@ -39,9 +39,7 @@ int runSubcommand(int argc, char* argv[], bool paints) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return runCommandLine(QCoreApplication::arguments(), out, err);
+    return runCommandLine(QCoreApplication::arguments());
 }
 } // namespace
 
@@ -53,6 +51,10 @@ int main(int argc, char* argv[]) {
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
         return runSubcommand(argc, argv, commandPaints(arguments));
+    if (const QString message = noDisplayMessage(); !message.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
 
     nameRuntimeFolder();
     QApplication app(argc, argv);

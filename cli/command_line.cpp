@@ -5,10 +5,19 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
 const QString ProgramName = QStringLiteral("sortie-maker");
+
+bool isHelp(const QString& argument) {
+    static const QStringList names = {"-h", "--help", "-help", "--help-all", "-help-all"};
+    return names.contains(argument);
+}
 
 const Subcommand* findSubcommand(const QString& name) {
     for (const Subcommand& command : subcommands())
@@ -28,9 +37,10 @@ QString overview() {
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name), -10)
                     .arg(QString::fromLatin1(command.help));
-    text += QStringLiteral("\nOptions:\n  -h, --help     this help; COMMAND --help: the command's "
-                           "options\n  -v, --version  the program's version\n\n"
-                           "Exit status: 0 success, 1 a problem found, 2 a usage error.\n");
+    text +=
+        QStringLiteral("\nOptions:\n  -h, --help     this help (also --help-all); COMMAND "
+                       "--help: the command's options\n  -v, --version  the program's version\n\n"
+                       "Exit status: 0 success, 1 a problem found, 2 a usage error.\n");
     return text;
 }
 } // namespace
@@ -58,6 +68,20 @@ LaunchMode launchMode(const QStringList& arguments) {
     return {LaunchMode::Kind::CommandLine, {}};
 }
 
+QString noDisplayMessage() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return {};
+    return QStringLiteral("%1: no display to open the window on (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set); the commands work without one: '%1 --help' "
+                          "lists them.")
+        .arg(ProgramName);
+#else
+    return {};
+#endif
+}
+
 bool commandPaints(const QStringList& arguments) {
     const Subcommand* command = findSubcommand(arguments.value(1));
     return command && command->paints;
@@ -65,7 +89,7 @@ bool commandPaints(const QStringList& arguments) {
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString first = arguments.value(1);
-    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+    if (isHelp(first)) {
         out << overview();
         return ExitOk;
     }
@@ -86,6 +110,29 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     return command->run(call);
 }
 
+int runCommandLine(const QStringList& arguments) {
+    int status = ExitOk;
+    {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        status = runCommandLine(arguments, out, err);
+        errno = 0; // so that only the failure of these last writes is named
+        out.flush();
+        if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            const QString reason = out.status() != QTextStream::Ok
+                                       ? out.device()->errorString()
+                                       : QString::fromLocal8Bit(std::strerror(errno));
+            err << ProgramName << ": cannot write the standard output: " << reason << '\n';
+            status = ExitProblem;
+        }
+        err.flush();
+    }
+    // A message lost on its way out is a failure too; nothing is left to tell it with.
+    if (std::fflush(stderr) != 0 || std::ferror(stderr))
+        status = status == ExitOk ? ExitProblem : status;
+    return status;
+}
+
 Invocation::Invocation(const QString& command, const QStringList& arguments, QTextStream& out,
                        QTextStream& err)
     : out(out), err(err), command(command), arguments(arguments),
@@ -98,12 +145,14 @@ Invocation::Invocation(const QString& command, const QStringList& arguments, QTe
 }
 
 std::optional<int> Invocation::parse(int minPositional, int maxPositional) {
-    if (!parser.parse(QStringList{ProgramName + QLatin1Char(' ') + command} + arguments))
-        return usageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    // Help only prints, whatever else the arguments say; after "--" a name is a name.
+    const QStringList options = arguments.mid(0, arguments.indexOf(QStringLiteral("--")));
+    if (std::any_of(options.begin(), options.end(), isHelp)) {
         out << helpText();
         return ExitOk;
     }
+    if (!parser.parse(QStringList{ProgramName + QLatin1Char(' ') + command} + arguments))
+        return usageError(parser.errorText());
     const auto count = parser.positionalArguments().size();
     if (count < minPositional)
         return usageError(QStringLiteral("Missing argument."));

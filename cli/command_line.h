@@ -23,6 +23,11 @@ struct LaunchMode {
 };
 [[nodiscard]] LaunchMode launchMode(const QStringList& arguments);
 
+// For the window without a display (on Linux: none of DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM is set), the one line that says so and how to use the commands instead;
+// otherwise an empty text.
+[[nodiscard]] QString noDisplayMessage();
+
 // Whether the subcommand of `arguments` draws (the briefing card): main() then runs it under a
 // QGuiApplication on the offscreen platform, still without a display.
 [[nodiscard]] bool commandPaints(const QStringList& arguments);
@@ -30,6 +35,10 @@ struct LaunchMode {
 // Runs the subcommand named by arguments[1] and returns the exit status. Normal output goes
 // to `out`, messages about failures and usage to `err`.
 [[nodiscard]] int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// runCommandLine on the standard output and error. A failed write to either (a closed pipe, a
+// full disk, /dev/full) makes the status 1, with a message on standard error where it can go.
+[[nodiscard]] int runCommandLine(const QStringList& arguments);
 
 // One run of a subcommand: its parser (with --game and --help already added), the streams,
 // and the parsing and usage rules every subcommand shares.
@@ -40,7 +49,8 @@ public:
 
     // Parses the arguments once the subcommand has added its options and positional
     // arguments. Returns an exit status when the subcommand must stop here: ExitOk after
-    // --help, ExitUsage (with the message and the usage line on `err`) for unknown options or
+    // --help or --help-all anywhere before "--" (the help is printed and nothing else done),
+    // ExitUsage (with the message and the usage line on `err`) for unknown options or
     // fewer or more positional arguments than `minPositional` and `maxPositional` (-1: any).
     [[nodiscard]] std::optional<int> parse(int minPositional, int maxPositional = -1);
     // Prints `message` and the command's usage line to `err`; returns ExitUsage.

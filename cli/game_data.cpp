@@ -10,7 +10,8 @@
 std::optional<GameData> loadGameData(Invocation& call) {
     const QString folder = QDir(call.gameFolder()).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        call.err << QStringLiteral("The game folder %1 does not exist.\n")
+        call.err << QStringLiteral("The game folder %1 does not exist; name the game folder with "
+                                   "--game DIR.\n")
                         .arg(QDir::toNativeSeparators(folder));
         return std::nullopt;
     }
@@ -26,7 +27,27 @@ std::optional<GameData> loadGameData(Invocation& call) {
         game.savedataFolder = folders.savedataFolder();
         return game;
     } catch (const GameFileError& error) {
-        call.err << error.message() << '\n';
+        call.err << error.message() << '\n'
+                 << QStringLiteral("Run the command in the game folder, or name it with --game "
+                                   "DIR.\n");
         return std::nullopt;
     }
+}
+
+GameData numberedGameData() {
+    GameData game;
+    game.numbered = true;
+    for (int i = 0; i <= 0xFF; ++i)
+        game.aircraftNames << QStringLiteral("aircraft %1").arg(i);
+    for (int i = 0; i <= 0xFFFF; ++i)
+        game.targetNames << QStringLiteral("target %1").arg(i);
+    return game;
+}
+
+GameData gameDataOrNumbers(Invocation& call) {
+    if (std::optional<GameData> game = loadGameData(call))
+        return std::move(*game);
+    call.err << QStringLiteral("Without the game's data, aircraft and targets are named by their "
+                               "numbers and target numbers are not checked.\n");
+    return numberedGameData();
 }

@@ -16,9 +16,20 @@ struct GameData {
     TargetTable targets;
     AirfieldTable airfields;
     QString savedataFolder; // where mission files go
+    bool numbered = false;  // the names are numbers: there was no game data
     CheckTables checks;     // what the checks before saving need of the tables
 };
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming
-// the file and the folders searched) to its error stream and returns nothing.
+// the file and the folders searched) and how to name the game folder to its error stream, and
+// returns nothing.
 [[nodiscard]] std::optional<GameData> loadGameData(Invocation& call);
+
+// Stands in for the game's data where there is none: every aircraft and target is named by its
+// number ("aircraft 3", "target 120"), and no target index is checked against the game.
+[[nodiscard]] GameData numberedGameData();
+
+// The game data of the invocation's game folder, or, where it cannot be read, numberedGameData()
+// after saying once on the error stream why and how to name the game folder. For commands that
+// still have work to do without the game (show, check).
+[[nodiscard]] GameData gameDataOrNumbers(Invocation& call);

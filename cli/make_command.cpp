@@ -18,6 +18,14 @@ QString optionName(const QString& caption) {
     return caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
+// "Random (0), 1940 (1), ...": the captions with the positions a value may give instead.
+QString numberedList(const QStringList& captions) {
+    QStringList shown;
+    for (int i = 0; i < captions.size(); ++i)
+        shown << QStringLiteral("%1 (%2)").arg(captions[i]).arg(i);
+    return shown.join(QStringLiteral(", "));
+}
+
 // An option named after a caption of the window, also accepted under its earlier name.
 QCommandLineOption captionOption(const QString& caption, const QString& earlierName,
                                  const QString& help, const QString& valueName) {
@@ -38,11 +46,11 @@ struct MakeOptions {
         QStringLiteral("N"));
     std::vector<QCommandLineOption> groups; // in the order of optionGroups()
     QCommandLineOption target{QStringLiteral("target"),
-                              QStringLiteral("My mission target: a name or index."),
+                              QStringLiteral("My mission target: a name or position."),
                               QStringLiteral("TARGET")};
     QCommandLineOption home =
         captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
-                      QStringLiteral("My home base: a name or index."), QStringLiteral("TARGET"));
+                      QStringLiteral("My home base: a name or position."), QStringLiteral("TARGET"));
     QCommandLineOption groundStart =
         captionOption(QStringLiteral("Groundstart"), QStringLiteral("ground-start"),
                       QStringLiteral("Start on the ground."), QString());
@@ -52,12 +60,12 @@ struct MakeOptions {
     explicit MakeOptions(QCommandLineParser& parser) {
         for (int slot = 0; slot < SlotCount; ++slot)
             aircraft.emplace_back(optionName(slotCaption(slot)),
-                                  slotCaption(slot) + QStringLiteral(": a name or list position."),
+                                  slotCaption(slot) + QStringLiteral(": a name or position."),
                                   QStringLiteral("AIRCRAFT"));
         for (const OptionGroup& group : optionGroups())
             groups.push_back(captionOption(group.title, optionName(group.frameCaption),
                                            group.title + QStringLiteral(": ") +
-                                               group.captions.join(QStringLiteral(", ")) +
+                                               numberedList(group.captions) +
                                                QLatin1Char('.'),
                                            QStringLiteral("CAPTION")));
         parser.addOptions({aircraft.begin(), aircraft.end()});
@@ -66,26 +74,6 @@ struct MakeOptions {
         parser.addOptions({target, home, groundStart, description});
     }
 };
-
-// A list position given as a number, or a name of `names`; -1 and `error` set when neither.
-int positionOf(const QString& value, const QStringList& names, const QString& what,
-               QString& error) {
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (isNumber) {
-        if (number >= 0 && number < names.size())
-            return number;
-        error = QStringLiteral("The %1 %2 is not in the list (0-%3).")
-                    .arg(what)
-                    .arg(number)
-                    .arg(names.size() - 1);
-        return -1;
-    }
-    const NameMatch match = matchName(value, names);
-    if (match.index < 0)
-        error = noMatchMessage(what, value, match, names, true);
-    return match.index;
-}
 
 // Sets the choices the options give; the first error, or an empty text.
 QString applyOptions(const QCommandLineParser& parser, const MakeOptions& options,
@@ -96,9 +84,14 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         const QCommandLineOption& option = options.aircraft[static_cast<std::size_t>(slot)];
         if (!parser.isSet(option))
             continue;
+        // Only the slot's allowed aircraft are suggested: my aircraft is never "None" or
+        // "Random", the last two of the list.
+        std::vector<int> allowed;
+        for (int i = 0; slot == 0 && i < listSize - 2; ++i)
+            allowed.push_back(i);
         const int position =
-            positionOf(parser.value(option), game.aircraftNames,
-                       QStringLiteral("aircraft for --") + option.names()[0], error);
+            listPosition(parser.value(option), game.aircraftNames,
+                         QStringLiteral("aircraft for --") + option.names()[0], error, allowed);
         // The slot's rule: my aircraft is never "None" or "Random".
         if (position >= 0 && !assignAircraft(choices, slot, position, listSize))
             return QStringLiteral("My aircraft cannot be %1.").arg(game.aircraftNames[position]);
@@ -108,11 +101,11 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         if (!parser.isSet(option))
             continue;
         const OptionGroup& group = optionGroups()[i];
-        const NameMatch match = matchName(parser.value(option), group.captions);
-        if (match.index < 0)
-            return noMatchMessage(QStringLiteral("option for --") + option.names()[0],
-                                  parser.value(option), match, group.captions, false);
-        choices.*group.field = match.index;
+        const int position =
+            listPosition(parser.value(option), group.captions,
+                         QStringLiteral("option for --") + option.names()[0], error);
+        if (position >= 0)
+            choices.*group.field = position;
     }
     if (error.isEmpty() && parser.isSet(options.count)) {
         bool isNumber = false;
@@ -124,11 +117,11 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
                 .arg(parser.value(options.count));
     }
     if (error.isEmpty() && parser.isSet(options.target))
-        choices.targetIndex = positionOf(parser.value(options.target), game.targetNames,
-                                         QStringLiteral("target"), error);
+        choices.targetIndex = listPosition(parser.value(options.target), game.targetNames,
+                                           QStringLiteral("target"), error);
     if (error.isEmpty() && parser.isSet(options.home))
-        choices.homeBaseIndex = positionOf(parser.value(options.home), game.targetNames,
-                                           QStringLiteral("home base"), error);
+        choices.homeBaseIndex = listPosition(parser.value(options.home), game.targetNames,
+                                             QStringLiteral("home base"), error);
     choices.groundStart = parser.isSet(options.groundStart);
     if (error.isEmpty() && parser.isSet(options.description)) {
         choices.description = parser.value(options.description);
@@ -142,11 +135,20 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
 
 int runMake(Invocation& call) {
     const MakeOptions options(call.parser);
+    call.parser.setApplicationDescription(
+        call.parser.applicationDescription() +
+        QStringLiteral("\n\nEvery value names an entry of its list the same way: its name (case "
+                       "does not count); else a number, its position counted from 0 (as shown "
+                       "in parentheses below, and by 'targets' for targets); else a part of one "
+                       "name only. So --year 1943 is the year 1943, --year 3 the year 1944."));
     call.parser.addPositionalArgument(QStringLiteral("name"),
                                       QStringLiteral("The mission: Savedata/NAME.msn is written."),
                                       QStringLiteral("NAME"));
     if (auto stop = call.parse(1, 1))
         return *stop;
+    const QString name = call.parser.positionalArguments().constFirst();
+    if (const QString problem = missionFileNameProblem(name); !problem.isEmpty())
+        return call.usageError(problem);
     const std::optional<GameData> game = loadGameData(call);
     if (!game)
         return ExitProblem;
@@ -154,7 +156,7 @@ int runMake(Invocation& call) {
     // Anything not given keeps the window's start-up value for this game.
     const auto targetCount = static_cast<int>(game->targets.size());
     MissionChoices choices = startingChoices(targetCount);
-    choices.fileName = call.parser.positionalArguments().constFirst();
+    choices.fileName = name;
     if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);
 

@@ -78,3 +78,50 @@ QString noMatchMessage(const QString& what, const QString& wanted, const NameMat
     return QStringLiteral("Unknown %1 \"%2\"; the closest: %3.")
         .arg(what, wanted, shown.join(", "));
 }
+
+namespace {
+// `match` with only allowed names suggested: the ambiguous ones of them, or the closest.
+NameMatch suggestions(const QString& value, const QStringList& names, NameMatch match,
+                      const std::vector<int>& allowed) {
+    if (allowed.empty())
+        return match;
+    const auto isAllowed = [&](int i) {
+        return std::find(allowed.begin(), allowed.end(), i) != allowed.end();
+    };
+    if (match.ambiguous) {
+        std::erase_if(match.near, [&](int i) { return !isAllowed(i); });
+        return match;
+    }
+    QStringList allowedNames;
+    for (int i : allowed)
+        allowedNames << names.value(i);
+    match = matchName(value, allowedNames);
+    for (int& i : match.near)
+        i = allowed[static_cast<std::size_t>(i)];
+    return match;
+}
+} // namespace
+
+int listPosition(const QString& value, const QStringList& names, const QString& what,
+                 QString& error, const std::vector<int>& allowed) {
+    const NameMatch whole = matchName(value, names);
+    const bool exact =
+        whole.index >= 0 && foldName(names[whole.index]) == foldName(value);
+    const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (exact || !digits) {
+        if (whole.index < 0)
+            error =
+                noMatchMessage(what, value, suggestions(value, names, whole, allowed), names, true);
+        return whole.index;
+    }
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (ok && number < names.size())
+        return static_cast<int>(number);
+    error = QStringLiteral("The %1 %2 is not in the list (0-%3).")
+                .arg(what, value)
+                .arg(names.size() - 1);
+    return -1;
+}

@@ -23,3 +23,11 @@ struct NameMatch {
 [[nodiscard]] QString noMatchMessage(const QString& what, const QString& wanted,
                                      const NameMatch& match, const QStringList& names,
                                      bool withPositions);
+
+// What a value given on the command line stands for in `names` (aircraft, targets, an option
+// group's captions), the same for every list: first a name given whole (case does not count);
+// else a number of digits only, the 0-based position in the list as --help shows it; else a
+// unique part of one name. Returns the position, or -1 with `error` set naming `what`. The
+// error suggests only names of `allowed` (a list of positions; empty: all of `names`).
+[[nodiscard]] int listPosition(const QString& value, const QStringList& names, const QString& what,
+                               QString& error, const std::vector<int>& allowed = {});

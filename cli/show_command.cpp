@@ -98,10 +98,9 @@ std::optional<int> readFiles(Invocation& call, Files& files) {
                                       QStringLiteral("FILE.msn..."));
     if (auto stop = call.parse(1))
         return stop;
-    files.game = loadGameData(call);
-    if (!files.game)
-        return ExitProblem;
-    const int targetCount = static_cast<int>(files.game->targets.size());
+    files.game = gameDataOrNumbers(call);
+    const int targetCount =
+        files.game->numbered ? -1 : static_cast<int>(files.game->targets.size());
     for (const QString& file : call.parser.positionalArguments())
         files.readings.emplace_back(file, readMissionFile(file, targetCount));
     return std::nullopt;
@@ -125,9 +124,10 @@ int runShow(Invocation& call) {
         }
         call.out << (i == 0 ? "" : "\n") << file << '\n';
         if (hasChoices(reading))
-            call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n';
+            call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n'
+                     << "Description: " << reading.decoded.choices.description << '\n';
         if (!reading.error.isEmpty())
-            call.out << reading.error << '\n';
+            call.err << reading.error << '\n';
         else if (reading.decoded.problems.empty())
             call.out << "ok\n";
         else
@@ -148,10 +148,12 @@ int runCheck(Invocation& call) {
     bool allSound = true;
     for (const auto& [file, reading] : files.readings) {
         allSound = allSound && isSound(reading);
+        if (!reading.error.isEmpty()) {
+            call.err << file << ": " << reading.error << '\n';
+            continue;
+        }
         call.out << file << ": ";
-        if (!reading.error.isEmpty())
-            call.out << reading.error << '\n';
-        else if (reading.decoded.problems.empty())
+        if (reading.decoded.problems.empty())
             call.out << "ok\n";
         else
             call.out << checkLine(reading.decoded.problems) << '\n';

@@ -6,6 +6,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+// A name as one tab-separated field: a tab, line break or other control character in it
+// becomes a space.
+QString oneField(QString name) {
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return name;
+}
+} // namespace
+
 int runTargets(Invocation& call) {
     const QCommandLineOption airfieldsOnly(QStringLiteral("airfields"),
                                            QStringLiteral("Only the airfields."));
@@ -30,8 +41,8 @@ int runTargets(Invocation& call) {
                                      {"y", target.y()},
                                      {"airfield", airfield}});
         else
-            call.out << k << '\t' << target.name << '\t' << target.x() << '\t' << target.y() << '\t'
-                     << (airfield ? "airfield" : "-") << '\n';
+            call.out << k << '\t' << oneField(target.name) << '\t' << target.x() << '\t'
+                     << target.y() << '\t' << (airfield ? "airfield" : "-") << '\n';
     }
     if (call.parser.isSet(json))
         call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);

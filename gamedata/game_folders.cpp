@@ -27,6 +27,18 @@ bool GameFolders::isFile(const QString& path) {
     return info.exists() && info.isFile();
 }
 
+QString GameFolders::notRegularFileProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("it is a symbolic link to %1, not a regular file")
+            .arg(QDir::toNativeSeparators(info.symLinkTarget()));
+    if (!info.exists() || info.isFile())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder, not a regular file");
+    return QStringLiteral("it is a device, pipe or socket, not a regular file");
+}
+
 GameFolders::Lookup GameFolders::findDataFile(const QString& name) const {
     Lookup result;
     result.folder = game;

@@ -66,6 +66,12 @@ public:
     // True only for an existing file; a folder of that name does not count.
     [[nodiscard]] static bool isFile(const QString& path);
 
+    // Why the program must not write `path`, or an empty text when it may: only a missing file
+    // or a regular file is written. A symbolic link (whatever it points to), a folder, a device,
+    // a pipe or a socket is refused, so that nothing written for the game lands outside its
+    // folders or in a special file. The text starts with "it is", naming what is there.
+    [[nodiscard]] static QString notRegularFileProblem(const QString& path);
+
     static constexpr qint64 kMaxGameFileBytes = 64 * 1024 * 1024;
 
 private:

@@ -1,5 +1,7 @@
 #include "logbook_store.h"
 
+#include "game_folders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -150,11 +152,11 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
                                            .arg(QDir::toNativeSeparators(path), reason)};
     };
     bool readOnly = access == Access::ReadOnly;
+    if (const QString problem = GameFolders::notRegularFileProblem(path); !problem.isEmpty())
+        return refuse(problem + QLatin1Char('.'));
     bool protectedFile = false;
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        if (!info.isFile())
-            return refuse(QStringLiteral("it is not a file."));
+    if (info.exists()) {
         // The owner's write bit marks a file the user protects, also for root.
         protectedFile = !info.permission(QFile::WriteOwner);
         readOnly = readOnly || protectedFile;

@@ -135,6 +135,8 @@ QImage loadCachedMap(const QString& path) {
 }
 
 QString saveImage(const QImage& image, const QString& path) {
+    if (const QString problem = GameFolders::notRegularFileProblem(path); !problem.isEmpty())
+        return QStringLiteral("%1: not written: %2").arg(path, problem);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());

@@ -135,7 +135,13 @@ void readDescription(Reader& reader, MissionChoices& choices) {
 } // namespace
 
 RecordProblem sizeProblem(qint64 size) {
-    const int firstOff = static_cast<int>(std::min<qint64>(size, MissionRecord::Size)) + 1;
+    const int firstOff = size < 0
+                             ? MissionRecord::Size + 1
+                             : static_cast<int>(std::min<qint64>(size, MissionRecord::Size)) + 1;
+    if (size < 0)
+        return {Kind::Size, firstOff,
+                QStringLiteral("The file is larger than %1 bytes; a mission file has exactly %1.")
+                    .arg(MissionRecord::Size)};
     return {Kind::Size, firstOff,
             QStringLiteral("The file is %1 bytes long; a mission file has exactly %2.")
                 .arg(size)

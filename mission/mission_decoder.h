@@ -34,7 +34,8 @@ struct DecodedMission {
     std::vector<RecordProblem> problems; // in byte order; empty for a sound file
 };
 
-// The problem of a file of `size` bytes when that is not 400.
+// The problem of a file of `size` bytes when that is not 400; a negative size stands for a
+// stream (a pipe, a device) that gave more than 400 bytes.
 [[nodiscard]] RecordProblem sizeProblem(qint64 size);
 
 // Decodes a mission file's bytes: the inverse of encodeMission followed by stampChecksum.

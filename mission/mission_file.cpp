@@ -18,12 +18,26 @@ MissionFileReading readMissionFile(const QString& path, int targetCount) {
                                                          : file.errorString());
         return reading;
     }
-    const qint64 size = file.size();
-    const QByteArray bytes = file.read(MissionRecord::Size + 1);
-    if (size != MissionRecord::Size)
-        reading.decoded.problems = {sizeProblem(size)};
-    else
+    // Read as a stream, so that a pipe or a device answers as a file does: at most one byte
+    // more than a mission file, which is enough to tell that it is too long.
+    QByteArray bytes;
+    while (bytes.size() <= MissionRecord::Size) {
+        const QByteArray chunk = file.read(MissionRecord::Size + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        reading.error = QStringLiteral("Cannot read the mission file %1: %2.")
+                            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return reading;
+    }
+    if (bytes.size() <= MissionRecord::Size)
         reading.decoded = decodeMission(bytes, targetCount);
+    else if (!file.isSequential())
+        reading.decoded.problems = {sizeProblem(file.size())};
+    else
+        reading.decoded.problems = {sizeProblem(-1)};
 
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive))

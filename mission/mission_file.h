@@ -16,8 +16,8 @@ struct MissionFileReading {
 };
 
 // Reads and decodes the file at `path` (see decodeMission for `targetCount`). A file that is
-// not 400 bytes long is not read beyond its 401st byte. The decoded file name is the file's
-// name without a final ".msn" (in any case).
+// not 400 bytes long is not read beyond its 401st byte; a pipe or a device is read as a stream. The
+// decoded file name is the file's name without a final ".msn" (in any case).
 [[nodiscard]] MissionFileReading readMissionFile(const QString& path, int targetCount);
 
 // What opening a file does: a sound file opens; one whose only fault is its checksum (edited

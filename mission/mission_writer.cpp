@@ -82,6 +82,40 @@ QString missionFilePath(const QString& savedataFolder, const QString& fileName) 
     return GameFolders::resolve(savedataFolder, fileName + QStringLiteral(".msn"));
 }
 
+namespace {
+// The largest old file the in-place path keeps a copy of to put back.
+constexpr qint64 MaxKeptOldBytes = 64 * 1024;
+
+// Writes `bytes` over the open old file and truncates it to them; on a failure puts the old
+// contents back and returns the reason. An empty text on success.
+QString overwriteInPlace(QFile& file, const QByteArray& bytes, const MissionBytesWriter& write) {
+    if (file.size() > MaxKeptOldBytes)
+        return QStringLiteral("the folder refuses a new file and the old file is too large (%1 "
+                              "bytes) to keep a copy of")
+            .arg(file.size());
+    const QByteArray old = file.readAll();
+    if (old.size() != file.size())
+        return file.errorString();
+    const auto restore = [&](const QString& reason) {
+        const bool restored = file.seek(0) && file.write(old) == old.size() &&
+                              file.resize(old.size()) && file.flush();
+        return restored ? reason + QStringLiteral("; the old file was put back as it was")
+                        : reason + QStringLiteral("; the old file could not be put back (%1)")
+                                       .arg(file.errorString());
+    };
+    if (!file.seek(0))
+        return file.errorString();
+    const qint64 written = write ? write(file, bytes) : file.write(bytes);
+    if (written != bytes.size())
+        return restore(QStringLiteral("only %1 of %2 bytes could be written")
+                           .arg(std::max<qint64>(written, 0))
+                           .arg(bytes.size()));
+    if (!file.resize(bytes.size()) || !file.flush())
+        return restore(file.errorString());
+    return {};
+}
+} // namespace
+
 SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
                             MissionRecord& record, const MissionBytesWriter& write) {
     SaveResult result;
@@ -103,9 +137,11 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
                            .arg(QDir::toNativeSeparators(savedataFolder));
         return result;
     }
+    if (const QString problem = GameFolders::notRegularFileProblem(result.path); !problem.isEmpty())
+        return fail(problem);
     // The read-only mark protects the file even from a user who could write it anyway (root).
     const QFileInfo existing(result.path);
-    if (existing.exists() && !existing.isDir() && !(existing.permissions() & QFile::WriteOwner))
+    if (existing.exists() && !(existing.permissions() & QFile::WriteOwner))
         return fail(QStringLiteral("the file is read-only"));
 
     MissionRecord stamped = record;
@@ -115,26 +151,33 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
     // result is exactly 400 bytes and a failure leaves the old file as it was. Unbuffered, a
     // full disk fails the write itself rather than a flush that commit would not notice.
     QSaveFile file(result.path);
-    file.setDirectWriteFallback(true); // only where the folder refuses the temporary file
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    const qint64 written = write ? write(file, bytes) : file.write(bytes);
-    if (written != bytes.size()) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("only %1 of %2 bytes could be written")
-                                         .arg(std::max<qint64>(written, 0))
-                                         .arg(bytes.size());
-        file.cancelWriting();
-        return fail(reason);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder that refuses the temporary file may still let the old file be written.
+        QFile old(result.path);
+        if (!existing.exists() || QFileInfo(savedataFolder).isWritable() ||
+            !old.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return fail(file.errorString());
+        if (const QString reason = overwriteInPlace(old, bytes, write); !reason.isEmpty())
+            return fail(reason);
+    } else {
+        const qint64 written = write ? write(file, bytes) : file.write(bytes);
+        if (written != bytes.size()) {
+            const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QStringLiteral("only %1 of %2 bytes could be written")
+                                             .arg(std::max<qint64>(written, 0))
+                                             .arg(bytes.size());
+            file.cancelWriting();
+            return fail(reason);
+        }
+        if (!file.flush() || file.error() != QFileDevice::NoError) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        if (!file.commit())
+            return fail(file.errorString());
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     record = stamped;
     result.ok = true;
     return result;

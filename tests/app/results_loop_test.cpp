@@ -12,11 +12,15 @@
 #include "support/wait_until.h"
 #include "window_controls.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
@@ -193,6 +197,16 @@ TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
     ASSERT_EQ(failures.count(), 1);
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("Gone1.msn")));
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("no longer exists")));
+
+    // A refresh draws the plot on new axes and deletes the old ones.
+    std::vector<QPointer<QAbstractAxis>> axes;
+    for (QAbstractAxis* axis : view->chartView->chart()->axes())
+        axes.emplace_back(axis);
+    ASSERT_EQ(axes.size(), 3u);
+    view->setFlights({});
+    EXPECT_EQ(view->chartView->chart()->axes().size(), 3);
+    for (const QPointer<QAbstractAxis>& axis : axes)
+        EXPECT_TRUE(axis.isNull()) << "an axis of the earlier plot is still alive";
 }
 
 } // namespace

@@ -81,7 +81,9 @@ TEST_F(CommandLine, UsageErrorsGiveStatus2) {
         {{"targets", "extra"}, "Too many arguments"},
         {{"make", "X", "--weather", "Sunny"},
          "Unknown option for --weather \"Sunny\"; the closest:"},
-        {{"make", "X", "--year", "194"}, "is ambiguous: \"1940\", \"1943\", \"1944\", \"1945\""},
+        {{"make", "X", "--year", "194"}, "option for --year 194 is not in the list (0-4)"},
+        {{"make", "X", "--weather", "cl"},
+         "is ambiguous: \"Clear\" (1), \"Broken clouds\" (2), \"Heavy cloud\" (3)"},
         {{"make", "X", "--my-aircraft", "None"}, "My aircraft cannot be None"},
         {{"make", "X", "--my-aircraft", "31"}, "My aircraft cannot be Random"},
         {{"make", "X", "--enemy-primary-aircraft", "32"}, "is not in the list (0-31)"},
@@ -157,10 +159,11 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
     stampChecksum(startUp);
     EXPECT_EQ(readFile(savedata("Plain.msn")), startUp.toBytes());
 
-    // The writer's refusals hold here too.
+    // The writer's refusals hold here too; a name it refuses is a usage error.
     const Outcome refused = run({"make", "../Escape"});
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("was not saved"))) << refused.err.toStdString();
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("folder separator")))
+        << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(game->filePath("Escape.msn")));
 }
 
@@ -203,11 +206,12 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
         run({"check", "Savedata/Sound.msn", "Savedata/Broken.msn", "Savedata/None.msn"});
     EXPECT_EQ(both.exitCode, 1);
     const QStringList lines = both.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << both.out.toStdString();
+    ASSERT_EQ(lines.size(), 2) << both.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Savedata/Sound.msn: ok"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Savedata/Broken.msn: byte 1: The checksum")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("; byte 273: ")));
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("Cannot read")));
+    EXPECT_TRUE(both.err.startsWith(QStringLiteral("Savedata/None.msn: Cannot read")))
+        << both.err.toStdString(); // an error goes to standard error
 
     const QStringList targetNames = demo::targetNames();
     const auto nameOf = [&](int record) {
@@ -221,7 +225,8 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
                                  nameOf(127),
                                  nameOf(95) + QStringLiteral(" (Airfield)")});
     EXPECT_EQ(shown.out, QStringLiteral("Savedata/Sound.msn\n") +
-                             QString(summary).replace('\r', '\n') + QStringLiteral("ok\n"));
+                             QString(summary).replace('\r', '\n') +
+                             QStringLiteral("Description: New Mission\nok\n"));
 
     const Outcome broken = run({"show", "Savedata/Broken.msn"});
     EXPECT_EQ(broken.exitCode, 1);

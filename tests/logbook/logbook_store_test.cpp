@@ -165,7 +165,7 @@ TEST_F(LogbookStoreTest, MissingOrFolderIsNotOpenedForReading) {
     for (auto access : {LogbookStore::Access::ReadWrite, LogbookStore::Access::ReadOnly}) {
         LogbookOpening folder = LogbookStore::open(path(), access);
         EXPECT_FALSE(folder.store);
-        EXPECT_TRUE(folder.error.contains(QStringLiteral("not a file")))
+        EXPECT_TRUE(folder.error.contains(QStringLiteral("it is a folder, not a regular file")))
             << folder.error.toStdString();
     }
 }

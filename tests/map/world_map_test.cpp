@@ -292,6 +292,25 @@ TEST_F(WorldMapCache, UnwritableBitmapIsReportedAndTheMapStillShown) {
         << result.saveError.toStdString();
 }
 
+// A cache that is a symbolic link is not written through: the file it points to stays as it was.
+TEST_F(WorldMapCache, ALinkedBitmapIsNotWrittenThrough) {
+    writeTerrain(game());
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("precious.txt"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a bitmap") == 12);
+    file.close();
+    ASSERT_TRUE(QFile::link(target, cachePath()));
+    const WorldMapResult result = loadOrBuildWorldMap(GameFolders(game()));
+    EXPECT_TRUE(result.built);
+    EXPECT_EQ(result.image, terrain.render());
+    EXPECT_TRUE(result.saveError.contains(QStringLiteral("symbolic link to")))
+        << result.saveError.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a bitmap"));
+}
+
 TEST_F(WorldMapCache, MissingOrShortTerrainIsAnErrorNamingTheFile) {
     struct Case {
         const char* what;

@@ -164,10 +164,11 @@ TEST_F(MissionWriterSafety, AReadOnlyMissionFileIsKept) {
 }
 
 // Saves as an unprivileged user when run as root, who could create files in any folder.
-SaveResult saveAsOrdinaryUser(const QString& folder, const QString& name) {
+SaveResult saveAsOrdinaryUser(const QString& folder, const QString& name,
+                              const MissionBytesWriter& write = {}) {
     MissionRecord record = changedRecord();
     if (::geteuid() != 0)
-        return writeMissionFile(folder, name, record);
+        return writeMissionFile(folder, name, record, write);
     int channel[2];
     if (::pipe(channel) != 0)
         return {false, {}, QStringLiteral("no pipe")};
@@ -177,7 +178,7 @@ SaveResult saveAsOrdinaryUser(const QString& folder, const QString& name) {
         constexpr uid_t Nobody = 65534;
         if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
             ::_exit(2);
-        const SaveResult result = writeMissionFile(folder, name, record);
+        const SaveResult result = writeMissionFile(folder, name, record, write);
         const QByteArray report = (result.ok ? "1" : "0") + result.error.toUtf8();
         const bool sent = ::write(channel[1], report.constData(), size_t(report.size())) ==
                           ssize_t(report.size());
@@ -238,6 +239,78 @@ TEST_F(MissionWriterSafety, AReadOnlyFolderStillLetsAWritableMissionBeOverwritte
     EXPECT_FALSE(QFile::exists(missionPath("New")));
     EXPECT_EQ(savedataFiles(), QStringList{"Old.msn"});
     ASSERT_TRUE(QFile::setPermissions(savedata(), open)); // so the folder can be removed
+}
+
+// The in-place path keeps the old file's bytes and puts them back when the new write fails.
+TEST_F(MissionWriterSafety, AFailedWriteInPlacePutsTheOldFileBack) {
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
+    const QByteArray old = writeOldMission("Old") + "and a longer tail";
+    writeFile(missionPath("Old"), old);
+    ASSERT_TRUE(QFile::setPermissions(missionPath("Old"), QFile::ReadOwner | QFile::WriteOwner |
+                                                              QFile::ReadOther |
+                                                              QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(savedata(), readOnly));
+    const ino_t inode = inodeOf(missionPath("Old"));
+    const struct {
+        const char* what;
+        MissionBytesWriter write;
+    } cases[] = {
+        {"half written then failed",
+         [](QIODevice& file, const QByteArray& bytes) {
+             file.write(bytes.first(200));
+             return qint64(-1);
+         }},
+        {"all but the last byte",
+         [](QIODevice& file, const QByteArray& bytes) { return file.write(bytes.chopped(1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveResult result = saveAsOrdinaryUser(savedata(), "Old", c.write);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains("put back as it was")) << result.error.toStdString();
+        EXPECT_EQ(readFile(missionPath("Old")), old);
+        EXPECT_EQ(inodeOf(missionPath("Old")), inode) << "the in-place path was taken";
+    }
+    ASSERT_TRUE(QFile::setPermissions(savedata(), readOnly | QFile::WriteOwner));
+}
+
+// Only a regular file is written: a symbolic link is not followed (not even to a mission file
+// outside Savedata), and a folder or a pipe of the mission's name is left alone.
+TEST_F(MissionWriterSafety, OnlyARegularFileIsWritten) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString outsideFile = outside.filePath("Outside.msn");
+    const QByteArray outsideBytes = QByteArray(400, 'o');
+    writeFile(outsideFile, outsideBytes);
+    ASSERT_TRUE(QFile::link(outsideFile, missionPath("Link")));
+    ASSERT_TRUE(QFile::link(outside.filePath("Missing.msn"), missionPath("Dangling")));
+    ASSERT_TRUE(QDir(savedata()).mkdir("Folder.msn"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(missionPath("Pipe")).constData(), 0644), 0);
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"Link", "symbolic link to"},
+        {"link", "symbolic link to"}, // the name is matched without regard to case
+        {"Dangling", "symbolic link to"},
+        {"Folder", "it is a folder"},
+        {"Pipe", "device, pipe or socket"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MissionRecord record = changedRecord();
+        const SaveResult result = writeMissionFile(savedata(), c.name, record);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(result.path)) &&
+                    result.error.contains(QString::fromLatin1(c.reason)))
+            << result.error.toStdString();
+        EXPECT_EQ(record, changedRecord());
+    }
+    EXPECT_EQ(readFile(outsideFile), outsideBytes);
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("Missing.msn")));
+    EXPECT_TRUE(QFileInfo(missionPath("Link")).isSymLink());
 }
 
 } // namespace
