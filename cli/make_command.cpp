@@ -48,9 +48,9 @@ struct MakeOptions {
     QCommandLineOption target{QStringLiteral("target"),
                               QStringLiteral("My mission target: a name or position."),
                               QStringLiteral("TARGET")};
-    QCommandLineOption home =
-        captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
-                      QStringLiteral("My home base: a name or position."), QStringLiteral("TARGET"));
+    QCommandLineOption home = captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
+                                            QStringLiteral("My home base: a name or position."),
+                                            QStringLiteral("TARGET"));
     QCommandLineOption groundStart =
         captionOption(QStringLiteral("Groundstart"), QStringLiteral("ground-start"),
                       QStringLiteral("Start on the ground."), QString());
@@ -65,8 +65,7 @@ struct MakeOptions {
         for (const OptionGroup& group : optionGroups())
             groups.push_back(captionOption(group.title, optionName(group.frameCaption),
                                            group.title + QStringLiteral(": ") +
-                                               numberedList(group.captions) +
-                                               QLatin1Char('.'),
+                                               numberedList(group.captions) + QLatin1Char('.'),
                                            QStringLiteral("CAPTION")));
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);

@@ -105,8 +105,7 @@ NameMatch suggestions(const QString& value, const QStringList& names, NameMatch 
 int listPosition(const QString& value, const QStringList& names, const QString& what,
                  QString& error, const std::vector<int>& allowed) {
     const NameMatch whole = matchName(value, names);
-    const bool exact =
-        whole.index >= 0 && foldName(names[whole.index]) == foldName(value);
+    const bool exact = whole.index >= 0 && foldName(names[whole.index]) == foldName(value);
     const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
