@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aircraft page's controls and how they show the mission document.
 #include "aircraft_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice board: pointer, buttons and keys over the board, its pictures, and the last
 // mission's report laid over it.
 #include "aircraft_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "description_validator.h"
 
 #include "mission_encoder.h"

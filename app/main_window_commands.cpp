@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that reach outside the window: saving and opening mission files, the game, the
 // last mission's report and the default missions.
 #include "main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target map page's controls, the world map, and how the page shows the mission document.
 #include "map_page.h"
 

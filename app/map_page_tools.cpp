@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map page's hover and picking, and the strip below the pick row: the target search,
 // "Airfields only" and the bearing.
 #include "map_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // aircraft: the aircraft list as the board holds it, with positions and nations.
 #include "commands.h"
 #include "game_data.h"

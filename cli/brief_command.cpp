@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brief: the briefing card of a mission file, as a PDF or a PNG picture.
 #include "briefing_output.h"
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // logbook: every recorded flight of the game folder, as a table, CSV or JSON.
 #include "commands.h"
 

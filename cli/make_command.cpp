@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make: writes a mission file from choices given as options, as the window writes it.
 #include "commands.h"
 #include "game_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // show and check: what a mission file holds, and whether it is sound.
 #include "commands.h"
 #include "game_data.h"

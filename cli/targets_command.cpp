@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // targets: every target of the game with its index, name, position and airfield flag.
 #include "commands.h"
 #include "game_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as "Airfield.dat" give one record per started 44 bytes after the header.
 #include "airfield_database.h"
 

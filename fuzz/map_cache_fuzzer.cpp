@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "MyWorld.bmp": a null image (the map is then rebuilt) or an RGB32 image.
 #include "world_map.h"
 

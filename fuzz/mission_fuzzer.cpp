@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as a mission file decode without a fault; every problem names a byte of the
 // record, a file of the wrong size has only that problem, and a file that decodes without
 // problems, or with a wrong checksum alone, encodes back to its own bytes 5-400 and passes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture index parser as a "QexPic.txt".
 #include "game_file_error.h"
 #include "picture_index.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the last-mission report as a "results.txt".
 #include "results_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the string-table reader give strings or a ParseError.
 #include "game_file_error.h"
 #include "string_table.h"

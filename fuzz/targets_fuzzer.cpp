@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as "targets.dat" give one record per started 32 bytes after the header, or a
 // ParseError.
 #include "game_file_error.h"

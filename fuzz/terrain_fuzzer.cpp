@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the terrain: the first byte chooses how much of the rest is the tile map
 // ("eaw.tm"), the remainder is the height map ("eaw16.hm"). Both are laid at the start and at
 // the end of a sea of flat tiles, so each run draws the map's corners (where the circles are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flight.h"
 
 Flight makeFlight(const std::vector<double>& lineValues, const MissionContext& mission,

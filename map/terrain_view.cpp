@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "terrain_view.h"
 
 #include "world_frame.h"

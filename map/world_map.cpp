@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "world_map.h"
 
 #include "game_file_error.h"

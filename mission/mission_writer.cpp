@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_writer.h"
 
 #include "game_folders.h"

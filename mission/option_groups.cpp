@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "option_groups.h"
 
 #include "mission_record.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: scripts/bootstrap.sh [run|test|fuzz]
 # Installs what `make run` (run), `make test` and `make sanitize` (test) or `make fuzz` (fuzz)
 # need, and nothing that is already there. Each level includes the one before it; the test

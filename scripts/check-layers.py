@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the code keeps to its layers.
 
 The table ALLOWED below is the architecture in one place: each folder and the folders whose

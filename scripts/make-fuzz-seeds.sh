@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the small seed files of fuzz/corpus/<fuzzer>/. Run from anywhere; the seeds are
 # committed, so this is only needed when they change.
 set -eu

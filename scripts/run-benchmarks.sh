@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark in BUILD/bench and prints its figures. Benchmarks that need a window run
 # in a private X server when there is no display.
 set -euo pipefail

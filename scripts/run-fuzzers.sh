@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: scripts/run-fuzzers.sh BUILD_DIR SECONDS
 # Runs every fuzz target in BUILD_DIR/fuzz that has a seed corpus fuzz/corpus/<name>, for
 # SECONDS each, on a temporary copy of that corpus (the repository is left as it is).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as an assistive tool sees it: the real program in a private X server, with a
 private D-Bus session and the accessibility bus, read and driven through AT-SPI (pyatspi).
 

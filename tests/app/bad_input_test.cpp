@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game file missing, empty, truncated, oversized or full of noise: start-up either works
 // or stops with a message naming the file; nothing crashes or hangs, and nothing is written
 // outside Savedata and MyWorld.bmp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The briefing card from the window: Ctrl+P opens its preview on either page; a file is written
 // only where the user chooses one.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window over its mission document: the hidden page takes no keys, saving follows the
 // document's file, and undo brings back the slot and the pick role with the choices.
 #include "window_fixture.h"

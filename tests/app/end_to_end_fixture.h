@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end fixture: the real program in an X server of its own, and a user's hands
 // (xdotool) working it at the positions of the window.
 #pragma once

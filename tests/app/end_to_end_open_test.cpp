@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started with a mission file: a sound one is opened with every choice, a
 // damaged one is refused and the start-up choices stay.
 #include "end_to_end_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server, driven with pointer and keyboard events at the positions
 // of the window, as a user would. The mission file is checked against bytes written out
 // here from the record layout, with a CRC-32 computed here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse: a whole mission built with keys, the names screen readers read,
 // and the board's geometry at any device pixel ratio.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `sortie-maker logbook`: the real program, without a display (a window could not even start).
 #include "logbook_format.h"
 #include "logbook_store.h"

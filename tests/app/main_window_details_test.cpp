@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the details a user notices: the splash at start-up, the map of another
 // size, the nation indicator, the captions after saving and after the report, the nation frame.
 #include "click_label.h"

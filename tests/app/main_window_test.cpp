@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, driven with mouse and key events at the window's positions.
 #include "click_label.h"
 #include "demo_game.h"

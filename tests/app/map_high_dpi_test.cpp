@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map view on a screen with a device pixel ratio of 2: a zoomed view is drawn at device
 // resolution, not enlarged from the view's own pixels.
 #include "demo_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map page, offscreen, driven with wheel, mouse and key events: zoom, pan, picking at a
 // zoom, search, airfields and the route.
 #include "demo_game.h"

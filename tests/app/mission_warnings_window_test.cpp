@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks before saving in the window: shown below the summary, following every change,
 // never stopping a save.
 #include "window_fixture.h"

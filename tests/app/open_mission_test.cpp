@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening mission files in the main window (offscreen), and the command line's `make` against
 // what the window writes for the same choices.
 #include "click_label.h"

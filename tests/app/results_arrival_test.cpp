@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How results arrive: written in pieces, during FLY!, by two builders, while the builder was
 // closed, not a report at all, and while the map page shows.
 #include "aircraft_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results loop's window tests share a game with a stand-in for the real one.
 #include "demo_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results loop with a stand-in game, and the logbook window, on the main window offscreen.
 #include "click_label.h"
 #include "demo_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the window's choices: every change one step, typing one step per burst.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_store.h"
 #include "support/application.h"
 #include "support/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The briefing card: what it says, where its map puts the places, and how it crops the world.
 #include "briefing_card.h"
 #include "briefing_output.h"

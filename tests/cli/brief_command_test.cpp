@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `sortie-maker brief`: the briefing card of a mission file as PDF or PNG, without a display.
 #include "mission_encoder.h"
 #include "mission_writer.h"

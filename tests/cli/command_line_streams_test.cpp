@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's ways in and out: files that are not what their name says, help that must
 // not act, streams that cannot be written, inputs that are pipes or devices.
 #include "mission_encoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's subcommands, run without a display in a generated game folder.
 #include "demo_game.h"
 #include "mission_encoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's option values, and its commands where there is no game: one meaning for
 // a value in every list, and the checks that need no game data.
 #include "demo_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_file_error.h"
 #include "game_folders.h"
 #include "game_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records flights into the logbook named on the command line, one transaction each, and prints
 // the number of each flight once it is committed, until it is killed. With "--hold" after the
 // name it records one flight, then changes every row in a transaction it never ends: killed

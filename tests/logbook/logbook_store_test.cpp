@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "logbook_store.h"
 #include "logbook_test_support.h"
 #include "numbered_flight.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: makefile_test.sh SOURCE_DIR
 # The Makefile as a newcomer uses it, on a copy of the sources without .git (an unpacked
 # archive): `make start` runs the program in GAME from BUILD, each absolute or relative;

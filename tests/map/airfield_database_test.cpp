@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "airfield_database.h"
 #include "game_file_error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_marks.h"
 #include "target_overlay.h"
 #include "target_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_encoder.h"
 #include "option_groups.h"
 #include "windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission writer when the disk is full, a write comes up short, the folder is read-only or
 // the old file is protected: the user always hears of it, and an old file stays as it was.
 #include "mission_encoder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: readme_test.sh README BUILD_DIR
 # Runs every fenced shell example of the README's command-line section, in the order printed,
 # as a newcomer would: from a folder holding a fresh demo game (demo-game/) and the built

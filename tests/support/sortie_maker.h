@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The built sortie-maker, for test targets that name it in the SORTIE_MAKER_PATH compile

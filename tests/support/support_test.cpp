@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests share behaves as the tests rely on: programs run with their folder,
 // environment and input and are stopped at their time limit; waits end when the condition
 // holds and fail when it never does; files and game folders are where they are said to be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/temporary_game.h"
 
 #include "demo_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's built-in background picture (640 x 480, our own design) and writes it as
 // the JPEG that the board library carries as a resource: board/resources/background.jpg.
 // Usage: make-background-picture OUT.jpg

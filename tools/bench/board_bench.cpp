@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer movement over the choice board: hover logic plus the background picture of the
 // region under the pointer, per movement, beside an empty handler call measured in the same
 // run. Also prints what reading the picture anew at every movement would cost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a full world-map build (read both terrain files, render, save MyWorld.bmp) against
 // the I/O it cannot avoid (read both files, write a bitmap of the same size), side by side in
 // one run, and compares the renderer's pixels with QPainter drawing the same circles.

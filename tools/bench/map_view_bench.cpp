@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the zoomed map view as the window draws it while the user pans (terrain for the
 // visible tiles, target circles, airfields, route), at 4x and 16x, on a view of 989 x 623
 // pixels and at a device pixel ratio of 2 (1978 x 1246 pixels); and the hover test per pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a Qt Widgets program that shows one empty window,
 // or with the argument "text", one window holding one line of text.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program beside a minimal Qt Widgets program, measured
 // alternately in the same run: from process start until the X server maps the main window.
 // Usage: startup_bench BUILD_DIR (needs Xvfb; starts its own X server).

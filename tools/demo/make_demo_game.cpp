@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-demo-game DIR: writes a complete demo game folder into DIR.
 #include "demo_game.h"
 
