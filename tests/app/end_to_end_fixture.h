@@ -130,11 +130,6 @@ public:
     }
     QString errors() { return QString::fromLocal8Bit(program.readAllStandardError()); }
 
-private:
-    // The X server queues each action for the program in order, and the program handles them
-    // in that order: the next action need not wait. What a test then checks is waited for.
-    void xdotool(const QStringList& args) { run(QStringLiteral("xdotool"), args, display); }
-
     // The first visible window whose title matches `pattern`, once there is one; empty when the
     // program ended or none appeared in time.
     QString waitForWindow(const QString& pattern) {
@@ -150,6 +145,11 @@ private:
         };
         return testsupport::waitUntil(shown, std::chrono::seconds(30)) ? id : QString();
     }
+
+private:
+    // The X server queues each action for the program in order, and the program handles them
+    // in that order: the next action need not wait. What a test then checks is waited for.
+    void xdotool(const QStringList& args) { run(QStringLiteral("xdotool"), args, display); }
 
     QString display;
     QProcess program;

@@ -57,6 +57,8 @@ TEST_F(EndToEnd, OpensTheMissionNamedOnTheCommandLine) {
 
     User user(game.path(), x.display, {QStringLiteral("Savedata/Night raid.msn")});
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+    // The window shows before it opens the file; once open, its title names the file.
+    ASSERT_FALSE(user.waitForWindow(QStringLiteral("Maker - Night raid\\.msn$")).isEmpty());
     QFile::remove(savedata(QStringLiteral("Night raid.msn")));
     clickOnAircraftPage(user, 11760 + 1500, 2100 + 2000); // the summary: focus on the window
     user.press(QStringLiteral("ctrl+s"));
