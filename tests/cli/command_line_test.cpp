@@ -1,53 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's subcommands, run without a display in a generated game folder.
-#include "demo_game.h"
-#include "mission_encoder.h"
-#include "mission_rules.h"
-#include "mission_writer.h"
-#include "support/files.h"
-#include "support/sortie_maker.h"
-#include "support/temporary_game.h"
+#include "command_line_fixture.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-using testsupport::readFile;
-using testsupport::TemporaryGame;
-using Outcome = testsupport::ProgramRun;
-
-class CommandLine : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        game = std::make_unique<TemporaryGame>();
-        ASSERT_TRUE(game->made());
-    }
-    static void TearDownTestSuite() { game.reset(); }
-
-    // The program in the game folder, with no display to open a window on.
-    static Outcome run(const QStringList& arguments) {
-        return testsupport::runSortieMaker(game->path(), arguments);
-    }
-    static QString savedata(const QString& name) { return game->savedataFile(name); }
-    static void writeMission(const QString& name, const MissionChoices& choices,
-                             int changedOffset = -1) {
-        MissionRecord record = encodeMission(choices);
-        stampChecksum(record);
-        QByteArray bytes = record.toBytes();
-        if (changedOffset >= 0)
-            bytes[changedOffset] = 9;
-        ASSERT_TRUE(game->writeSavedataFile(name, bytes));
-    }
-
-    static inline std::unique_ptr<TemporaryGame> game;
-};
+using namespace cli_test;
 
 TEST_F(CommandLine, HelpAndVersion) {
     const Outcome help = run({QStringLiteral("--help")});
@@ -327,70 +289,6 @@ TEST_F(CommandLine, TargetsListsEveryTarget) {
     for (const QJsonValue& target : array)
         EXPECT_TRUE(target["airfield"].toBool());
     EXPECT_EQ(array.size(), all.out.count(QStringLiteral("\tairfield\n")));
-}
-
-TEST_F(CommandLine, OptionsAreNamedAfterTheWindowAndKeepTheirEarlierNames) {
-    const Outcome help = run({"make", "--help"});
-    for (const char* option :
-         {"--friendly-skill, --secondary-pilot-skill",
-          "--formation-size, --secondary-formation-size", "--enemy-skill, --enemy-pilot-skill",
-          "--aaa, --enemy-aaa-level", "--enemy-activity, --enemy-activity-level",
-          "--number-of-planes, --count <N>", "--home-base, --home", "--groundstart, --ground-start",
-          "--time-of-day <CAPTION>"})
-        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
-
-    // The same choices under the new names and under the earlier ones: the same file.
-    const QStringList values = {"Expert", "Large", "Green", "High", "Low", "7", "95"};
-    const QStringList newNames = {
-        "--friendly-skill", "--formation-size",   "--enemy-skill", "--aaa",
-        "--enemy-activity", "--number-of-planes", "--home-base"};
-    const QStringList oldNames = {"--secondary-pilot-skill",
-                                  "--secondary-formation-size",
-                                  "--enemy-pilot-skill",
-                                  "--enemy-aaa-level",
-                                  "--enemy-activity-level",
-                                  "--count",
-                                  "--home"};
-    QStringList byNew = {"make", "ByNew", "--groundstart"};
-    QStringList byOld = {"make", "ByOld", "--ground-start"};
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        byNew << newNames[i] << values[i];
-        byOld << oldNames[i] << values[i];
-    }
-    ASSERT_EQ(run(byNew).exitCode, 0);
-    ASSERT_EQ(run(byOld).exitCode, 0);
-    EXPECT_EQ(readFile(savedata("ByNew.msn")), readFile(savedata("ByOld.msn")));
-
-    const Outcome json = run({"show", "--json", "Savedata/ByNew.msn"});
-    const QJsonObject choices = QJsonDocument::fromJson(json.out.toUtf8())[0]["choices"].toObject();
-    EXPECT_EQ(choices["options"]["Friendly skill"]["caption"].toString(), QStringLiteral("Expert"));
-    EXPECT_EQ(choices["options"]["AAA"]["caption"].toString(), QStringLiteral("High"));
-    EXPECT_EQ(choices["aircraftCount"].toInt(), 7);
-    EXPECT_TRUE(choices["groundStart"].toBool());
-}
-
-TEST_F(CommandLine, AircraftListsPositionsAndNations) {
-    const QStringList names = demo::aircraftNames() << QStringLiteral("None") << "Random";
-    const Outcome text = run({"aircraft"});
-    EXPECT_EQ(text.exitCode, 0);
-    const QStringList lines = text.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), AircraftListSize);
-    const struct {
-        int position;
-        const char* nation;
-    } cases[] = {{0, "US"},      {8, "US"},      {9, "British"},      {15, "British"},
-                 {16, "German"}, {29, "German"}, {NoneAircraft, "-"}, {RandomAircraft, "-"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(
-            lines[c.position],
-            QStringLiteral("%1\t%2\t%3").arg(c.position).arg(names.value(c.position), c.nation));
-
-    const Outcome json = run({"aircraft", "--json"});
-    const QJsonArray array = QJsonDocument::fromJson(json.out.toUtf8()).array();
-    ASSERT_EQ(array.size(), AircraftListSize);
-    EXPECT_EQ(array[9]["nation"].toString(), QStringLiteral("British"));
-    EXPECT_EQ(array[9]["name"].toString(), names.value(9));
-    EXPECT_TRUE(array[RandomAircraft]["nation"].isNull());
 }
 
 // Without XDG_RUNTIME_DIR (a root shell) the window's start prints nothing but its own message:
