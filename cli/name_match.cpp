@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_match.h"
 
+#include "game_names.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
-// `name` as names are compared: without accents ("Köln" is "Koln"), case folded.
-QString foldName(const QString& name) {
-    QString folded;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
-
 // Levenshtein distance of two folded names.
 int editDistance(const QString& x, const QString& y) {
     std::vector<int> row(static_cast<std::size_t>(y.size()) + 1);
@@ -34,10 +27,10 @@ int editDistance(const QString& x, const QString& y) {
 } // namespace
 
 NameMatch matchName(const QString& typed, const QStringList& givenNames) {
-    const QString wanted = foldName(typed);
+    const QString wanted = foldedName(typed);
     QStringList names;
     for (const QString& name : givenNames)
-        names << foldName(name);
+        names << foldedName(name);
     const auto positions = [&](auto&& test) {
         std::vector<int> found;
         for (int i = 0; i < names.size(); ++i)
@@ -106,7 +99,7 @@ NameMatch suggestions(const QString& value, const QStringList& names, NameMatch 
 int listPosition(const QString& value, const QStringList& names, const QString& what,
                  QString& error, const std::vector<int>& allowed) {
     const NameMatch whole = matchName(value, names);
-    const bool exact = whole.index >= 0 && foldName(names[whole.index]) == foldName(value);
+    const bool exact = whole.index >= 0 && foldedName(names[whole.index]) == foldedName(value);
     const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });

@@ -28,3 +28,11 @@ std::vector<QString> readWeaponNames(const GameFolders& folders, const QString& 
     weapons.insert(weapons.end(), strings.begin(), strings.end());
     return weapons;
 }
+
+QString foldedName(const QString& name) {
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}

@@ -34,3 +34,7 @@ struct GameNames {
 // Throws GameFileError as readStringTable.
 [[nodiscard]] std::vector<QString>
 readWeaponNames(const GameFolders& folders, const QString& name = QStringLiteral("weapons.str"));
+
+// A name as names are compared when a player types them: accents taken off and letters case
+// folded ("Île de Ré" -> "ile de re", "Köln" -> "koln").
+[[nodiscard]] QString foldedName(const QString& name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "target_search.h"
 
+#include "game_names.h"
 #include "world_frame.h"
 
 #include <QHash>
@@ -8,15 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// The text with its accents taken off and its letters folded: "Île de Ré" -> "ile de re".
-QString foldedForSearch(const QString& text) {
-    QString folded;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
-    return folded.toCaseFolded();
-}
 
 QString tileText(const TargetRecord& target) {
     const double column = std::floor((double(target.x()) - MapLeft) / TileSize);
@@ -28,13 +20,13 @@ QString tileText(const TargetRecord& target) {
 
 std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString& query) {
     std::vector<TargetMatch> matches;
-    const QString wanted = foldedForSearch(query.trimmed());
+    const QString wanted = foldedName(query.trimmed());
     if (wanted.isEmpty())
         return matches;
     QHash<QString, int> nameCount;
     for (std::size_t r = 0; r < targets.size(); ++r) {
         const QString& name = targets[r].name;
-        if (!name.isEmpty() && foldedForSearch(name).contains(wanted)) {
+        if (!name.isEmpty() && foldedName(name).contains(wanted)) {
             matches.push_back({int(r), name});
             ++nameCount[name];
         }
