@@ -9,7 +9,8 @@ BUILD_DIR  := $(abspath $(BUILD))
 GAME_DIR   := $(abspath $(GAME))
 BOOTSTRAP  := scripts/bootstrap.sh
 
-.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean
+.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean \
+  package package-check package-root-test
 
 # Configures the build folder once, and again whenever GoogleTest appeared since (make test).
 configure:
@@ -87,6 +88,22 @@ fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTIE_FUZZ=ON -DSORTIE_WERROR=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# The Debian package, $(BUILD)/sortie-maker_VERSION_ARCH.deb (CPack), from the program and what
+# is installed beside it.
+package:
+	@$(BOOTSTRAP) package
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortie-maker desktop_files make-demo-game
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The package's checks: lintian without errors, the menu entry and the metainfo valid.
+package-check: package
+	scripts/check-package.sh $(BUILD_DIR)
+
+# The package installed into a fresh Debian 12 root (needs root privileges and Debian's mirror).
+package-root-test: package
+	scripts/package-root-test.sh $(BUILD_DIR)
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_DIR)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 #include "game_file_error.h"
+#include "game_folder_chooser.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -44,7 +45,9 @@ int runSubcommand(int argc, char* argv[], bool paints) {
 }
 } // namespace
 
-// The program runs in the game's folder: the current directory is the game folder.
+// The window runs in the game's folder: the one named with --game, else the current directory
+// when it holds the game's files, else the one a mission file given comes from, else the one the
+// user chose (and the program remembers).
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -61,10 +64,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
 
-    MainWindow window(QDir::currentPath());
-    QString failure;
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    GameFolderChooser chooser;
+    if (offscreen) // nobody could answer the folder dialog
+        chooser.askFolder = nullptr;
+    const QString current = QDir::currentPath();
+    const QString gameFolder =
+        chooser.gameFolder({mode.gameFolder, current, mode.file, rememberedGameFolder()});
+
+    MainWindow window(gameFolder);
+    QString failure = gameFolder.isEmpty() ? noGameFolderMessage(current) : QString();
     try {
-        window.start();
+        if (failure.isEmpty())
+            window.start();
     } catch (const GameFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {
@@ -78,7 +90,7 @@ int main(int argc, char* argv[]) {
 
     const QString message = QStringLiteral("The program cannot start.\n\n") + failure;
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // nobody would see it
+    if (!offscreen) // nobody would see it
         QMessageBox::critical(nullptr, QStringLiteral("Qex Sortie Maker"), message);
     return 1;
 }
