@@ -271,6 +271,8 @@ void AircraftPage::updateAccessibleNames() {
 }
 
 void AircraftPage::showSaved(const QString& path) {
-    // The command keeps its caption; the confirmation waits in its tooltip.
-    saveCommand->setTip(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+    // The command keeps its caption; the confirmation waits in its tooltip and is announced.
+    const QString saved = QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path));
+    saveCommand->setTip(saved);
+    emit announcement(saved);
 }

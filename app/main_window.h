@@ -11,6 +11,7 @@
 #include <vector>
 
 class AircraftPage;
+class Announcer;
 class LogbookWindow;
 class MapPage;
 class ResultsController;
@@ -84,6 +85,7 @@ private:
     GameFolders gameFolders;
     MissionDocument mission;
     std::unique_ptr<SplashWindow> splashWindow;
+    Announcer* announcer = nullptr;
     AircraftPage* aircraftPage = nullptr;
     MapPage* mapPage = nullptr;
     ResultsController* results = nullptr;
