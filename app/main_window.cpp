@@ -115,7 +115,7 @@ void MainWindow::createPages() {
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
-    announcer = new Announcer(this);
+    auto* announcer = new Announcer(this);
     connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);

@@ -11,7 +11,6 @@
 #include <vector>
 
 class AircraftPage;
-class Announcer;
 class LogbookWindow;
 class MapPage;
 class ResultsController;
@@ -85,7 +84,6 @@ private:
     GameFolders gameFolders;
     MissionDocument mission;
     std::unique_ptr<SplashWindow> splashWindow;
-    Announcer* announcer = nullptr;
     AircraftPage* aircraftPage = nullptr;
     MapPage* mapPage = nullptr;
     ResultsController* results = nullptr;
