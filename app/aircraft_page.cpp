@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
                            const AircraftPageCommands& commands, QWidget* parent)
@@ -86,6 +88,22 @@ void AircraftPage::createBoard() {
     geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 }
 
+namespace {
+// Where the caption of a group box ends, from its top.
+int captionBottom(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    return box->style()
+               ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box)
+               .bottom() +
+           1;
+}
+} // namespace
+
 void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     auto* nationBox = new QGroupBox(QStringLiteral("Nation"), this);
     nationBox->setObjectName(QStringLiteral("nationBox"));
@@ -100,16 +118,23 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
                                             QStringLiteral("US")};
     const std::array<int, 3> nationTops = {120, 405, 690};
+    int top = captionBottom(nationBox);
     for (int n = 0; n < 3; ++n) {
         auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
         button->setObjectName(QStringLiteral("nationButton%1").arg(n));
         button->setFont(font()); // the frame's style sheet would give it the default font
         // 945 wide in the design, which would run over the frame's right edge: cut to end
-        // inside it.
-        button->setGeometry(twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195));
+        // inside it. The design's place is kept where the font leaves room: below the caption
+        // and the button before, as tall as the button's circle and text need.
+        QRect place = twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195);
+        place.moveTop(std::max(place.top(), top));
+        place.setHeight(std::max(place.height(), button->sizeHint().height()));
+        button->setGeometry(place);
+        top = place.bottom() + 1;
         connect(button, &QRadioButton::clicked, this, [this, n] { document.selectNation(n); });
         nationButtons[static_cast<std::size_t>(n)] = button;
     }
+    nationBox->resize(nationBox->width(), std::max(nationBox->height(), top + 2)); // the frame
 
     auto* selectingLabel =
         makeLabel(QStringLiteral("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
@@ -271,6 +296,8 @@ void AircraftPage::updateAccessibleNames() {
 }
 
 void AircraftPage::showSaved(const QString& path) {
-    // The command keeps its caption; the confirmation waits in its tooltip.
-    saveCommand->setTip(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+    // The command keeps its caption; the confirmation waits in its tooltip and is announced.
+    const QString saved = QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path));
+    saveCommand->setTip(saved);
+    emit announcement(saved);
 }

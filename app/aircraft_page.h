@@ -85,6 +85,8 @@ protected:
 signals:
     // A failure to show the user (an unreadable picture).
     void failure(const QString& message);
+    // What a key on the board or a save did, for screen readers.
+    void announcement(const QString& text);
     void logbookRequested();
 
 private:

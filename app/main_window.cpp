@@ -3,6 +3,7 @@
 
 #include "accessible_board.h"
 #include "aircraft_page.h"
+#include "announcer.h"
 #include "game_file_error.h"
 #include "game_names.h"
 #include "game_tables.h"
@@ -114,6 +115,8 @@ void MainWindow::createPages() {
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
+    auto* announcer = new Announcer(this);
+    connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
 
