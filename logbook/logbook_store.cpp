@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -48,34 +49,26 @@ const std::vector<QStringList>& migrations() {
 
 // A database failure in plain words, SQLite's own text kept as the detail.
 QString plainReason(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt() & 0xff; // the primary result code
-    QString words;
-    switch (code) {
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
-        words = QStringLiteral("another program is using it (it is locked); try again once "
-                               "that program has finished");
-        break;
-    case 8: // SQLITE_READONLY
-        words = QStringLiteral("it cannot be written (read-only)");
-        break;
-    case 10: // SQLITE_IOERR
-        words = QStringLiteral("the disk could not be read or written");
-        break;
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
-        words = QStringLiteral("it is damaged");
-        break;
-    case 13: // SQLITE_FULL
-        words = QStringLiteral("the disk is full");
-        break;
-    case 14: // SQLITE_CANTOPEN
-        words = QStringLiteral("the file cannot be opened");
-        break;
-    default:
-        words = QStringLiteral("the database reported a problem");
-        break;
-    }
+    struct Reason {
+        int code; // SQLite's primary result code
+        const char* words;
+    };
+    static constexpr Reason Reasons[] = {
+        {5, "another program is using it (it is locked); try again once that program has "
+            "finished"},                                   // SQLITE_BUSY
+        {6, "another program is using it (it is locked)"}, // SQLITE_LOCKED
+        {8, "it cannot be written (read-only)"},           // SQLITE_READONLY
+        {10, "the disk could not be read or written"},     // SQLITE_IOERR
+        {11, "it is damaged"},                             // SQLITE_CORRUPT
+        {13, "the disk is full"},                          // SQLITE_FULL
+        {14, "the file cannot be opened"},                 // SQLITE_CANTOPEN
+        {26, "it is damaged"},                             // SQLITE_NOTADB
+    };
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const auto known = std::find_if(std::begin(Reasons), std::end(Reasons),
+                                    [&](const Reason& reason) { return reason.code == code; });
+    const QString words = QString::fromLatin1(
+        known != std::end(Reasons) ? known->words : "the database reported a problem");
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return detail.isEmpty() ? words + u'.'
                             : QStringLiteral("%1 (detail: %2).").arg(words, detail.trimmed());

@@ -26,10 +26,10 @@ std::vector<Flight> flights(qint64 first, qint64 count) {
     std::vector<Flight> made;
     for (qint64 n = first; n < first + count; ++n) {
         const auto v = static_cast<double>(n);
-        Flight flight = makeFlight({v * 10 - 35, std::fmod(v, 4), 6, 4, 1, 0, 2, 1, 0, -1, 3},
-                                   {QStringLiteral("/g/Savedata/M%1.msn").arg(n), {}, {}, {}, {}},
-                                   QDateTime::fromSecsSinceEpoch(n * 3600, Qt::UTC),
-                                   QString::number(n));
+        Flight flight =
+            makeFlight({v * 10 - 35, std::fmod(v, 4), 6, 4, 1, 0, 2, 1, 0, -1, 3},
+                       {QStringLiteral("/g/Savedata/M%1.msn").arg(n), {}, {}, {}, {}},
+                       QDateTime::fromSecsSinceEpoch(n * 3600, Qt::UTC), QString::number(n));
         flight.id = n;
         made.push_back(flight);
     }
@@ -81,9 +81,12 @@ TEST_F(LogbookWindowTest, NewFlightsAreAppendedWithoutAReload) {
     EXPECT_EQ(line(window.countView, 0)->at(4), QPointF(5, 1));
 
     // Codes in the report's words, counts as numbers.
-    const std::vector<std::pair<int, QString>> cells{
-        {9, "You were killed"},  {10, "EXCEPTIONAL"}, {11, "The mission was accomplished"},
-        {12, "2"},               {15, "None"},        {16, "Awarded a medal"}};
+    const std::vector<std::pair<int, QString>> cells{{9, "You were killed"},
+                                                     {10, "EXCEPTIONAL"},
+                                                     {11, "The mission was accomplished"},
+                                                     {12, "2"},
+                                                     {15, "None"},
+                                                     {16, "Awarded a medal"}};
     for (const auto& [column, text] : cells)
         EXPECT_EQ(rows->index(0, column).data().toString(), text) << column;
 }

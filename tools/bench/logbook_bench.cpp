@@ -28,15 +28,14 @@ double processorMillis() {
 
 Flight flight(int n) {
     const auto v = static_cast<double>(n);
-    return makeFlight({v * 7 - 300, static_cast<double>(n % 5), static_cast<double>(n % 8),
-                       static_cast<double>(n % 5), 1, 0, static_cast<double>(n % 9),
-                       static_cast<double>(n % 3), 2, n % 10 == 0 ? 1.0 : -1.0, -1},
-                      {QStringLiteral("/game/Savedata/Sortie%1.msn").arg(n % 40),
-                       QStringLiteral("Sweep over the coast, flight %1").arg(n),
-                       QStringLiteral("Spitfire Mk I"), QStringLiteral("Calais"),
-                       QStringLiteral("Hawkinge")},
-                      QDateTime::fromSecsSinceEpoch(n * 3600LL, Qt::UTC),
-                      QStringLiteral("bench-%1").arg(n));
+    return makeFlight(
+        {v * 7 - 300, static_cast<double>(n % 5), static_cast<double>(n % 8),
+         static_cast<double>(n % 5), 1, 0, static_cast<double>(n % 9), static_cast<double>(n % 3),
+         2, n % 10 == 0 ? 1.0 : -1.0, -1},
+        {QStringLiteral("/game/Savedata/Sortie%1.msn").arg(n % 40),
+         QStringLiteral("Sweep over the coast, flight %1").arg(n), QStringLiteral("Spitfire Mk I"),
+         QStringLiteral("Calais"), QStringLiteral("Hawkinge")},
+        QDateTime::fromSecsSinceEpoch(n * 3600LL, Qt::UTC), QStringLiteral("bench-%1").arg(n));
 }
 
 // Fills the logbook's table with flights 1 to `count` in one transaction.
@@ -144,8 +143,8 @@ int main(int argc, char** argv) {
     };
     print("new flight, last 100 plotted:", recentTotal, recentShown);
     print("new flight, all flights plotted:", allTotal, allShown);
-    std::printf("  %-34s median %7.2f ms  max %7.2f ms\n", "window filled anew (every flight):",
-                reload.median, reload.max);
+    std::printf("  %-34s median %7.2f ms  max %7.2f ms\n",
+                "window filled anew (every flight):", reload.median, reload.max);
     std::printf("  a new flight costs %.1f%% of filling the window anew\n",
                 100.0 * figures(recentTotal).median / reload.median);
     return 0;
