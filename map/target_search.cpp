@@ -44,9 +44,9 @@ QString placeText(const TargetTable& targets, const SearchPlaces& places, int re
     } else if (home) {
         const QPointF at = *targetPosition(targets, record);
         const auto bearing = bearingDegrees(*home, at);
-        parts << (bearing ? QStringLiteral("%1\u00B0 %2 tiles from home base")
-                                .arg(*bearing)
+        parts << (bearing ? QStringLiteral("%1 tiles at %2\u00B0 from home base")
                                 .arg(std::lround(distance(*home, at) / TileSize))
+                                .arg(*bearing)
                           : QStringLiteral("at the home base"));
     }
     return parts.join(QStringLiteral(", "));

@@ -12,7 +12,7 @@
 struct TargetMatch {
     int record = -1;
     QString text; // the name; for a name that several targets share, followed by where it lies,
-                  // e.g. "Bridge (near Rouen Airfield, 112° 40 tiles from home base)"
+                  // e.g. "Bridge (near Rouen Airfield, 40 tiles at 112° from home base)"
 };
 
 // What tells targets of the same name apart: the airfields (one flag per record) for the nearest

@@ -3,8 +3,8 @@
 // share a name in the search's list, a cached map that no longer matches the terrain, and when
 // the bearing and the route show.
 #include "demo_game.h"
-#include "map_page_fixture.h"
 #include "map_marks.h"
+#include "map_page_fixture.h"
 #include "support/files.h"
 #include "support/temporary_game.h"
 #include "world_frame.h"
@@ -110,8 +110,8 @@ TEST(MapPageSearch, TargetsSharingANameAreToldApartByPlace) {
     const demo::Target named = targets[127];
     for (const std::size_t elsewhere : {std::size_t(10), std::size_t(200)})
         targets.push_back({targets[elsewhere].x, targets[elsewhere].y, named.nameIndex});
-    ASSERT_TRUE(demo::writeFile(game.path(), QStringLiteral("targets.dat"),
-                                demo::targetsFile(targets)));
+    ASSERT_TRUE(
+        demo::writeFile(game.path(), QStringLiteral("targets.dat"), demo::targetsFile(targets)));
     OwnWindow own(game.path());
     const QString name = own.ui.mapPage->targets()[127].name;
 
@@ -120,13 +120,13 @@ TEST(MapPageSearch, TargetsSharingANameAreToldApartByPlace) {
     ASSERT_TRUE(list->isVisible());
     const QStringList rows =
         static_cast<QStringListModel*>(own.ui.targetCompleter->model())->stringList();
-    const QStringList shared = rows.filter(QRegularExpression(
-        QStringLiteral("^%1 \\(").arg(QRegularExpression::escape(name))));
+    const QStringList shared = rows.filter(
+        QRegularExpression(QStringLiteral("^%1 \\(").arg(QRegularExpression::escape(name))));
     ASSERT_EQ(shared.size(), 3) << rows.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(QSet<QString>(shared.begin(), shared.end()).size(), 3);
     for (const QString& row : shared) {
         EXPECT_TRUE(row.contains(QStringLiteral(" (near ")) &&
-                    (row.contains(QStringLiteral(" tiles from home base)")) ||
+                    (row.contains(QStringLiteral("\u00B0 from home base)")) ||
                      row.contains(QStringLiteral(", the home base)"))))
             << row.toStdString();
         EXPECT_FALSE(row.contains(QStringLiteral("tile "))) << row.toStdString();
