@@ -23,8 +23,9 @@ int nearestAirfield(const TargetTable& targets, const std::vector<bool>& airfiel
     int nearest = -1;
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t r = 0; r < targets.size() && r < airfields.size(); ++r) {
-        const double d = distance(from, *targetPosition(targets, int(r)));
-        if (airfields[r] && int(r) != record && d < best) {
+        if (!airfields[r] || int(r) == record)
+            continue;
+        if (const double d = distance(from, *targetPosition(targets, int(r))); d < best) {
             best = d;
             nearest = int(r);
         }

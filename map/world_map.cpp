@@ -310,9 +310,7 @@ CachedMapTerrain loadTerrainForCachedMap(const GameFolders& folders, const QImag
     const TerrainFiles files = readTerrainFiles(folders);
     CachedMapTerrain result{TerrainColours(files.tileMap, files.heightMap), false};
     const qint64 foreign =
-        result.terrain.isEmpty()
-            ? 0
-            : foreignPixels(shown.convertToFormat(QImage::Format_RGB32), result.terrain);
+        foreignPixels(shown.convertToFormat(QImage::Format_RGB32), result.terrain);
     if (foreign == 0)
         return result;
     const QDateTime cacheTime = QFileInfo(folders.gameFile(WorldMapCacheName)).lastModified();
