@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,14 +42,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     connect(mapView, &MapView::clicked, this, &MapPage::onMapClicked);
     connect(mapView, &MapView::viewChanged, this, &MapPage::onMapViewChanged);
     connect(mapView, &MapView::viewReset, this, &MapPage::onMapViewReset);
-    mapView->setTerrainLoader([this]() -> std::shared_ptr<const TerrainColours> {
-        try {
-            return std::make_shared<const TerrainColours>(loadTerrainColours(this->folders));
-        } catch (const GameFileError& error) {
-            emit failure(error.message());
-            return nullptr;
-        }
-    });
+    mapView->setTerrainLoader([this] { return loadZoomTerrain(); });
 
     mapHoverLabel = new QLabel(mapView);
     mapHoverLabel->setObjectName(QStringLiteral("mapHoverLabel"));
@@ -182,4 +176,25 @@ void MapPage::showMap(WorldMapResult& result) {
         emit failure(result.saveError);
     mapView->setTargets(&targetTable, &airfieldFlags);
     updateMapMarks();
+}
+
+// The terrain for zoomed views when the map came from the cache, read at the first zoom. The user
+// hears once that the cache shows another world than the zoomed views, or why there is no zoom.
+std::shared_ptr<const TerrainColours> MapPage::loadZoomTerrain() {
+    try {
+        CachedMapTerrain loaded = loadTerrainForCachedMap(folders, mapView->map());
+        if (loaded.cacheOutOfDate)
+            emit failure(
+                QStringLiteral("The saved map %1 is out of date: it was drawn from other terrain "
+                               "than the game's terrain files hold now, so the whole world and "
+                               "the zoomed views show different maps.\n\"Make a new map\" "
+                               "draws it again from the terrain files.")
+                    .arg(QDir::toNativeSeparators(folders.gameFile(WorldMapCacheName))));
+        return std::make_shared<const TerrainColours>(std::move(loaded.terrain));
+    } catch (const GameFileError& error) {
+        emit failure(QStringLiteral("Zoom is unavailable: zoomed views are drawn from the game's "
+                                    "terrain files, and one cannot be read.\n%1")
+                         .arg(error.message()));
+        return nullptr;
+    }
 }
