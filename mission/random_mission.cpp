@@ -5,6 +5,7 @@
 #include "option_groups.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <random>
@@ -50,20 +51,36 @@ std::vector<int> aircraftWhere(const CheckTables& tables, const std::function<bo
     return positions;
 }
 
+// The nations that have aircraft, fitting the locked support aircraft (the same nation) and
+// the locked enemies (the other side); every nation with aircraft when none fits them all.
+std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLocks& locks,
+                                const CheckTables& tables) {
+    std::vector<int> withAircraft, fitting;
+    for (int n = 0; n < 3; ++n) {
+        if (aircraftWhere(tables, [n](int p) { return nationForAircraft(p) == n; }).empty())
+            continue;
+        withAircraft.push_back(n);
+        bool fits = true;
+        for (int slot = 1; slot < SlotCount; ++slot) {
+            const int type = types[std::size_t(slot)];
+            if (!locks.has(aircraftSlotField(slot)) || type < 0 || type >= NoneAircraft)
+                continue;
+            const int other = nationForAircraft(type);
+            fits = fits && (slot == 1 ? other == n : sideOfNation(other) != sideOfNation(n));
+        }
+        if (fits)
+            fitting.push_back(n);
+    }
+    return fitting.empty() ? withAircraft : fitting;
+}
+
 void drawAircraft(RandomMission& mission, const ChoiceLocks& locks, const CheckTables& tables,
                   Draw& draw) {
     auto& types = mission.choices.aircraftType;
     if (!locks.has(ChoiceField::MyAircraft)) {
         int nation = mission.nation;
-        if (!locks.has(ChoiceField::Nation)) {
-            std::vector<int> nations;
-            for (int n = 0; n < 3; ++n)
-                if (!aircraftWhere(tables, [n](int p) {
-                         return nationForAircraft(p) == n;
-                     }).empty())
-                    nations.push_back(n);
-            nation = draw.pick(nations, nation);
-        }
+        if (!locks.has(ChoiceField::Nation))
+            nation = draw.pick(nationsFitting(types, locks, tables), nation);
         types[0] = draw.pick(
             aircraftWhere(tables, [nation](int p) { return nationForAircraft(p) == nation; }),
             types[0]);

@@ -16,12 +16,13 @@ struct RandomMission {
 
 // Fills every choice of `from` that `locks` does not keep with a plausible value drawn from
 // `seed`: my aircraft from the nation `nation` when the nation is locked (else from a nation
-// drawn first), support aircraft of my aircraft's nation, enemies of the other side, a number of
-// planes, concrete option values (never "Random"), "Groundstart", a named target, and as home
-// base one of the airfields nearest the target that is neither the target nor at its place (or,
-// for a locked home base, a target among those nearest it). The description and the file name
-// are kept. The same arguments give the same mission on every platform and library. Choices the
-// tables cannot supply (no aircraft of a side, no airfield) are kept as they are.
+// drawn first that fits locked support and enemy aircraft), support aircraft of my aircraft's
+// nation, enemies of the other side, a number of planes, concrete option values (never "Random"),
+// "Groundstart", a named target, and as home base one of the airfields nearest the target that is
+// neither the target nor at its place (or, for a locked home base, a target among those nearest
+// it). The description and the file name are kept. The same arguments give the same mission on
+// every platform and library. Choices the tables cannot supply (no aircraft of a side, no airfield)
+// are kept as they are.
 [[nodiscard]] RandomMission randomMission(const MissionChoices& from, int nation,
                                           const ChoiceLocks& locks, const CheckTables& tables,
                                           std::uint32_t seed);

@@ -169,6 +169,17 @@ TEST(RandomMission, LockedNationGivesMyAircraft) {
             EXPECT_EQ(nationForAircraft(m.choices.aircraftType[0]), nation);
             EXPECT_EQ(m.nation, nation);
         }
+    // Locked support or enemies choose the nation: the support's, or one of the other side.
+    MissionChoices from = unusual();
+    from.aircraftType = {3, 16, 20, 2};
+    for (std::uint32_t seed = 0; seed < 30; ++seed) {
+        const auto support = ChoiceLocks::of({ChoiceField::SupportAircraft});
+        EXPECT_EQ(randomMission(from, 1, support, t, seed).nation, 0);
+        const auto enemy = ChoiceLocks::of({ChoiceField::EnemySecondaryAircraft});
+        EXPECT_EQ(randomMission(from, 1, enemy, t, seed).nation, 0);
+        const auto german = ChoiceLocks::of({ChoiceField::EnemyPrimaryAircraft});
+        EXPECT_NE(randomMission(from, 1, german, t, seed).nation, 0);
+    }
     // A locked aircraft sets the side; the indicator follows it unless locked too.
     const auto locks = ChoiceLocks::of({ChoiceField::MyAircraft});
     const RandomMission m = randomMission(unusual(), 0, locks, t, 5);
