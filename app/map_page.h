@@ -85,6 +85,7 @@ private:
     void pickRecord(int record);
     void onMapViewReset();
     void updateMapMarks();
+    void createLockGestures();
 
     MissionDocument& document;
     const GameFolders& folders;
