@@ -80,9 +80,8 @@ void RandomMissionPanel::showLocks() {
     const ChoiceLocks& locks = document.locks();
     const QString text =
         locks.none() ? QString() : QStringLiteral("Locked: ") + locks.captions() + QLatin1Char('.');
-    locksLabel->setText(text);
+    locksLabel->setText(text); // also its name for screen readers
     locksLabel->setToolTip(text);
-    locksLabel->setAccessibleName(text);
     if (!locks.none())
         reveal();
 }

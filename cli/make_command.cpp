@@ -70,7 +70,8 @@ struct MakeOptions {
     QCommandLineOption keep{QStringLiteral("keep"),
                             QStringLiteral("With --random: keep this choice at its start-up "
                                            "value (a choice given as an option is kept anyway): "
-                                           "the name of its option without dashes, or nation. "
+                                           "its option's name without the leading dashes, or "
+                                           "nation. "
                                            "Repeat it or separate names by commas."),
                             QStringLiteral("FIELD")};
     QCommandLineOption nation{QStringLiteral("nation"),
