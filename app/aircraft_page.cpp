@@ -8,6 +8,7 @@
 #include "game_folders.h"
 #include "mission_document.h"
 #include "picture_area.h"
+#include "random_mission_panel.h"
 #include "twips.h"
 #include "undo_keys.h"
 #include "widget_helpers.h"
@@ -31,6 +32,7 @@ AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders
     setAlignment(Qt::AlignRight); // the picture covers the left of the page's top edge
     createBoard();
     createSideControls(commands);
+    createLockGestures();
     connect(&document, &MissionDocument::changed, this, &AircraftPage::showDocument);
     connect(&document, &MissionDocument::replaced, this, &AircraftPage::onDocumentReplaced);
 }
@@ -136,6 +138,9 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     }
     nationBox->resize(nationBox->width(), std::max(nationBox->height(), top + 2)); // the frame
 
+    randomPanel = new RandomMissionPanel(document, commands.random, this);
+    randomPanel->setGeometry(twipsRect(12780, 240, 2160, 1050));
+
     auto* selectingLabel =
         makeLabel(QStringLiteral("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
     selectingLabel->setObjectName(QStringLiteral("selectingLabel"));
@@ -219,8 +224,14 @@ QWidget* AircraftPage::firstControl() const {
 }
 
 std::vector<QWidget*> AircraftPage::tabOrder() const {
-    std::vector<QWidget*> order = {boardPicture,       nationButtons[0], nationButtons[1],
-                                   nationButtons[2],   groundStartCheck, descriptionEdit,
+    std::vector<QWidget*> order = {boardPicture,
+                                   nationButtons[0],
+                                   nationButtons[1],
+                                   nationButtons[2],
+                                   randomPanel->commandControl(),
+                                   randomPanel->seedControl(),
+                                   groundStartCheck,
+                                   descriptionEdit,
                                    missionFileNameEdit};
     for (const char* name : {"reportCommand", "saveCommand", "removeDefaultsCommand",
                              "mapPageCommand", "flyCommand", "exitCommand"})
@@ -257,6 +268,7 @@ void AircraftPage::showDocument() {
         aircraftCellCaptions(choices, document.aircraftNames());
     for (std::size_t i = 0; i < captions.size(); ++i)
         aircraftCells[i]->setText(shownLines(captions[i]));
+    showLocks();
     updateAccessibleNames();
 }
 

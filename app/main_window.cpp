@@ -76,10 +76,17 @@ void MainWindow::createPages() {
                    &MainWindow::startGame),
         addCommand(QStringLiteral("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X),
                    &MainWindow::exitProgram),
+        new QAction(QStringLiteral("Random mission"), this),
     };
+    aircraftCommands.random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    aircraftCommands.random->setToolTip(
+        QStringLiteral("Fills every choice that is not locked with a random one; the seed below "
+                       "makes it again"));
+    addAction(aircraftCommands.random);
     aircraftPageActions = {
         aircraftCommands.report,  aircraftCommands.save, aircraftCommands.removeDefaults,
-        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit};
+        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit,
+        aircraftCommands.random};
     auto* newMap = new QAction(QStringLiteral("Make a new map"), this);
     newMap->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     addAction(newMap);

@@ -5,6 +5,7 @@
 #include "command_label.h"
 #include "game_file_error.h"
 #include "game_tables.h"
+#include "lock_gesture.h"
 #include "map_view.h"
 #include "mission_document.h"
 #include "splash_window.h"
@@ -90,6 +91,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
         new CommandLabel(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
     aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
     createTools(commands);
+    createLockGestures();
     connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
 }
 
@@ -116,8 +118,11 @@ std::vector<QWidget*> MapPage::tabOrder() const {
 
 void MapPage::showDocument() {
     const MissionState& state = document.state();
-    pickedNameLabels[0]->setText(state.targetName);
-    pickedNameLabels[1]->setText(state.homeBaseName);
+    const ChoiceLocks& locks = document.locks();
+    pickedNameLabels[0]->setText(state.targetName +
+                                 LockGesture::mark(locks.has(ChoiceField::Target)));
+    pickedNameLabels[1]->setText(state.homeBaseName +
+                                 LockGesture::mark(locks.has(ChoiceField::HomeBase)));
     const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
     if (!pickRoleButtons[role]->isChecked()) {
         const QSignalBlocker target(pickRoleButtons[0]);

@@ -87,6 +87,7 @@ private:
     void onMapViewReset();
     void updateMapMarks();
     std::shared_ptr<const TerrainColours> loadZoomTerrain();
+    void createLockGestures();
 
     MissionDocument& document;
     const GameFolders& folders;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "choice_locks.h"
 #include "mission_checks.h"
 #include "mission_choices.h"
 #include "mission_encoder.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QUndoStack;
@@ -69,6 +71,13 @@ public:
         return missionWarnings(current.choices, checkTables);
     }
 
+    // The choices a random mission keeps. They are the user's instructions to the draw, no part
+    // of the mission: kept beside the state, so that undo and redo leave them and changing them
+    // is no undo step and no unsaved change. Nothing is locked at start.
+    [[nodiscard]] const ChoiceLocks& locks() const { return choiceLocks; }
+    // Locks all of `fields`, or unlocks them when all are locked (ChoiceLocks::toggle).
+    void toggleLocks(const std::vector<ChoiceField>& fields);
+
     // The mission file this document came from or was last saved to; empty for a new mission.
     [[nodiscard]] const QString& filePath() const { return path; }
     // Whether a mission file was ever opened (not only saved) in this run.
@@ -88,6 +97,9 @@ public:
     // Choices and aircraft slot as a board event left them; the nation follows a change of my
     // aircraft.
     void setChoices(const MissionChoices& choices, int currentSlot);
+    // Fills every choice the locks do not keep with one drawn from `seed` (randomMission over
+    // the check tables), as one undo step; the nation indicator follows.
+    void makeRandomMission(std::uint32_t seed);
     // Ends the typing burst, so the next keystroke starts a new undo step.
     void endTypingBurst() { lastEdit = MissionEdit::Step; }
 
@@ -115,6 +127,7 @@ private:
     QStringList aircraft;
     QStringList targets;
     CheckTables checkTables;
+    ChoiceLocks choiceLocks;
     QString path;
     bool opened = false;
     QUndoStack* history;

@@ -3,6 +3,7 @@
 
 #include "mission_decoder.h"
 #include "mission_writer.h"
+#include "random_mission.h"
 
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -118,4 +119,40 @@ TEST_F(MissionDocumentTest, OpenedAndSavedFilesAreTheDocumentsOwn) {
     EXPECT_EQ(document.choices(), MissionChoices{}) << "the open undone";
 }
 
+} // namespace
+
+namespace {
+// The random mission is one step of the history; the locks stay what the user made them, and
+// making them is no step and no unsaved change.
+TEST_F(MissionDocumentTest, RandomMissionIsOneStepAndKeepsTheLocks) {
+    CheckTables tables;
+    tables.aircraftNames = names(QStringLiteral("Plane "), 32);
+    tables.targetNames = targets;
+    tables.airfieldFlags.assign(200, false);
+    for (std::size_t airfield : {10U, 20U, 30U})
+        tables.airfieldFlags[airfield] = true;
+    document.setCheckTables(tables);
+    document.setOption(OptionGroupId::Year, 3);
+    document.toggleLocks({ChoiceField::Year, ChoiceField::MyAircraft});
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.undoStack()->setClean();
+    const MissionState before = document.state();
+
+    document.makeRandomMission(7);
+    const MissionState after = document.state();
+    EXPECT_EQ(document.undoStack()->count(), 2);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(after.choices, randomMission(before.choices, 1, document.locks(), tables, 7).choices);
+    EXPECT_EQ(after.choices.year, 3);
+    EXPECT_EQ(after.choices.aircraftType[0], before.choices.aircraftType[0]);
+    EXPECT_EQ(after.targetName, targets[after.choices.targetIndex]);
+    EXPECT_EQ(after.homeBaseName, targets[after.choices.homeBaseIndex] + " (Airfield)");
+    EXPECT_NE(after, before);
+
+    document.undoStack()->undo();
+    EXPECT_EQ(document.state(), before);
+    EXPECT_EQ(document.locks(), ChoiceLocks::of({ChoiceField::Year, ChoiceField::MyAircraft}));
+    document.undoStack()->redo();
+    EXPECT_EQ(document.state(), after);
+}
 } // namespace
