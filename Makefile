@@ -71,14 +71,23 @@ layers:
 	@$(BOOTSTRAP) test
 	@python3 scripts/check-layers.py </dev/null
 
-# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite. Leak detection
-# stays off for now: LeakSanitizer's tracer itself crashes now and then at the exit of the
-# window under X (the end-to-end tests); scripts/leak-suppressions.txt is ready for when it is on.
+# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite, with leak
+# detection; scripts/leak-suppressions.txt lists the leaks of the libraries themselves.
+# intercept_tls_get_addr=0: this compiler's LeakSanitizer guesses the bounds of a library's
+# dynamic thread-local block from a header that glibc 2.19 put before it; with today's glibc,
+# whenever such a block happens to start 16 bytes past a page boundary, it reads two unrelated
+# words as bounds ("DTLS 10 at 0x...ae7-0x...800001be9" with LSAN_OPTIONS=verbosity=1:
+# log_threads=1) and its tracer dies scanning them ("Tracer caught signal 11" in
+# ScanRangeForPointers), now and then, at the exit of a window whose plugins loaded such a library.
+# Without that interception those blocks are still found, as heap memory reached from each
+# thread's own thread-local area, so no leak goes unseen and no false one appears.
 sanitize:
 	@$(BOOTSTRAP) test
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORTIE_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd build-asan && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # libFuzzer targets, each run for FUZZ_SECONDS on the seed corpus in fuzz/corpus.

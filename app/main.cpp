@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "game_file_error.h"
 #include "game_folder_chooser.h"
+#include "local_paths.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ void nameRuntimeFolder() {
 
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
-int runSubcommand(int argc, char* argv[], bool paints) {
+int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool paints) {
     std::unique_ptr<QCoreApplication> app;
     if (paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,7 +42,12 @@ int runSubcommand(int argc, char* argv[], bool paints) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+#ifdef Q_OS_UNIX
+    return runCommandLine(arguments); // as their bytes say, file names that are no UTF-8 too
+#else
+    Q_UNUSED(arguments);
     return runCommandLine(QCoreApplication::arguments());
+#endif
 }
 } // namespace
 
@@ -51,10 +57,10 @@ int runSubcommand(int argc, char* argv[], bool paints) {
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << decodeLocalName(QByteArray(argv[i]));
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
-        return runSubcommand(argc, argv, commandPaints(arguments));
+        return runSubcommand(argc, argv, arguments, commandPaints(arguments));
     if (const QString message = noDisplayMessage(); !message.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;

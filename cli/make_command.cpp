@@ -9,6 +9,7 @@
 #include "name_match.h"
 #include "option_groups.h"
 #include "random_mission.h"
+#include "user_settings.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -78,6 +79,10 @@ struct MakeOptions {
                               QStringLiteral("With --random: draw my aircraft from this nation "
                                              "(German, British, US)."),
                               QStringLiteral("NATION")};
+    QCommandLineOption preset{QStringLiteral("preset"),
+                              QStringLiteral("Start from the choices saved in the window as preset "
+                                             "NAME; the other options change them."),
+                              QStringLiteral("NAME")};
 
     explicit MakeOptions(QCommandLineParser& parser) {
         for (int slot = 0; slot < SlotCount; ++slot)
@@ -92,7 +97,8 @@ struct MakeOptions {
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});
-        parser.addOptions({target, home, groundStart, description, random, seed, keep, nation});
+        parser.addOptions({target, home, groundStart, description, random, seed, keep, nation,
+                           preset});
     }
 
     // The options that set a choice a random mission may draw, with that choice.
@@ -213,7 +219,7 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
     if (error.isEmpty() && parser.isSet(options.home))
         choices.homeBaseIndex = listPosition(parser.value(options.home), game.targetNames,
                                              QStringLiteral("home base"), error);
-    choices.groundStart = parser.isSet(options.groundStart);
+    choices.groundStart = choices.groundStart || parser.isSet(options.groundStart);
     if (error.isEmpty() && parser.isSet(options.description)) {
         choices.description = parser.value(options.description);
         if (!isValidDescription(choices.description))
@@ -247,6 +253,26 @@ int runMake(Invocation& call) {
     // Anything not given keeps the window's start-up value for this game.
     const auto targetCount = static_cast<int>(game->targets.size());
     MissionChoices choices = startingChoices(targetCount);
+    if (call.parser.isSet(options.preset)) {
+        const UserSettings settings;
+        const QString presetName = call.parser.value(options.preset);
+        if (const QString problem = settings.problem(); !problem.isEmpty()) {
+            call.err << problem << '\n';
+            return ExitProblem;
+        }
+        const std::optional<MissionChoices> preset = settings.preset(presetName, targetCount);
+        if (!preset && settings.presetNames().contains(presetName))
+            return call.usageError(QStringLiteral("The preset \"%1\" names a target this game "
+                                                  "does not have.")
+                                       .arg(presetName));
+        if (!preset)
+            return call.usageError(QStringLiteral("No preset \"%1\" in %2; the presets: %3.")
+                                       .arg(presetName, QDir::toNativeSeparators(settings.file()),
+                                            settings.presetNames().isEmpty()
+                                                ? QStringLiteral("none yet")
+                                                : settings.presetNames().join(", ")));
+        choices = *preset;
+    }
     choices.fileName = name;
     if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);

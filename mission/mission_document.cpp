@@ -175,6 +175,18 @@ void MissionDocument::makeRandomMission(std::uint32_t seed) {
     selectNation(drawn.nation);
 }
 
+void MissionDocument::applyChoices(const MissionChoices& choices) {
+    MissionChoices applied = choices;
+    applied.fileName = current.choices.fileName;
+    const SummaryNames names = openedMissionNames(applied, aircraft, targets);
+    change([&](MissionState& s) {
+        s.choices = applied;
+        s.targetName = names.target;
+        s.homeBaseName = names.homeBase;
+    });
+    emit replaced();
+}
+
 void MissionDocument::open(const MissionChoices& choices, const QString& filePath) {
     const SummaryNames names = openedMissionNames(choices, aircraft, targets);
     change([&](MissionState& s) {

@@ -103,6 +103,9 @@ public:
     // Ends the typing burst, so the next keystroke starts a new undo step.
     void endTypingBurst() { lastEdit = MissionEdit::Step; }
 
+    // Choices kept apart from any file (a preset), as one undo step: everything but the file
+    // name, which stays, with the names shown as for an opened file.
+    void applyChoices(const MissionChoices& choices);
     // A mission file's choices, as one undo step; the document is then that file, unmodified.
     void open(const MissionChoices& choices, const QString& filePath);
     // The state was written to `filePath`: the document is now that file, unmodified.

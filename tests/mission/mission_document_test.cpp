@@ -57,6 +57,15 @@ TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
             choices.aircraftType[0] = 20;
             document.setChoices(choices, 1);
         },
+        [&] {
+            MissionChoices preset;
+            preset.aircraftType = {3, 12, 20, 21};
+            preset.targetIndex = 7;
+            preset.homeBaseIndex = 8;
+            preset.groundStart = true;
+            preset.fileName = QStringLiteral("Elsewhere");
+            document.applyChoices(preset);
+        },
     };
     for (const auto& intent : intents) {
         intent();
@@ -65,7 +74,12 @@ TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
     EXPECT_EQ(states[4].targetName, QStringLiteral("Target 12"));
     EXPECT_EQ(states[4].pickRole, PickRole::HomeBase);
     EXPECT_EQ(states[5].homeBaseName, QStringLiteral("Target 40 (Airfield)"));
-    EXPECT_EQ(document.nation(), 0) << "the nation follows my aircraft";
+    EXPECT_EQ(states[6].choices.aircraftType[0], 20);
+    EXPECT_EQ(states[7].choices.aircraftType[1], 12);
+    EXPECT_EQ(states[7].choices.fileName, states[6].choices.fileName) << "a preset keeps the file";
+    EXPECT_EQ(states[7].targetName, QStringLiteral("Target 7"));
+    EXPECT_EQ(states[7].homeBaseName, QStringLiteral("Target 8 (Airfield)"));
+    EXPECT_EQ(document.nation(), 2) << "the nation follows my aircraft";
     document.setGroundStart(true);
     document.pick(-1);
     document.pick(200);
