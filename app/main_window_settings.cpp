@@ -40,10 +40,9 @@ void MainWindow::showSettingsMenu(const QPoint& globalPosition) {
         settingsMenu = newMenu(QStringLiteral("Presets and recent missions"),
                                QStringLiteral("settingsMenu"), this);
         settingsMenu->addAction(savePresetAction);
-        for (const auto& [title, name] :
-             {std::pair{"&Apply a preset", "applyPresetMenu"},
-              std::pair{"&Delete a preset", "deletePresetMenu"},
-              std::pair{"&Recent missions", "recentSubmenu"}})
+        for (const auto& [title, name] : {std::pair{"&Apply a preset", "applyPresetMenu"},
+                                          std::pair{"&Delete a preset", "deletePresetMenu"},
+                                          std::pair{"&Recent missions", "recentSubmenu"}})
             settingsMenu->addMenu(newMenu(QLatin1String(title), QLatin1String(name), settingsMenu));
         settingsMenu->insertSeparator(settingsMenu->actions().last());
         connect(settingsMenu, &QMenu::aboutToShow, this, &MainWindow::fillSettingsMenu);

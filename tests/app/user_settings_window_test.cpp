@@ -166,7 +166,8 @@ TEST_F(UserSettingsWindowTest, DamagedSettingsFileIsToldOnceAndLeftAlone) {
     key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     rightClickEmptyArea();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0][0].toString().contains(file)) << messages[0][0].toString().toStdString();
+    EXPECT_TRUE(messages[0][0].toString().contains(file))
+        << messages[0][0].toString().toStdString();
     EXPECT_EQ(menu("settingsMenu"), nullptr);
     EXPECT_EQ(menu("recentMenu"), nullptr);
     EXPECT_EQ(testsupport::readFile(file), damaged);
