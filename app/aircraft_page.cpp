@@ -43,6 +43,9 @@ void AircraftPage::createBoard() {
     boardPicture->setGeometry(twipsRect(BoardLeft, BoardTop, BoardWidth, BoardHeight));
     boardPicture->setPicture(builtInBackgroundPicture());
     boardPicture->setFocusPolicy(Qt::TabFocus); // a click on the board takes no focus
+    // Every button makes a choice on the board: a right click there never opens the window's
+    // presets menu.
+    boardPicture->setContextMenuPolicy(Qt::PreventContextMenu);
     boardPicture->setAccessibleBoard(this);
     boardPicture->setAccessibleName(QStringLiteral("Choice board"));
     boardPicture->setAccessibleDescription(

@@ -16,7 +16,10 @@ int buttonCode(Qt::MouseButton button) {
     }
 }
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    // Every button acts here, the right one too: its click opens no menu of the window's.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
 
 void ClickLabel::makeCommand() {
     setFrameStyle(QFrame::Box | QFrame::Plain);

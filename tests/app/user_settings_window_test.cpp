@@ -174,3 +174,17 @@ TEST_F(UserSettingsWindowTest, DamagedSettingsFileIsToldOnceAndLeftAlone) {
 }
 
 } // namespace
+
+// The board takes every button as a choice: a right click there, delivered through the window
+// as the window system delivers it, steps the option and opens no presets menu.
+TEST_F(UserSettingsWindowTest, RightClickOnTheBoardIsAChoiceNotTheMenu) {
+    const MissionChoices before = window->document().choices();
+    const QPoint yearRow =
+        ui.boardPicture->mapTo(window.get(), QPoint(ui.boardPicture->width() * 886 / 1000,
+                                                    ui.boardPicture->height() * 128 / 1000));
+    QTest::mouseMove(window->windowHandle(), yearRow);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, yearRow);
+    QApplication::processEvents();
+    EXPECT_EQ(menu("settingsMenu"), nullptr);
+    EXPECT_NE(window->document().choices(), before);
+}
