@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "game_file_error.h"
 #include "main_window.h"
+#include "phase_timer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int runSubcommand(int argc, char* argv[], bool paints) {
 
 // The program runs in the game's folder: the current directory is the game folder.
 int main(int argc, char* argv[]) {
+    PhaseTimer phases;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -60,11 +62,13 @@ int main(int argc, char* argv[]) {
     nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
+    phases.mark("Qt application start");
 
     MainWindow window(QDir::currentPath());
+    phases.mark("window built");
     QString failure;
     try {
-        window.start();
+        window.start(&phases);
     } catch (const GameFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {
@@ -73,6 +77,7 @@ int main(int argc, char* argv[]) {
     if (failure.isEmpty()) {
         if (mode.kind == LaunchMode::Kind::WindowWithFile)
             window.openMissionFile(QFileInfo(mode.file).absoluteFilePath());
+        phases.markFirstFrame(&window);
         return QApplication::exec();
     }
 
