@@ -138,7 +138,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     warningsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warningsLabel->setWordWrap(true);
     warningsLabel->setFont(summaryFont);
-    warningsLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    setTextColour(warningsLabel, QColor(0xa0, 0, 0));
 
     groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
     groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
