@@ -32,11 +32,17 @@ TerrainColours::TerrainColours(QByteArrayView tileMap, QByteArrayView heightMap)
     const auto byteAt = [](QByteArrayView bytes, qsizetype i) {
         return i < bytes.size() ? int(std::uint8_t(bytes[i])) : 0;
     };
+    // A colour per height, worked out when the height first turns up (0: not yet; every
+    // colour is opaque).
+    std::vector<QRgb> byHeight(std::size_t(top) + 1, 0);
     for (int tile = 0; tile < TileCount; ++tile) {
         if (byteAt(tileMap, tile) % 64 == 2) // sea: not drawn
             continue;
         const int height = byteAt(heightMap, 2 * tile) | byteAt(heightMap, 2 * tile + 1) << 8;
-        colours[std::size_t(tile)] = rgbFromBgr(tileColour(height, top));
+        QRgb& colour = byHeight[std::size_t(height)];
+        if (colour == 0)
+            colour = rgbFromBgr(tileColour(height, top));
+        colours[std::size_t(tile)] = colour;
     }
 }
 

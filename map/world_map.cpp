@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -118,8 +119,11 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
         const auto* in = reinterpret_cast<const std::uint8_t*>(bmp.data()) + dataOffset +
                          rowBytes * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        // Blue, green, red read as one little-endian number are the pixel without its alpha;
+        // the row's last pixel is read byte by byte, as nothing may follow it.
+        for (int x = 0; x + 1 < width; ++x, in += 3)
+            out[x] = 0xFF000000u | (qFromLittleEndian<std::uint32_t>(in) & 0xFFFFFFu);
+        out[width - 1] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
@@ -170,11 +174,11 @@ QString tilemapProgressText(int tilesDone) {
 int maxHeight(QByteArrayView heightMap) {
     const qsizetype size = std::min(heightMap.size(), 2 * qsizetype(TileCount));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(heightMap.data());
-    int top = 0;
+    std::uint16_t top = 0; // 16-bit values, so the compiler compares many at once
     for (qsizetype i = 0; i + 1 < size; i += 2)
-        top = std::max(top, bytes[i] | bytes[i + 1] << 8);
+        top = std::max(top, qFromLittleEndian<std::uint16_t>(bytes + i));
     if (size % 2 == 1)
-        top = std::max(top, int(bytes[size - 1]));
+        top = std::max(top, std::uint16_t(bytes[size - 1]));
     return top;
 }
 
