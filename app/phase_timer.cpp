@@ -15,8 +15,8 @@ void PhaseTimer::mark(const char* phase) {
     if (!enabled)
         return;
     const qint64 now = clock.nsecsElapsed();
-    std::fprintf(stderr, "phase %-28s %7.2f ms  (at %7.2f ms)\n", phase,
-                 double(now - lastNs) / 1e6, double(now) / 1e6);
+    std::fprintf(stderr, "phase %-28s %7.2f ms  (at %7.2f ms)\n", phase, double(now - lastNs) / 1e6,
+                 double(now) / 1e6);
     lastNs = now;
 }
 
