@@ -3,6 +3,7 @@
 #include "game_file_error.h"
 #include "main_window.h"
 #include "phase_timer.h"
+#include "picture_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -63,6 +65,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
     phases.mark("Qt application start");
+    // The board's built-in picture is decoded on a second core while the window is built: the
+    // window asks for it only after Qt's font set-up.
+    const auto picture = std::async(std::launch::async, builtInBackgroundPicture);
 
     MainWindow window(QDir::currentPath());
     phases.mark("window built");
