@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QTextStream>
 
@@ -65,9 +66,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
     phases.mark("Qt application start");
-    // The board's built-in picture is decoded on a second core while the window is built: the
-    // window asks for it only after Qt's font set-up.
-    const auto picture = std::async(std::launch::async, builtInBackgroundPicture);
+    // On a second core while the window is built: the board's built-in picture, which the window
+    // asks for only after Qt's font set-up, and Qt's image readers, which the first paint would
+    // otherwise load one by one (the style draws its frames from pictures).
+    const auto pictures = std::async(std::launch::async, [] {
+        (void)builtInBackgroundPicture();
+        (void)QImageReader::supportedImageFormats();
+    });
 
     MainWindow window(QDir::currentPath());
     phases.mark("window built");
