@@ -14,7 +14,6 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -135,11 +134,12 @@ void MainWindow::start(PhaseTimer* phases) {
     PhaseTimer unmeasured;
     PhaseTimer& phase = phases ? *phases : unmeasured;
     hide();
-    // The splash window is shown from here until the map and its targets are drawn.
+    // The splash window is shown from here until the map and its targets are drawn. Start-up
+    // does not wait for it to be painted: with the map at hand it is hidden again within
+    // milliseconds; a map build has it drawn before it starts.
     if (!splashWindow)
         splashWindow = std::make_unique<SplashWindow>();
     splashWindow->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     phase.mark("splash shown");
     try {
         readGameAndDrawMap(phase);

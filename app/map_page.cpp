@@ -134,9 +134,11 @@ void MapPage::showDocument() {
 // start-up shows before it reads the game.
 void MapPage::showWorldMap(SplashWindow* splash) {
     bool building = false;
-    const auto beforeBuild = [&building] {
+    const auto beforeBuild = [&building, splash] {
         building = true;
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        if (splash) // a build takes seconds: the splash window is drawn whole first
+            splash->showMessage(splash->message());
     };
     const auto progress = [splash](int tilesDone) {
         if (splash)
