@@ -136,6 +136,10 @@ QImage loadCachedMap(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > GameFolders::kMaxGameFileBytes)
         return {};
+    // Decoded where it lies: mapping the file spares a copy of its megabytes.
+    if (const uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        return decodeWorldMapCache(
+            QByteArrayView(reinterpret_cast<const char*>(bytes), file.size()));
     return decodeWorldMapCache(file.readAll());
 }
 
