@@ -2,6 +2,7 @@
 #include "world_map.h"
 
 #include "game_file_error.h"
+#include "large_image.h"
 #include "world_frame.h"
 
 #include <QFile>
@@ -113,7 +114,9 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
     const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
     if (dataOffset < InfoHeaderEnd || dataOffset + rowBytes * height > bmp.size())
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = newLargeImage(QSize(width, height));
+    if (image.isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom-up, pixels as blue, green, red.
         const auto* in = reinterpret_cast<const std::uint8_t*>(bmp.data()) + dataOffset +
@@ -198,7 +201,7 @@ QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
     using Clock = std::chrono::steady_clock;
     constexpr auto ProgressInterval = std::chrono::milliseconds(33);
 
-    QImage image(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
+    QImage image = newLargeImage(QSize(MapViewWidthPx, MapViewHeightPx));
     image.fill(rgbFromBgr(MapBackgroundColour));
     const QSizeF view(MapViewWidthPx, MapViewHeightPx);
     const double reach = LargestCircleRadius * MapViewWidthPx / MapWidth + 0.25;
