@@ -9,7 +9,8 @@ BUILD_DIR  := $(abspath $(BUILD))
 GAME_DIR   := $(abspath $(GAME))
 BOOTSTRAP  := scripts/bootstrap.sh
 
-.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean
+.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean \
+  package package-check package-root-test
 
 # Configures the build folder once, and again whenever GoogleTest appeared since (make test).
 configure:
@@ -70,14 +71,23 @@ layers:
 	@$(BOOTSTRAP) test
 	@python3 scripts/check-layers.py </dev/null
 
-# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite. Leak detection
-# stays off for now: LeakSanitizer's tracer itself crashes now and then at the exit of the
-# window under X (the end-to-end tests); scripts/leak-suppressions.txt is ready for when it is on.
+# AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite, with leak
+# detection; scripts/leak-suppressions.txt lists the leaks of the libraries themselves.
+# intercept_tls_get_addr=0: this compiler's LeakSanitizer guesses the bounds of a library's
+# dynamic thread-local block from a header that glibc 2.19 put before it; with today's glibc,
+# whenever such a block happens to start 16 bytes past a page boundary, it reads two unrelated
+# words as bounds ("DTLS 10 at 0x...ae7-0x...800001be9" with LSAN_OPTIONS=verbosity=1:
+# log_threads=1) and its tracer dies scanning them ("Tracer caught signal 11" in
+# ScanRangeForPointers), now and then, at the exit of a window whose plugins loaded such a library.
+# Without that interception those blocks are still found, as heap memory reached from each
+# thread's own thread-local area, so no leak goes unseen and no false one appears.
 sanitize:
 	@$(BOOTSTRAP) test
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORTIE_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd build-asan && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak-suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # libFuzzer targets, each run for FUZZ_SECONDS on the seed corpus in fuzz/corpus.
@@ -87,6 +97,22 @@ fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTIE_FUZZ=ON -DSORTIE_WERROR=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# The Debian package, $(BUILD)/sortie-maker_VERSION_ARCH.deb (CPack), from the program and what
+# is installed beside it.
+package:
+	@$(BOOTSTRAP) package
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target sortie-maker desktop_files make-demo-game
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The package's checks: lintian without errors, the menu entry and the metainfo valid.
+package-check: package
+	scripts/check-package.sh $(BUILD_DIR)
+
+# The package installed into a fresh Debian 12 root (needs root privileges and Debian's mirror).
+package-root-test: package
+	scripts/package-root-test.sh $(BUILD_DIR)
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_DIR)

@@ -137,6 +137,8 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (className == QLatin1String("MapView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("PictureArea")) {
         auto* area = static_cast<PictureArea*>(widget);
         if (area->accessibleBoard())

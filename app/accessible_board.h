@@ -22,5 +22,6 @@ public:
 };
 
 // Installs the interfaces that assistive tools see for the window's own widgets: the main
-// window as a frame, the map page as a panel, the map as a graphic and the board as a list.
+// window as a frame, the map page as a panel, the map as a graphic, the board as a list and the
+// announcer as a notification.
 void installAccessibleInterfaces();

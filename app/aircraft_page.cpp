@@ -8,6 +8,7 @@
 #include "game_folders.h"
 #include "mission_document.h"
 #include "picture_area.h"
+#include "random_mission_panel.h"
 #include "twips.h"
 #include "undo_keys.h"
 #include "widget_helpers.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
                            const AircraftPageCommands& commands, QWidget* parent)
@@ -29,6 +32,7 @@ AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders
     setAlignment(Qt::AlignRight); // the picture covers the left of the page's top edge
     createBoard();
     createSideControls(commands);
+    createLockGestures();
     connect(&document, &MissionDocument::changed, this, &AircraftPage::showDocument);
     connect(&document, &MissionDocument::replaced, this, &AircraftPage::onDocumentReplaced);
 }
@@ -86,6 +90,22 @@ void AircraftPage::createBoard() {
     geometry = BoardGeometry::fromSize(BoardWidth, BoardHeight);
 }
 
+namespace {
+// Where the caption of a group box ends, from its top.
+int captionBottom(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    return box->style()
+               ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box)
+               .bottom() +
+           1;
+}
+} // namespace
+
 void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     auto* nationBox = new QGroupBox(QStringLiteral("Nation"), this);
     nationBox->setObjectName(QStringLiteral("nationBox"));
@@ -100,16 +120,26 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
                                             QStringLiteral("US")};
     const std::array<int, 3> nationTops = {120, 405, 690};
+    int top = captionBottom(nationBox);
     for (int n = 0; n < 3; ++n) {
         auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
         button->setObjectName(QStringLiteral("nationButton%1").arg(n));
         button->setFont(font()); // the frame's style sheet would give it the default font
         // 945 wide in the design, which would run over the frame's right edge: cut to end
-        // inside it.
-        button->setGeometry(twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195));
+        // inside it. The design's place is kept where the font leaves room: below the caption
+        // and the button before, as tall as the button's circle and text need.
+        QRect place = twipsRect(30, nationTops[static_cast<std::size_t>(n)], 900, 195);
+        place.moveTop(std::max(place.top(), top));
+        place.setHeight(std::max(place.height(), button->sizeHint().height()));
+        button->setGeometry(place);
+        top = place.bottom() + 1;
         connect(button, &QRadioButton::clicked, this, [this, n] { document.selectNation(n); });
         nationButtons[static_cast<std::size_t>(n)] = button;
     }
+    nationBox->resize(nationBox->width(), std::max(nationBox->height(), top + 2)); // the frame
+
+    randomPanel = new RandomMissionPanel(document, commands.random, this);
+    randomPanel->setGeometry(twipsRect(12780, 240, 2160, 1050));
 
     auto* selectingLabel =
         makeLabel(QStringLiteral("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
@@ -194,8 +224,14 @@ QWidget* AircraftPage::firstControl() const {
 }
 
 std::vector<QWidget*> AircraftPage::tabOrder() const {
-    std::vector<QWidget*> order = {boardPicture,       nationButtons[0], nationButtons[1],
-                                   nationButtons[2],   groundStartCheck, descriptionEdit,
+    std::vector<QWidget*> order = {boardPicture,
+                                   nationButtons[0],
+                                   nationButtons[1],
+                                   nationButtons[2],
+                                   randomPanel->commandControl(),
+                                   randomPanel->seedControl(),
+                                   groundStartCheck,
+                                   descriptionEdit,
                                    missionFileNameEdit};
     for (const char* name : {"reportCommand", "saveCommand", "removeDefaultsCommand",
                              "mapPageCommand", "flyCommand", "exitCommand"})
@@ -232,6 +268,7 @@ void AircraftPage::showDocument() {
         aircraftCellCaptions(choices, document.aircraftNames());
     for (std::size_t i = 0; i < captions.size(); ++i)
         aircraftCells[i]->setText(shownLines(captions[i]));
+    showLocks();
     updateAccessibleNames();
 }
 
@@ -275,6 +312,8 @@ void AircraftPage::updateAccessibleNames() {
 }
 
 void AircraftPage::showSaved(const QString& path) {
-    // The command keeps its caption; the confirmation waits in its tooltip.
-    saveCommand->setTip(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+    // The command keeps its caption; the confirmation waits in its tooltip and is announced.
+    const QString saved = QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path));
+    saveCommand->setTip(saved);
+    emit announcement(saved);
 }

@@ -22,6 +22,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class RandomMissionPanel;
 
 // The commands the aircraft page shows, owned by the main window.
 struct AircraftPageCommands {
@@ -31,6 +32,7 @@ struct AircraftPageCommands {
     QAction* mapPage;
     QAction* fly;
     QAction* exit;
+    QAction* random; // a random mission, from the corner beside the nation frame
 };
 
 // The aircraft page: the choice board over its pictures, the nation, the summary, "Groundstart",
@@ -85,6 +87,8 @@ protected:
 signals:
     // A failure to show the user (an unreadable picture).
     void failure(const QString& message);
+    // What a key on the board or a save did, for screen readers.
+    void announcement(const QString& text);
     void logbookRequested();
 
 private:
@@ -102,6 +106,9 @@ private:
     void updateAccessibleNames();
     void hideAllCells();
     void showLogbookLink();
+    void createLockGestures();
+    void toggleCellLock(BoardFocus cell);
+    void showLocks();
 
     MissionDocument& document;
     const GameFolders& folders;
@@ -127,4 +134,5 @@ private:
     QLabel* logbookLink = nullptr;
     QPointer<QWidget> focusBeforeReport; // where the focus goes back when the report closes
     CommandLabel* saveCommand;
+    RandomMissionPanel* randomPanel;
 };

@@ -138,6 +138,8 @@ void AircraftPage::clickFocusCell(int button) {
     else
         onAircraftCellReleased(boardFocus.index, button);
     boardPicture->announceCell(boardCellIndex(boardFocus), false);
+    emit announcement(
+        boardChoiceAnnouncement(board, document.choices(), document.aircraftNames(), boardFocus));
 }
 
 AccessibleBoard::Cell AircraftPage::accessibleCell(int index) const {

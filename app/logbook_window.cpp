@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logbook_window.h"
 
+#include "flight_plot.h"
+
+#include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -34,34 +44,54 @@ QStandardItem* numberItem(const std::optional<double>& value) {
     return item;
 }
 
-// The series plotted, each with the value it takes from a flight and the axis it uses.
+// The lines plotted, each with the value it takes from a flight; the score above, the counts
+// below.
 struct PlotLine {
     const char* name;
     std::size_t result; // index into Flight::results
-    bool counts;        // the right axis (counts) rather than the left (score)
 };
 constexpr PlotLine PlotLines[] = {
-    {"Score", 0, false},
-    {"Kills (destroyed)", 1, true},
-    {"Squadron kills", 5, true},
-    {"Squadron losses", 6, true},
+    {"Score", 0},
+    {"Kills (destroyed)", 1},
+    {"Squadron kills", 5},
+    {"Squadron losses", 6},
 };
+
+// Room around each chart's plot area; the left and right ones grow to line the plots up.
+constexpr int ChartMargin = 6;
+
+void applyAxis(QValueAxis* axis, const WholeNumberAxis& range) {
+    axis->setRange(range.low, range.high);
+    axis->setTickAnchor(range.low);
+    axis->setTickInterval(range.step);
+}
 
 } // namespace
 
 LogbookWindow::LogbookWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), noteLabel(new QLabel(this)), table(new QTableView),
-      chartView(new QChartView), model(new QStandardItemModel(this)),
-      sortedModel(new QSortFilterProxyModel(this)), chart(new QChart) {
+      plots(new QStackedWidget), scoreView(new QChartView), countView(new QChartView),
+      allFlightsCheck(new QCheckBox(QStringLiteral("Show all flights"))),
+      model(new QStandardItemModel(this)), sortedModel(new QSortFilterProxyModel(this)),
+      scorePlot(makePlot(scoreView, QStringLiteral("Score"))),
+      countPlot(makePlot(countView, QStringLiteral("Kills and losses"))) {
     setWindowTitle(QStringLiteral("Logbook"));
-    resize(1000, 640);
+    resize(1000, 760);
 
     noteLabel->setWordWrap(true);
     noteLabel->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     noteLabel->hide();
 
+    QStringList headings{QStringLiteral("#"),        QStringLiteral("Recorded"),
+                         QStringLiteral("Mission"),  QStringLiteral("Description"),
+                         QStringLiteral("Aircraft"), QStringLiteral("Target"),
+                         QStringLiteral("Home base")};
+    for (const ResultColumn& column : ResultColumns)
+        headings << QString::fromLatin1(column.heading);
+    model->setHorizontalHeaderLabels(headings);
     sortedModel->setSourceModel(model);
     table->setModel(sortedModel);
+    table->setAccessibleName(QStringLiteral("Flights"));
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::DescendingOrder); // the latest flight on top
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -76,33 +106,91 @@ LogbookWindow::LogbookWindow(QWidget* parent)
             model->item(source.row(), MissionColumn)->data(Qt::UserRole).toString());
     });
 
-    chart->setTitle(QStringLiteral("Score, kills and losses over the flights"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chartView->setChart(chart); // the view owns the chart
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumHeight(220);
+    for (std::size_t i = 0; i < Lines; ++i) {
+        series[i] = new QLineSeries;
+        series[i]->setName(QString::fromLatin1(PlotLines[i].name));
+        const Plot& plot = i == 0 ? scorePlot : countPlot;
+        plot.chart->addSeries(series[i]);
+        series[i]->attachAxis(plot.flightAxis);
+        series[i]->attachAxis(plot.valueAxis);
+    }
+    scorePlot.chart->legend()->hide(); // one line, named by its axis
+    countPlot.chart->legend()->setAlignment(Qt::AlignRight);
+    scorePlot.flightAxis->setTitleVisible(false); // the flight axis is named once, below
+    scoreView->setAccessibleName(QStringLiteral("Score over the flights"));
+    countView->setAccessibleName(QStringLiteral("Kills and losses over the flights"));
+    scoreView->installEventFilter(this); // a new size lines the plots up anew
+    countView->installEventFilter(this);
+    allFlightsCheck->setToolTip(
+        QStringLiteral("Plot every flight rather than the last %1").arg(RecentFlights));
+    connect(allFlightsCheck, &QCheckBox::toggled, this, &LogbookWindow::replot);
+
+    auto* empty = new QLabel(QStringLiteral("No flights yet"));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setObjectName(QStringLiteral("noFlightsLabel"));
+    auto* charts = new QWidget;
+    auto* chartLayout = new QVBoxLayout(charts);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
+    chartLayout->addWidget(allFlightsCheck);
+    chartLayout->addWidget(scoreView, 1); // the two plots equally tall
+    chartLayout->addWidget(countView, 1);
+    plots->addWidget(empty);
+    plots->addWidget(charts);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table);
-    splitter->addWidget(chartView);
-    splitter->setSizes({340, 300});
+    splitter->addWidget(plots);
+    splitter->setSizes({300, 440});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(noteLabel);
     layout->addWidget(splitter);
+
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+LogbookWindow::Plot LogbookWindow::makePlot(QChartView* view, const QString& valueTitle) {
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
+    auto* flightAxis = new QValueAxis;
+    flightAxis->setTitleText(QStringLiteral("Flight"));
+    auto* valueAxis = new QValueAxis;
+    valueAxis->setTitleText(valueTitle);
+    for (QValueAxis* axis : {flightAxis, valueAxis}) {
+        axis->setTickType(QValueAxis::TicksDynamic); // whole numbers only
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+    }
+    chart->addAxis(flightAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    view->setChart(chart); // the view owns the chart, the chart its axes and series
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(150);
+    return {chart, flightAxis, valueAxis};
 }
 
 void LogbookWindow::setFlights(const std::vector<Flight>& flights, const QString& note) {
     noteLabel->setText(note);
     noteLabel->setVisible(!note.isEmpty());
+    model->removeRows(0, model->rowCount());
+    for (QList<QPointF>& line : points)
+        line.clear();
+    lastFlight = 0;
+    addRows(flights);
+    table->resizeColumnsToContents();
+    replot();
+}
 
-    model->clear();
-    QStringList headings{QStringLiteral("#"),        QStringLiteral("Recorded"),
-                         QStringLiteral("Mission"),  QStringLiteral("Description"),
-                         QStringLiteral("Aircraft"), QStringLiteral("Target"),
-                         QStringLiteral("Home base")};
-    for (const ResultColumn& column : ResultColumns)
-        headings << QString::fromLatin1(column.heading);
-    model->setHorizontalHeaderLabels(headings);
+void LogbookWindow::appendFlights(const std::vector<Flight>& flights) {
+    if (flights.empty())
+        return;
+    addRows(flights);
+    replot();
+}
+
+void LogbookWindow::addRows(const std::vector<Flight>& flights) {
     for (const Flight& flight : flights) {
         QList<QStandardItem*> row;
         row << numberItem(static_cast<double>(flight.id))
@@ -112,60 +200,78 @@ void LogbookWindow::setFlights(const std::vector<Flight>& flights, const QString
         mission->setToolTip(flight.mission.missionFile);
         row << mission << textItem(flight.mission.description) << textItem(flight.mission.aircraft)
             << textItem(flight.mission.target) << textItem(flight.mission.homeBase);
-        for (const std::optional<double>& value : flight.results)
-            row << numberItem(value);
+        for (std::size_t i = 0; i < ResultColumns.size(); ++i)
+            row << (ResultColumns[i].code ? textItem(resultText(i, flight.results[i]))
+                                          : numberItem(flight.results[i]));
         model->appendRow(row);
+
+        const auto x = static_cast<double>(flight.id);
+        for (std::size_t i = 0; i < Lines; ++i)
+            if (const std::optional<double>& value = flight.results[PlotLines[i].result])
+                points[i].append({x, *value});
+        lastFlight = std::max(lastFlight, flight.id);
     }
-    table->resizeColumnsToContents();
-    plot(flights);
 }
 
-void LogbookWindow::plot(const std::vector<Flight>& flights) {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis); // gives the axis back to us rather than deleting it
-        delete axis;
-    }
-
-    auto* flightAxis = new QValueAxis;
-    flightAxis->setTitleText(QStringLiteral("Flight"));
-    flightAxis->setLabelFormat(QStringLiteral("%g"));
-    auto* scoreAxis = new QValueAxis;
-    scoreAxis->setTitleText(QStringLiteral("Score"));
-    scoreAxis->setLabelFormat(QStringLiteral("%g"));
-    auto* countAxis = new QValueAxis;
-    countAxis->setTitleText(QStringLiteral("Kills and losses"));
-    countAxis->setLabelFormat(QStringLiteral("%g"));
-    chart->addAxis(flightAxis, Qt::AlignBottom);
-    chart->addAxis(scoreAxis, Qt::AlignLeft);
-    chart->addAxis(countAxis, Qt::AlignRight);
-
-    double scoreLow = 0, scoreHigh = 1, countHigh = 1;
-    for (const PlotLine& line : PlotLines) {
-        auto* series = new QLineSeries;
-        series->setName(QString::fromLatin1(line.name));
-        series->setPointsVisible(flights.size() < 60);
-        for (const Flight& flight : flights) {
-            const std::optional<double>& value = flight.results[line.result];
-            if (!value || !std::isfinite(*value))
-                continue;
-            series->append(static_cast<double>(flight.id), *value);
-            if (line.counts) {
-                countHigh = std::max(countHigh, *value);
+void LogbookWindow::replot() {
+    plots->setCurrentIndex(lastFlight > 0 ? 1 : 0);
+    const bool all = allFlightsCheck->isChecked();
+    const qsizetype maxPoints = std::max(RecentFlights, scoreView->width() / 2);
+    const auto last = static_cast<double>(lastFlight);
+    double scoreLow = 0, scoreHigh = 0, countHigh = 0;
+    qsizetype flightsPerPoint = 1;
+    for (std::size_t i = 0; i < Lines; ++i) {
+        const PlottedPoints shown =
+            plottedPoints(points[i], last, all ? 0 : RecentFlights, maxPoints);
+        series[i]->replace(shown.points);
+        series[i]->setPointsVisible(shown.points.size() <= 60);
+        flightsPerPoint = std::max(flightsPerPoint, shown.flightsPerPoint);
+        for (const QPointF& point : shown.points) {
+            if (i == 0) {
+                scoreLow = std::min(scoreLow, point.y());
+                scoreHigh = std::max(scoreHigh, point.y());
             } else {
-                scoreLow = std::min(scoreLow, *value);
-                scoreHigh = std::max(scoreHigh, *value);
+                countHigh = std::max(countHigh, point.y());
             }
         }
-        chart->addSeries(series);
-        series->attachAxis(flightAxis);
-        series->attachAxis(line.counts ? countAxis : scoreAxis);
     }
-    const double lastFlight = flights.empty() ? 1.0 : static_cast<double>(flights.back().id);
-    flightAxis->setRange(1, std::max(2.0, lastFlight));
-    scoreAxis->setRange(scoreLow, scoreHigh);
-    countAxis->setRange(0, countHigh);
-    flightAxis->applyNiceNumbers();
-    scoreAxis->applyNiceNumbers();
-    countAxis->applyNiceNumbers();
+    const double first = all ? 1.0 : std::max(1.0, last - RecentFlights + 1);
+    const WholeNumberAxis flights = wholeNumberAxis(first, std::max(last, first + 1), 10);
+    applyAxis(scorePlot.flightAxis, flights);
+    applyAxis(countPlot.flightAxis, flights);
+    applyAxis(scorePlot.valueAxis, wholeNumberAxis(scoreLow, scoreHigh, 5));
+    applyAxis(countPlot.valueAxis, wholeNumberAxis(0, countHigh, 5));
+    QTimer::singleShot(0, this, &LogbookWindow::alignPlotAreas); // new labels, new room
+    allFlightsCheck->setText(
+        all && flightsPerPoint > 1
+            ? QStringLiteral("Show all flights (each point the mean of %1 flights)")
+                  .arg(flightsPerPoint)
+            : QStringLiteral("Show all flights"));
+}
+
+bool LogbookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &LogbookWindow::alignPlotAreas); // after the charts' own
+    return QWidget::eventFilter(watched, event);
+}
+
+// The charts share the flight axis: their plot areas start and end at the same x, whatever
+// room each one's value labels and legend need. Laid out once with the usual margins, then
+// the margins grow by what the other chart needs more.
+void LogbookWindow::alignPlotAreas() {
+    const std::array<QChart*, 2> charts{scorePlot.chart, countPlot.chart};
+    std::array<QRectF, 2> natural;
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        charts[i]->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
+        charts[i]->layout()->activate();
+        natural[i] = charts[i]->plotArea();
+    }
+    const qreal left = std::max(natural[0].left(), natural[1].left());
+    const qreal right = std::min(natural[0].right(), natural[1].right());
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        charts[i]->setMargins(QMargins(ChartMargin + qRound(left - natural[i].left()), ChartMargin,
+                                       ChartMargin + qRound(natural[i].right() - right),
+                                       ChartMargin));
+        charts[i]->layout()->activate();
+    }
 }

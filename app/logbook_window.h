@@ -3,20 +3,29 @@
 
 #include "flight.h"
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QChart;
 class QChartView;
+class QCheckBox;
 class QLabel;
+class QLineSeries;
 class QSortFilterProxyModel;
+class QStackedWidget;
 class QStandardItemModel;
 class QTableView;
+class QValueAxis;
 
-// The logbook, a separate window opened on request: a sortable table of every flight and a plot
-// of the score, kills and losses over the flights. It shows what it is given and reads or
-// writes no file itself; a double click asks for the flight's mission file to be opened.
+// The logbook, a separate window opened on request: a sortable table of every flight and, one
+// above the other on a shared flight axis, a plot of the score and one of the kills and losses
+// (the last 100 flights, or all of them with each point the mean of a run of flights). It
+// shows what it is given and reads or writes no file itself; a double click asks for the
+// flight's mission file to be opened. Esc and Ctrl+W close it.
 class LogbookWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,21 +33,46 @@ public:
 
     // Shows `flights` (in the order recorded) and `note` above them (a problem, or empty).
     void setFlights(const std::vector<Flight>& flights, const QString& note = {});
+    // Adds flights recorded after those shown to the table and the plot, without a reload.
+    void appendFlights(const std::vector<Flight>& flights);
+    // The number of the last flight shown; 0 when none is.
+    [[nodiscard]] qint64 lastFlightId() const { return lastFlight; }
 
     // The column of the table that holds the mission file (its full path under Qt::UserRole).
     static constexpr int MissionColumn = 2;
+    // The flights the plot shows unless all are asked for.
+    static constexpr int RecentFlights = 100;
 
     QLabel* noteLabel;
     QTableView* table;
-    QChartView* chartView;
+    QStackedWidget* plots; // "No flights yet", or the two charts
+    QChartView* scoreView; // above: the score
+    QChartView* countView; // below: kills and losses, on the same flight axis
+    QCheckBox* allFlightsCheck;
 
 signals:
     void openMissionRequested(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void plot(const std::vector<Flight>& flights);
+    struct Plot {
+        QChart* chart;
+        QValueAxis* flightAxis;
+        QValueAxis* valueAxis;
+    };
+    [[nodiscard]] Plot makePlot(QChartView* view, const QString& valueTitle);
+    void addRows(const std::vector<Flight>& flights);
+    void replot();
+    void alignPlotAreas();
 
     QStandardItemModel* model;
     QSortFilterProxyModel* sortedModel;
-    QChart* chart;
+    Plot scorePlot;
+    Plot countPlot;
+    static constexpr std::size_t Lines = 4;
+    std::array<QLineSeries*, Lines> series{};
+    std::array<QList<QPointF>, Lines> points; // every flight's value of each line
+    qint64 lastFlight = 0;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 #include "game_file_error.h"
+#include "game_folder_chooser.h"
+#include "local_paths.h"
 #include "main_window.h"
 #include "phase_timer.h"
 #include "picture_store.h"
@@ -36,7 +38,7 @@ void nameRuntimeFolder() {
 
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
-int runSubcommand(int argc, char* argv[], bool paints) {
+int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool paints) {
     std::unique_ptr<QCoreApplication> app;
     if (paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,19 +46,26 @@ int runSubcommand(int argc, char* argv[], bool paints) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+#ifdef Q_OS_UNIX
+    return runCommandLine(arguments); // as their bytes say, file names that are no UTF-8 too
+#else
+    Q_UNUSED(arguments);
     return runCommandLine(QCoreApplication::arguments());
+#endif
 }
 } // namespace
 
-// The program runs in the game's folder: the current directory is the game folder.
+// The window runs in the game's folder: the one named with --game, else the current directory
+// when it holds the game's files, else the one a mission file given comes from, else the one the
+// user chose (and the program remembers).
 int main(int argc, char* argv[]) {
     PhaseTimer phases;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << decodeLocalName(QByteArray(argv[i]));
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
-        return runSubcommand(argc, argv, commandPaints(arguments));
+        return runSubcommand(argc, argv, arguments, commandPaints(arguments));
     if (const QString message = noDisplayMessage(); !message.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
@@ -74,11 +83,20 @@ int main(int argc, char* argv[]) {
         (void)QImageReader::supportedImageFormats();
     });
 
-    MainWindow window(QDir::currentPath());
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    GameFolderChooser chooser;
+    if (offscreen) // nobody could answer the folder dialog
+        chooser.askFolder = nullptr;
+    const QString current = QDir::currentPath();
+    const QString gameFolder =
+        chooser.gameFolder({mode.gameFolder, current, mode.file, rememberedGameFolder()});
+
+    MainWindow window(gameFolder);
     phases.mark("window built");
-    QString failure;
+    QString failure = gameFolder.isEmpty() ? noGameFolderMessage(current) : QString();
     try {
-        window.start(&phases);
+        if (failure.isEmpty())
+            window.start(&phases);
     } catch (const GameFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {
@@ -93,7 +111,7 @@ int main(int argc, char* argv[]) {
 
     const QString message = QStringLiteral("The program cannot start.\n\n") + failure;
     std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // nobody would see it
+    if (!offscreen) // nobody would see it
         QMessageBox::critical(nullptr, QStringLiteral("Qex Sortie Maker"), message);
     return 1;
 }

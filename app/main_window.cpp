@@ -3,6 +3,7 @@
 
 #include "accessible_board.h"
 #include "aircraft_page.h"
+#include "announcer.h"
 #include "game_file_error.h"
 #include "game_names.h"
 #include "game_tables.h"
@@ -76,10 +77,17 @@ void MainWindow::createPages() {
                    &MainWindow::startGame),
         addCommand(QStringLiteral("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X),
                    &MainWindow::exitProgram),
+        new QAction(QStringLiteral("Random mission"), this),
     };
+    aircraftCommands.random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    aircraftCommands.random->setToolTip(
+        QStringLiteral("Fills every choice that is not locked with a random one; the seed below "
+                       "makes it again"));
+    addAction(aircraftCommands.random);
     aircraftPageActions = {
         aircraftCommands.report,  aircraftCommands.save, aircraftCommands.removeDefaults,
-        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit};
+        aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit,
+        aircraftCommands.random};
     auto* newMap = new QAction(QStringLiteral("Make a new map"), this);
     newMap->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     addAction(newMap);
@@ -115,6 +123,8 @@ void MainWindow::createPages() {
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
+    auto* announcer = new Announcer(this);
+    connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
 

@@ -5,6 +5,7 @@
 #include "command_label.h"
 #include "game_file_error.h"
 #include "game_tables.h"
+#include "lock_gesture.h"
 #include "map_view.h"
 #include "mission_document.h"
 #include "splash_window.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,14 +43,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     connect(mapView, &MapView::clicked, this, &MapPage::onMapClicked);
     connect(mapView, &MapView::viewChanged, this, &MapPage::onMapViewChanged);
     connect(mapView, &MapView::viewReset, this, &MapPage::onMapViewReset);
-    mapView->setTerrainLoader([this]() -> std::shared_ptr<const TerrainColours> {
-        try {
-            return std::make_shared<const TerrainColours>(loadTerrainColours(this->folders));
-        } catch (const GameFileError& error) {
-            emit failure(error.message());
-            return nullptr;
-        }
-    });
+    mapView->setTerrainLoader([this] { return loadZoomTerrain(); });
 
     mapHoverLabel = new QLabel(mapView);
     mapHoverLabel->setObjectName(QStringLiteral("mapHoverLabel"));
@@ -95,6 +90,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     aircraftPageCommand =
         new CommandLabel(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
     aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
+    createLockGestures();
     connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
 }
 
@@ -119,8 +115,11 @@ std::vector<QWidget*> MapPage::tabOrder() const {
 
 void MapPage::showDocument() {
     const MissionState& state = document.state();
-    pickedNameLabels[0]->setText(state.targetName);
-    pickedNameLabels[1]->setText(state.homeBaseName);
+    const ChoiceLocks& locks = document.locks();
+    pickedNameLabels[0]->setText(state.targetName +
+                                 LockGesture::mark(locks.has(ChoiceField::Target)));
+    pickedNameLabels[1]->setText(state.homeBaseName +
+                                 LockGesture::mark(locks.has(ChoiceField::HomeBase)));
     const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
     if (!pickRoleButtons[role]->isChecked()) {
         const QSignalBlocker target(pickRoleButtons[0]);
@@ -181,4 +180,25 @@ void MapPage::showMap(WorldMapResult& result) {
         emit failure(result.saveError);
     mapView->setTargets(&targetTable, &airfieldFlags);
     updateMapMarks();
+}
+
+// The terrain for zoomed views when the map came from the cache, read at the first zoom. The user
+// hears once that the cache shows another world than the zoomed views, or why there is no zoom.
+std::shared_ptr<const TerrainColours> MapPage::loadZoomTerrain() {
+    try {
+        CachedMapTerrain loaded = loadTerrainForCachedMap(folders, mapView->map());
+        if (loaded.cacheOutOfDate)
+            emit failure(
+                QStringLiteral("The saved map %1 is out of date: it was drawn from other terrain "
+                               "than the game's terrain files hold now, so the whole world and "
+                               "the zoomed views show different maps.\n\"Make a new map\" "
+                               "draws it again from the terrain files.")
+                    .arg(QDir::toNativeSeparators(folders.gameFile(WorldMapCacheName))));
+        return std::make_shared<const TerrainColours>(std::move(loaded.terrain));
+    } catch (const GameFileError& error) {
+        emit failure(QStringLiteral("Zoom is unavailable: zoomed views are drawn from the game's "
+                                    "terrain files, and one cannot be read.\n%1")
+                         .arg(error.message()));
+        return nullptr;
+    }
 }

@@ -18,6 +18,7 @@ class GameFolders;
 class MapView;
 class MissionDocument;
 class SplashWindow;
+class TerrainColours;
 class QAction;
 class QCheckBox;
 class QCompleter;
@@ -91,6 +92,8 @@ private:
     void pickRecord(int record);
     void onMapViewReset();
     void updateMapMarks();
+    std::shared_ptr<const TerrainColours> loadZoomTerrain();
+    void createLockGestures();
 
     MissionDocument& document;
     const GameFolders& folders;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QStyle>
 
 namespace {
 constexpr double MapToolsTop = 10245;
@@ -136,11 +137,21 @@ void MapPage::onMapViewReset() {
 
 void MapPage::onTargetSearchEdited(const QString& text) {
     buildTools();
-    searchMatches = searchTargets(targetTable, text);
+    searchMatches =
+        searchTargets(targetTable, text, {&airfieldFlags, document.state().choices.homeBaseIndex});
     QStringList texts;
     for (const TargetMatch& match : searchMatches)
         texts.append(match.text);
     targetMatchModel->setStringList(texts);
+    // The list is as wide as its longest text, so that targets sharing a name can be told apart.
+    QAbstractItemView* list = targetCompleter->popup();
+    int widest = 0;
+    for (const QString& line : texts)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(line));
+    const QStyle* style = list->style();
+    const int margins = 2 * list->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    list->setMinimumWidth(std::min(widest + margins, mapView->width()));
     if (!texts.isEmpty() && isVisible())
         targetCompleter->complete();
     updateMapMarks(); // the strip says when nothing matches

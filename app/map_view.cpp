@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double ZoomStep = 1.4142135623730951; // a wheel notch or a key: two steps double
-constexpr double DragThreshold = 4;             // pixels a left press moves before it pans
+constexpr double DragThreshold = 4;             // pixels a press moves before it pans
 constexpr double KeyPanFraction = 0.125;        // of the view, per arrow key
 
 } // namespace
@@ -178,15 +178,17 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::mousePressEvent(QMouseEvent* event) {
     pressedButton = event->button();
     dragFrom = event->position();
-    dragging = pressedButton == Qt::MiddleButton;
+    dragging = false;
 }
 
-// A left press pans once it has moved a few pixels, and only in a zoomed view: over the whole
-// world, where there is nothing to pan, a click that slips still picks.
+// A left or middle press pans once it has moved a few pixels, and only in a zoomed view: over
+// the whole world, where there is nothing to pan, the pointer names what it is over whatever
+// button is held, and a left click that slips still picks.
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->position();
     pointer = position;
-    if (pressedButton == Qt::LeftButton && !dragging && !view.isWholeWorld()) {
+    const bool panButton = pressedButton == Qt::LeftButton || pressedButton == Qt::MiddleButton;
+    if (panButton && !dragging && !view.isWholeWorld()) {
         const QPointF moved = position - dragFrom;
         dragging = std::hypot(moved.x(), moved.y()) > DragThreshold;
     }

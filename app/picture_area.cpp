@@ -42,10 +42,6 @@ void PictureArea::announceCell(int index, bool moved) {
     QAccessibleEvent name(this, QAccessible::NameChanged);
     name.setChild(index);
     QAccessible::updateAccessibility(&name);
-    // Screen readers speak a focus event; a name change alone is sent without its new text.
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(index);
-    QAccessible::updateAccessibility(&focus);
 }
 
 void PictureArea::paintEvent(QPaintEvent*) {

@@ -25,7 +25,8 @@ public:
     void setAccessibleBoard(AccessibleBoard* board) { cells = board; }
     [[nodiscard]] AccessibleBoard* accessibleBoard() const { return cells; }
     // Tells assistive tools that the focus moved to cell `index` (`moved`), or that the cell's
-    // text changed; only while the area has the keyboard focus.
+    // text changed (screen readers hear the change from the announcer); only while the area has
+    // the keyboard focus.
     void announceCell(int index, bool moved);
 
     // The keys forwarded by keyPressed and keyReleased (without Ctrl, Alt or Meta): the arrows,

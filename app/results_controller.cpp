@@ -67,6 +67,22 @@ void ResultsController::onNewResults(const ResultsReading& reading) {
     if (!problem.isEmpty())
         emit failure(problem + QStringLiteral("\n\nThis flight is not in the logbook; the "
                                               "mission builder works on without it."));
+    appendToLogbookWindow();
+}
+
+// Only the flights recorded since the window was filled are read and added; a logbook that
+// cannot be read fills it anew, with the problem.
+void ResultsController::appendToLogbookWindow() {
+    if (!window)
+        return;
+    QString error;
+    if (store) {
+        const std::vector<Flight> added = store->flights(&error, window->lastFlightId());
+        if (error.isEmpty()) {
+            window->appendFlights(added);
+            return;
+        }
+    }
     refreshLogbookWindow();
 }
 

@@ -51,6 +51,7 @@ private:
     [[nodiscard]] QString recordFlight(const ResultsReading& reading);
     [[nodiscard]] LogbookStore* openLogbook(QString& error);
     void refreshLogbookWindow();
+    void appendToLogbookWindow();
     void openMissionFromLogbook(const QString& path);
 
     const GameFolders& folders;

@@ -116,3 +116,11 @@ QString boardFocusAnnouncement(const MissionChoices& choices, const QStringList&
     return focus.option ? optionRowAnnouncement(choices, focus.index)
                         : aircraftCellAnnouncement(choices, aircraftList, focus.index);
 }
+
+QString boardChoiceAnnouncement(const BoardState& state, const MissionChoices& choices,
+                                const QStringList& aircraftList, BoardFocus focus) {
+    const QString cell = boardFocusAnnouncement(choices, aircraftList, focus);
+    if (focus.option)
+        return cell;
+    return cell + QStringLiteral("; now selecting ") + slotCaption(state.currentSlot).toLower();
+}

@@ -50,3 +50,9 @@ enum class FocusMove { Left, Right, Up, Down, First, Last };
 // The announcement of the focus cell.
 [[nodiscard]] QString boardFocusAnnouncement(const MissionChoices& choices,
                                              const QStringList& aircraftList, BoardFocus focus);
+// What a click on the focus cell did, for screen readers: the cell's announcement, and after an
+// aircraft cell the slot that a left click fills next ("...; now selecting my support
+// aircraft").
+[[nodiscard]] QString boardChoiceAnnouncement(const BoardState& state,
+                                              const MissionChoices& choices,
+                                              const QStringList& aircraftList, BoardFocus focus);

@@ -5,6 +5,7 @@
 #include "game_data.h"
 #include "game_file_error.h"
 #include "game_folders.h"
+#include "local_paths.h"
 #include "mission_checks.h"
 #include "mission_file.h"
 #include "terrain_view.h"
@@ -43,7 +44,7 @@ int runBrief(Invocation& call) {
     const MissionFileReading reading =
         readMissionFile(file, static_cast<int>(game->targets.size()));
     if (!reading.error.isEmpty() || !reading.decoded.problems.empty()) {
-        call.err << file << ": "
+        call.err << shownLocalName(file) << ": "
                  << (reading.error.isEmpty() ? problemLines(reading.decoded.problems)
                                              : reading.error)
                  << '\n';

@@ -28,11 +28,14 @@ const Subcommand* findSubcommand(const QString& name) {
 }
 
 QString overview() {
-    QString text = QStringLiteral("Usage: %1 [FILE.msn]\n"
+    QString text = QStringLiteral("Usage: %1 [--game DIR] [FILE.msn]\n"
                                   "       %1 COMMAND [options]\n\n"
-                                  "Without arguments the mission builder's window starts in the "
-                                  "current directory, the game folder;\nwith FILE.msn it starts "
-                                  "with that mission opened.\n\nCommands:\n")
+                                  "Without a command the mission builder's window starts in the "
+                                  "game folder: DIR, else the\ncurrent directory when it holds "
+                                  "the game's files, else the folder holding FILE.msn's\n"
+                                  "Savedata folder, else the one chosen in the window before "
+                                  "(it asks once); with\nFILE.msn it starts with that mission "
+                                  "opened.\n\nCommands:\n")
                        .arg(ProgramName);
     for (const Subcommand& command : subcommands())
         text += QStringLiteral("  %1%2\n")
@@ -60,13 +63,23 @@ const std::vector<Subcommand>& subcommands() {
 }
 
 LaunchMode launchMode(const QStringList& arguments) {
-    if (arguments.size() <= 1)
-        return {};
-    const QString& first = arguments[1];
-    if (arguments.size() == 2 && !first.startsWith(QLatin1Char('-')) && !findSubcommand(first) &&
+    QStringList rest = arguments.mid(1);
+    LaunchMode mode;
+    const QString gameOption = QStringLiteral("--game");
+    if (rest.size() >= 2 && rest[0] == gameOption) {
+        mode.gameFolder = rest[1];
+        rest.remove(0, 2);
+    } else if (!rest.isEmpty() && rest[0].startsWith(gameOption + QLatin1Char('='))) {
+        mode.gameFolder = rest[0].mid(gameOption.size() + 1);
+        rest.remove(0, 1);
+    }
+    if (rest.isEmpty())
+        return mode;
+    const QString& first = rest[0];
+    if (rest.size() == 1 && !first.startsWith(QLatin1Char('-')) && !findSubcommand(first) &&
         (first.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive) || QFileInfo(first).isFile()))
-        return {LaunchMode::Kind::WindowWithFile, first};
-    return {LaunchMode::Kind::CommandLine, {}};
+        return {LaunchMode::Kind::WindowWithFile, first, mode.gameFolder};
+    return {LaunchMode::Kind::CommandLine, {}, {}};
 }
 
 QString noDisplayMessage() {

@@ -17,10 +17,12 @@ enum ExitStatus { ExitOk = 0, ExitProblem = 1, ExitUsage = 2 };
 // How the program runs for `arguments` (arguments[0] is the program): without arguments the
 // window; with one argument that names a mission file (ends in ".msn" or is an existing
 // file) and is no subcommand, the window with that file opened; otherwise the command line.
+// "--game DIR" (or "--game=DIR") before these names the window's game folder.
 struct LaunchMode {
     enum class Kind { Window, WindowWithFile, CommandLine };
     Kind kind = Kind::Window;
-    QString file; // for WindowWithFile, as given
+    QString file;       // for WindowWithFile, as given
+    QString gameFolder; // for the window: --game DIR as given, or empty
 };
 [[nodiscard]] LaunchMode launchMode(const QStringList& arguments);
 

@@ -8,8 +8,11 @@
 #include "mission_writer.h"
 #include "name_match.h"
 #include "option_groups.h"
+#include "random_mission.h"
+#include "user_settings.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <vector>
 
@@ -57,6 +60,29 @@ struct MakeOptions {
                       QStringLiteral("Start on the ground."), QString());
     QCommandLineOption description{QStringLiteral("description"),
                                    QStringLiteral("Mission description."), QStringLiteral("TEXT")};
+    QCommandLineOption random{QStringLiteral("random"),
+                              QStringLiteral("Draw every choice not given or kept: a random "
+                                             "mission. The description is kept.")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("With --random: the seed to draw from, 0 to "
+                                           "4294967295; the same seed and kept choices make the "
+                                           "same mission, here and in the window."),
+                            QStringLiteral("N")};
+    QCommandLineOption keep{QStringLiteral("keep"),
+                            QStringLiteral("With --random: keep this choice at its start-up "
+                                           "value (a choice given as an option is kept anyway): "
+                                           "its option's name without the leading dashes, or "
+                                           "nation. "
+                                           "Repeat it or separate names by commas."),
+                            QStringLiteral("FIELD")};
+    QCommandLineOption nation{QStringLiteral("nation"),
+                              QStringLiteral("With --random: draw my aircraft from this nation "
+                                             "(German, British, US)."),
+                              QStringLiteral("NATION")};
+    QCommandLineOption preset{QStringLiteral("preset"),
+                              QStringLiteral("Start from the choices saved in the window as preset "
+                                             "NAME; the other options change them."),
+                              QStringLiteral("NAME")};
 
     explicit MakeOptions(QCommandLineParser& parser) {
         for (int slot = 0; slot < SlotCount; ++slot)
@@ -71,9 +97,80 @@ struct MakeOptions {
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});
-        parser.addOptions({target, home, groundStart, description});
+        parser.addOptions({target, home, groundStart, description, random, seed, keep, nation,
+                           preset});
+    }
+
+    // The options that set a choice a random mission may draw, with that choice.
+    [[nodiscard]] std::vector<std::pair<const QCommandLineOption*, ChoiceField>> fields() const {
+        std::vector<std::pair<const QCommandLineOption*, ChoiceField>> all;
+        for (int slot = 0; slot < SlotCount; ++slot)
+            all.emplace_back(&aircraft[std::size_t(slot)], aircraftSlotField(slot));
+        all.emplace_back(&count, ChoiceField::NumberOfPlanes);
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            all.emplace_back(&groups[i], optionGroupField(optionGroups()[i].id));
+        all.emplace_back(&groundStart, ChoiceField::GroundStart);
+        all.emplace_back(&target, ChoiceField::Target);
+        all.emplace_back(&home, ChoiceField::HomeBase);
+        all.emplace_back(&nation, ChoiceField::Nation);
+        return all;
     }
 };
+
+QStringList nationNames() {
+    return {nationName(0), nationName(1), nationName(2)};
+}
+
+// What --random draws from: the choices given and those --keep names are locked; the error of
+// an unknown name or seed, or an empty text.
+QString randomLocks(const QCommandLineParser& parser, const MakeOptions& options,
+                    ChoiceLocks& locks) {
+    const auto fields = options.fields();
+    for (const auto& [option, field] : fields)
+        locks.set(field, parser.isSet(*option));
+    for (const QString& value : parser.values(options.keep)) {
+        for (const QString& name : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const auto named = std::find_if(fields.begin(), fields.end(), [&](const auto& f) {
+                return f.first->names().contains(name.trimmed(), Qt::CaseInsensitive);
+            });
+            if (named == fields.end()) {
+                QStringList known;
+                for (const auto& f : fields)
+                    known << f.first->names().constFirst();
+                return QStringLiteral("--keep: no choice is called \"%1\"; the choices are %2.")
+                    .arg(name.trimmed(), known.join(QStringLiteral(", ")));
+            }
+            locks.set(named->second, true);
+        }
+    }
+    return {};
+}
+
+// Draws the mission --random asks for into `choices`; the seed drawn from, or an error.
+QString drawRandomMission(const QCommandLineParser& parser, const MakeOptions& options,
+                          const GameData& game, MissionChoices& choices, std::uint32_t& seed) {
+    ChoiceLocks locks;
+    if (const QString error = randomLocks(parser, options, locks); !error.isEmpty())
+        return error;
+    seed = QRandomGenerator::global()->generate();
+    if (parser.isSet(options.seed)) {
+        bool isNumber = false;
+        seed = parser.value(options.seed).toUInt(&isNumber);
+        if (!isNumber)
+            return QStringLiteral("The seed is a whole number from 0 to 4294967295, not \"%1\".")
+                .arg(parser.value(options.seed));
+    }
+    int nation = nationForAircraft(choices.aircraftType[0]);
+    if (parser.isSet(options.nation)) {
+        QString error;
+        nation = listPosition(parser.value(options.nation), nationNames(), QStringLiteral("nation"),
+                              error);
+        if (!error.isEmpty())
+            return error;
+    }
+    choices = randomMission(choices, nation, locks, game.checks, seed).choices;
+    return {};
+}
 
 // Sets the choices the options give; the first error, or an empty text.
 QString applyOptions(const QCommandLineParser& parser, const MakeOptions& options,
@@ -122,7 +219,7 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
     if (error.isEmpty() && parser.isSet(options.home))
         choices.homeBaseIndex = listPosition(parser.value(options.home), game.targetNames,
                                              QStringLiteral("home base"), error);
-    choices.groundStart = parser.isSet(options.groundStart);
+    choices.groundStart = choices.groundStart || parser.isSet(options.groundStart);
     if (error.isEmpty() && parser.isSet(options.description)) {
         choices.description = parser.value(options.description);
         if (!isValidDescription(choices.description))
@@ -156,9 +253,39 @@ int runMake(Invocation& call) {
     // Anything not given keeps the window's start-up value for this game.
     const auto targetCount = static_cast<int>(game->targets.size());
     MissionChoices choices = startingChoices(targetCount);
+    if (call.parser.isSet(options.preset)) {
+        const UserSettings settings;
+        const QString presetName = call.parser.value(options.preset);
+        if (const QString problem = settings.problem(); !problem.isEmpty()) {
+            call.err << problem << '\n';
+            return ExitProblem;
+        }
+        const std::optional<MissionChoices> preset = settings.preset(presetName, targetCount);
+        if (!preset && settings.presetNames().contains(presetName))
+            return call.usageError(QStringLiteral("The preset \"%1\" names a target this game "
+                                                  "does not have.")
+                                       .arg(presetName));
+        if (!preset)
+            return call.usageError(QStringLiteral("No preset \"%1\" in %2; the presets: %3.")
+                                       .arg(presetName, QDir::toNativeSeparators(settings.file()),
+                                            settings.presetNames().isEmpty()
+                                                ? QStringLiteral("none yet")
+                                                : settings.presetNames().join(", ")));
+        choices = *preset;
+    }
     choices.fileName = name;
     if (const QString error = applyOptions(call.parser, options, *game, choices); !error.isEmpty())
         return call.usageError(error);
+    const bool random = call.parser.isSet(options.random);
+    if (!random && (call.parser.isSet(options.seed) || call.parser.isSet(options.keep) ||
+                    call.parser.isSet(options.nation)))
+        return call.usageError(QStringLiteral("--seed, --keep and --nation go with --random."));
+    std::uint32_t seed = 0;
+    if (random) {
+        if (const QString error = drawRandomMission(call.parser, options, *game, choices, seed);
+            !error.isEmpty())
+            return call.usageError(error);
+    }
 
     // The window's own path: the encoder, then the save with its refusals.
     MissionRecord record = encodeMission(choices);
@@ -168,6 +295,9 @@ int runMake(Invocation& call) {
         return ExitProblem;
     }
     call.out << "Wrote " << QDir::toNativeSeparators(result.path) << '\n';
+    if (random)
+        call.out << "Random mission from seed " << seed << " (--seed " << seed
+                 << " makes it again)\n";
     printWarnings(call.err, missionWarnings(choices, game->checks));
     return ExitOk;
 }

@@ -2,6 +2,7 @@
 // show and check: what a mission file holds, and whether it is sound.
 #include "commands.h"
 #include "game_data.h"
+#include "local_paths.h"
 #include "mission_file.h"
 #include "mission_rules.h"
 #include "mission_warnings_output.h"
@@ -62,7 +63,7 @@ QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
 
 QJsonObject fileObject(const QString& file, const MissionFileReading& reading,
                        const GameData& game) {
-    QJsonObject object{{"file", file}, {"ok", isSound(reading)}};
+    QJsonObject object{{"file", shownLocalName(file)}, {"ok", isSound(reading)}};
     if (!reading.error.isEmpty())
         object["error"] = reading.error;
     QJsonArray problems;
@@ -123,7 +124,7 @@ int runShow(Invocation& call) {
             array.append(fileObject(file, reading, *files.game));
             continue;
         }
-        call.out << (i == 0 ? "" : "\n") << file << '\n';
+        call.out << (i == 0 ? "" : "\n") << shownLocalName(file) << '\n';
         if (hasChoices(reading))
             call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n'
                      << "Description: " << reading.decoded.choices.description << '\n';
@@ -150,16 +151,16 @@ int runCheck(Invocation& call) {
     for (const auto& [file, reading] : files.readings) {
         allSound = allSound && isSound(reading);
         if (!reading.error.isEmpty()) {
-            call.err << file << ": " << reading.error << '\n';
+            call.err << shownLocalName(file) << ": " << reading.error << '\n';
             continue;
         }
-        call.out << file << ": ";
+        call.out << shownLocalName(file) << ": ";
         if (reading.decoded.problems.empty())
             call.out << "ok\n";
         else
             call.out << checkLine(reading.decoded.problems) << '\n';
         const std::vector<MissionWarning> warnings = warningsOf(reading, *files.game);
-        printWarnings(call.out, warnings, file + QStringLiteral(": "));
+        printWarnings(call.out, warnings, shownLocalName(file) + QStringLiteral(": "));
         allSound = allSound && !(call.parser.isSet(strict) && !warnings.empty());
     }
     return allSound ? ExitOk : ExitProblem;

@@ -15,7 +15,9 @@ namespace {
 
 const QString ResultsFileName = QStringLiteral("results.txt");
 
-// The file must be unchanged at two checks this far apart (over a second) to be read.
+// The file must have been unchanged for the settle period, seen so at two checks at least,
+// to be read.
+constexpr qint64 SettleMilliseconds = 1000;
 constexpr int SettleCheckMilliseconds = 500;
 constexpr int QuietChecksToRead = 2;
 // A file still incomplete after this many quiet checks is not being written any more.
@@ -36,6 +38,7 @@ ResultsWatcher::ResultsWatcher(const QString& gameFolder, QObject* parent)
     : QObject(parent), folders(gameFolder), watcher(new QFileSystemWatcher(this)),
       settle(new QTimer(this)), gamePoll(new QTimer(this)) {
     settle->setInterval(SettleCheckMilliseconds);
+    settle->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(settle, &QTimer::timeout, this, &ResultsWatcher::settleCheck);
     gamePoll->setInterval(GamePollMilliseconds);
     connect(gamePoll, &QTimer::timeout, this, &ResultsWatcher::pollGames);
@@ -89,6 +92,7 @@ void ResultsWatcher::changed() {
         return; // the started game is still writing: read when it ends
     lastState = fileState();
     quietChecks = 0;
+    quietSince.start();
     settle->start();
 }
 
@@ -97,9 +101,10 @@ void ResultsWatcher::settleCheck() {
     if (state != lastState) {
         lastState = state;
         quietChecks = 0;
+        quietSince.start();
         return;
     }
-    if (++quietChecks < QuietChecksToRead)
+    if (++quietChecks < QuietChecksToRead || quietSince.elapsed() < SettleMilliseconds)
         return;
     const ResultsReading reading = read();
     if (!reading.complete && reading.error.isEmpty() && quietChecks < QuietChecksToGiveUp)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -32,9 +33,9 @@ struct ResultsReading {
 // Watches the game folder's results.txt while the program runs and reports each new flight
 // once. While a game this program started runs, the file is left alone and read when the game
 // ends. Otherwise a change is read once the file has been quiet (size and time unchanged) for
-// a settle period checked twice and is a whole report; a file that stays incomplete is reported
-// once as not a flight. The same content again is a new flight only after a launch. The file
-// as it is at construction counts as already seen. No widgets; the owner decides what to show
+// a settle period of a second, checked twice, and is a whole report; a file that stays incomplete
+// is reported once as not a flight. The same content again is a new flight only after a launch. The
+// file as it is at construction counts as already seen. No widgets; the owner decides what to show
 // and what to record.
 class ResultsWatcher : public QObject {
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     std::vector<qint64> games;
     FileState lastState;        // as the settle check last saw it
     int quietChecks = 0;        // settle checks since the file last changed
+    QElapsedTimer quietSince;   // since the file last changed
     QDateTime launched;         // the last launch whose results have not arrived yet
     QString lastSeen;           // fingerprint of the last flight seen
     QString lastIncompleteSeen; // bytes of the last incomplete file reported

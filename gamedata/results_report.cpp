@@ -55,33 +55,21 @@ double outOfRange(const std::string& number) {
     return negative ? -value : value;
 }
 
-QString fateText(double v) {
-    static const char* const texts[] = {"You survived OK",          "You landed your plane",
-                                        "You suffered damage",      "You crashed your plane",
-                                        "You were rescued on land", "You were rescued at sea",
-                                        "You were killed",          "You were captured"};
-    for (int i = 0; i < 8; ++i)
-        if (v == i)
+// The entry of `texts` that code `v` names; empty when `v` is no code of the table.
+template <std::size_t N> QString codeText(const char* const (&texts)[N], double v) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (v == static_cast<double>(i))
             return QString::fromLatin1(texts[i]);
     return {};
 }
 
-QString ratingText(double v) {
-    static const char* const texts[] = {"TERRIBLE!", "POOR", "AVERAGE", "GOOD", "EXCEPTIONAL"};
-    for (int i = 0; i < 5; ++i)
-        if (v == i)
-            return QStringLiteral("Mission rating: ") + QString::fromLatin1(texts[i]);
-    return {};
-}
-
-QString outcomeText(double v) {
-    static const char* const texts[] = {"The mission is still in progress",
+constexpr const char* FateTexts[] = {"You survived OK",          "You landed your plane",
+                                     "You suffered damage",      "You crashed your plane",
+                                     "You were rescued on land", "You were rescued at sea",
+                                     "You were killed",          "You were captured"};
+constexpr const char* RatingTexts[] = {"TERRIBLE!", "POOR", "AVERAGE", "GOOD", "EXCEPTIONAL"};
+constexpr const char* OutcomeTexts[] = {"The mission is still in progress",
                                         "The mission was accomplished", "The mission failed"};
-    for (int i = 0; i < 3; ++i)
-        if (v == i)
-            return QString::fromLatin1(texts[i]);
-    return {};
-}
 
 // The report line for line k of the file; `line` as read, without its line end.
 QString reportLine(int k, const QString& line) {
@@ -94,13 +82,15 @@ QString reportLine(int k, const QString& line) {
     case 1:
         return QStringLiteral("Number of aircraft/ground objects destroyed = ") + value;
     case 2:
-        text = fateText(v);
+        text = codeText(FateTexts, v);
         break;
     case 3:
-        text = ratingText(v);
+        text = codeText(RatingTexts, v);
+        if (!text.isEmpty())
+            text.prepend(QStringLiteral("Mission rating: "));
         break;
     case 4:
-        text = outcomeText(v);
+        text = codeText(OutcomeTexts, v);
         break;
     case 5:
         return {};
@@ -172,6 +162,23 @@ QString formatResultValue(double value) {
     const double magnitude = std::abs(value);
     const char format = (magnitude >= 1e-5 && magnitude < 1e15) ? 'f' : 'g';
     return QString::number(value, format, QLocale::FloatingPointShortest);
+}
+
+QString resultCodeWords(int line, double value) {
+    switch (line) {
+    case 2:
+        return codeText(FateTexts, value);
+    case 3:
+        return codeText(RatingTexts, value);
+    case 4:
+        return codeText(OutcomeTexts, value);
+    case 9:
+        return value == -1 ? QStringLiteral("None") : QStringLiteral("To be promoted");
+    case 10:
+        return value == -1 ? QStringLiteral("None") : QStringLiteral("Awarded a medal");
+    default:
+        return {};
+    }
 }
 
 QString buildResultsReport(QByteArrayView fileBytes) {

@@ -23,6 +23,11 @@ inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAS
 // from 1e15 up or below 1e-5 in exponent form ("1e+21"); infinity as "inf" or "-inf".
 [[nodiscard]] QString formatResultValue(double value);
 
+// The report's words for the code `value` of results line `line`: the pilot's fate (line 2),
+// the rating (3, "GOOD"), the outcome (4), the promotion (9) and the medal (10, "None" for -1).
+// Empty for another line or a value that is no code of the line.
+[[nodiscard]] QString resultCodeWords(int line, double value);
+
 // Title, two "\r", then one report line and "\r" for each of the first eleven lines of the
 // file (Windows-1252); later lines are ignored.
 [[nodiscard]] QString buildResultsReport(QByteArrayView fileBytes);

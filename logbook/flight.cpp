@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "flight.h"
 
+#include "results_report.h"
+
 Flight makeFlight(const std::vector<double>& lineValues, const MissionContext& mission,
                   const QDateTime& recorded, const QString& fingerprint) {
     Flight flight;
@@ -13,4 +15,12 @@ Flight makeFlight(const std::vector<double>& lineValues, const MissionContext& m
             flight.results[i] = lineValues[line];
     }
     return flight;
+}
+
+QString resultText(std::size_t index, const std::optional<double>& value) {
+    if (!value)
+        return {};
+    const QString words =
+        ResultColumns[index].code ? resultCodeWords(ResultColumns[index].line, *value) : QString();
+    return words.isEmpty() ? formatResultValue(*value) : words;
 }

@@ -25,20 +25,21 @@ struct ResultColumn {
     int line;            // 0-based line of results.txt
     const char* column;  // SQL column and JSON key
     const char* heading; // table and CSV heading
+    bool code = false;   // a code the report tells in words (resultCodeWords)
 };
 
 // Every line of the results file that the report uses (line 5 is unused by the game).
 inline constexpr std::array<ResultColumn, 10> ResultColumns{{
     {0, "score", "Score"},
     {1, "destroyed", "Destroyed"},
-    {2, "fate", "Fate"},
-    {3, "rating", "Rating"},
-    {4, "outcome", "Outcome"},
+    {2, "fate", "Fate", true},
+    {3, "rating", "Rating", true},
+    {4, "outcome", "Outcome", true},
     {6, "squadron_kills", "Squadron kills"},
     {7, "squadron_losses", "Squadron losses"},
     {8, "ground_targets", "Ground targets hit"},
-    {9, "promotion", "Promotion"},
-    {10, "medal", "Medal"},
+    {9, "promotion", "Promotion", true},
+    {10, "medal", "Medal", true},
 }};
 
 struct Flight {
@@ -49,6 +50,10 @@ struct Flight {
     std::array<std::optional<double>, ResultColumns.size()> results{};
     QString fingerprint; // of the results file this flight came from
 };
+
+// Entry `index` of ResultColumns as text: a code in the report's words (the number when it is
+// no code the report knows), a count or score in its shortest decimal form, empty when missing.
+[[nodiscard]] QString resultText(std::size_t index, const std::optional<double>& value);
 
 // The flight for a results file whose line values are `lineValues` (line k at index k).
 [[nodiscard]] Flight makeFlight(const std::vector<double>& lineValues,

@@ -12,10 +12,6 @@
 
 namespace {
 
-QString valueText(const std::optional<double>& value) {
-    return value ? formatResultValue(*value) : QString();
-}
-
 // Headings and the text of each field of a flight, in column order.
 QStringList headings() {
     QStringList names{QStringLiteral("#"),        QStringLiteral("Recorded (UTC)"),
@@ -35,8 +31,8 @@ QStringList fields(const Flight& flight) {
                       flight.mission.aircraft,
                       flight.mission.target,
                       flight.mission.homeBase};
-    for (const std::optional<double>& value : flight.results)
-        texts << valueText(value);
+    for (std::size_t i = 0; i < ResultColumns.size(); ++i)
+        texts << resultText(i, flight.results[i]);
     return texts;
 }
 
@@ -106,9 +102,14 @@ QString json(const std::vector<Flight>& flights) {
             {QStringLiteral("target"), flight.mission.target},
             {QStringLiteral("home_base"), flight.mission.homeBase},
         };
-        for (std::size_t i = 0; i < ResultColumns.size(); ++i)
-            object.insert(QString::fromLatin1(ResultColumns[i].column),
-                          jsonValue(flight.results[i]));
+        for (std::size_t i = 0; i < ResultColumns.size(); ++i) {
+            const QString key = QString::fromLatin1(ResultColumns[i].column);
+            object.insert(key, jsonValue(flight.results[i]));
+            if (ResultColumns[i].code) // the words beside the number
+                object.insert(key + QStringLiteral("_text"),
+                              flight.results[i] ? QJsonValue(resultText(i, flight.results[i]))
+                                                : QJsonValue::Null);
+        }
         array.append(object);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));

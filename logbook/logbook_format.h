@@ -10,6 +10,8 @@
 enum class LogbookFormat { Table, Csv, Json };
 
 // The flights as text: an aligned plain-text table, CSV (RFC 4180: a heading line, fields
-// quoted where needed, CR LF line ends) or a JSON array of objects. Values are written in their
-// shortest decimal form; a value the results file did not hold is empty (null in JSON).
+// quoted where needed, CR LF line ends) or a JSON array of objects. Codes (fate, rating,
+// outcome, promotion, medal) are written in the report's words, in JSON as "<key>_text" beside
+// the number; other values in their shortest decimal form; a value the results file did not
+// hold is empty (null in JSON).
 [[nodiscard]] QString formatLogbook(const std::vector<Flight>& flights, LogbookFormat format);

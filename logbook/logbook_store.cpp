@@ -10,7 +10,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -45,6 +47,33 @@ const std::vector<QStringList>& migrations() {
     return steps;
 }
 
+// A database failure in plain words, SQLite's own text kept as the detail.
+QString plainReason(const QSqlError& error) {
+    struct Reason {
+        int code; // SQLite's primary result code
+        const char* words;
+    };
+    static constexpr Reason Reasons[] = {
+        {5, "another program is using it (it is locked); try again once that program has "
+            "finished"},                                   // SQLITE_BUSY
+        {6, "another program is using it (it is locked)"}, // SQLITE_LOCKED
+        {8, "it cannot be written (read-only)"},           // SQLITE_READONLY
+        {10, "the disk could not be read or written"},     // SQLITE_IOERR
+        {11, "it is damaged"},                             // SQLITE_CORRUPT
+        {13, "the disk is full"},                          // SQLITE_FULL
+        {14, "the file cannot be opened"},                 // SQLITE_CANTOPEN
+        {26, "it is damaged"},                             // SQLITE_NOTADB
+    };
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const auto known = std::find_if(std::begin(Reasons), std::end(Reasons),
+                                    [&](const Reason& reason) { return reason.code == code; });
+    const QString words = QString::fromLatin1(
+        known != std::end(Reasons) ? known->words : "the database reported a problem");
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return detail.isEmpty() ? words + u'.'
+                            : QStringLiteral("%1 (detail: %2).").arg(words, detail.trimmed());
+}
+
 const QString MissionColumns =
     QStringLiteral("recorded, mission_file, description, aircraft, target, home_base");
 
@@ -59,7 +88,7 @@ QString resultColumnList() {
 int schemaVersion(QSqlDatabase& db, QString& problem) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
-        problem = query.lastError().text();
+        problem = plainReason(query.lastError());
         return -1;
     }
     bool hasVersion = false;
@@ -73,7 +102,7 @@ int schemaVersion(QSqlDatabase& db, QString& problem) {
         return hasOther ? -1 : 0;
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
-        problem = query.lastError().text();
+        problem = plainReason(query.lastError());
         return -1;
     }
     return query.value(0).toInt();
@@ -82,16 +111,10 @@ int schemaVersion(QSqlDatabase& db, QString& problem) {
 // Checks that the file is a sound logbook and brings its schema forward; empty on success.
 QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
     QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next()) {
-        const QSqlError error = check.lastError();
-        // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26) mean a damaged file.
-        const QString code = error.nativeErrorCode();
-        return code == QLatin1String("11") || code == QLatin1String("26")
-                   ? QStringLiteral("it is damaged (%1).").arg(error.databaseText())
-                   : error.text();
-    }
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next())
+        return plainReason(check.lastError());
     if (check.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("it is damaged (%1).")
+        return QStringLiteral("it is damaged (detail: %1).")
             .arg(check.value(0).toString().section(QLatin1Char('\n'), 0, 0).simplified());
     check.finish();
 
@@ -112,20 +135,20 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
     }
     for (int v = version; v < current; ++v) {
         if (!db.transaction())
-            return db.lastError().text();
+            return plainReason(db.lastError());
         QSqlQuery step(db);
         QStringList statements = migrations()[static_cast<std::size_t>(v)];
         statements << QStringLiteral("DELETE FROM schema_version")
                    << QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(v + 1);
         for (const QString& statement : statements) {
             if (!step.exec(statement)) {
-                const QString reason = step.lastError().text();
+                const QString reason = plainReason(step.lastError());
                 db.rollback();
                 return reason;
             }
         }
         if (!db.commit()) {
-            const QString reason = db.lastError().text();
+            const QString reason = plainReason(db.lastError());
             db.rollback();
             return reason;
         }
@@ -180,7 +203,7 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
                                                             "QSQLITE_OPEN_READONLY")
                                            : QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         if (!db.open())
-            return refuse(db.lastError().text());
+            return refuse(plainReason(db.lastError()));
         const QString problem = checkAndMigrate(db, readOnly, store->empty);
         if (!problem.isEmpty())
             return refuse(problem);
@@ -203,16 +226,18 @@ QString LogbookStore::record(const Flight& flight, bool* added) {
     QSqlQuery insert(db);
     // The write lock from the start: the check for the same results and the insert are one.
     if (!insert.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return failure(what, insert.lastError().text());
+        return failure(what, plainReason(insert.lastError()));
     // An empty text may arrive as a null one: it is stored as an empty text.
     QStringList values{QStringLiteral("?")};
     values << QStringList(5, QStringLiteral("coalesce(?, '')"))
            << QStringList(static_cast<int>(ResultColumns.size()) + 1, QStringLiteral("?"));
     // Not again when the same results are there already, recorded after the launch they came
-    // after (any time, without a launch); and never two rows of one fingerprint.
+    // after (any time, without a launch); and never two rows of one fingerprint. The results'
+    // rows are found through the fingerprint's index: the content alone, or followed by '@'
+    // and a launch time (every such text lies between content + '@' and content + 'A').
     insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) SELECT %3"
                                   " WHERE NOT EXISTS (SELECT 1 FROM flights WHERE"
-                                  " (fingerprint = ? OR substr(fingerprint, 1, length(?) + 1) = ?)"
+                                  " (fingerprint = ? OR (fingerprint > ? AND fingerprint < ?))"
                                   " AND recorded >= coalesce(?, ''))"
                                   " ON CONFLICT (fingerprint) DO NOTHING")
                        .arg(MissionColumns, resultColumnList(), values.join(QStringLiteral(", "))));
@@ -222,22 +247,24 @@ QString LogbookStore::record(const Flight& flight, bool* added) {
     insert.addBindValue(flight.mission.aircraft);
     insert.addBindValue(flight.mission.target);
     insert.addBindValue(flight.mission.homeBase);
-    for (const std::optional<double>& value : flight.results)
-        insert.addBindValue(value ? QVariant(*value) : QVariant(QMetaType::fromType<double>()));
+    for (const std::optional<double>& value : flight.results) // no infinity or NaN is stored
+        insert.addBindValue(value && std::isfinite(*value)
+                                ? QVariant(*value)
+                                : QVariant(QMetaType::fromType<double>()));
     insert.addBindValue(flight.fingerprint);
     const QString content = flight.fingerprint.section(u'@', 0, 0);
     insert.addBindValue(content);
-    insert.addBindValue(content);
     insert.addBindValue(content + u'@');
+    insert.addBindValue(content + u'A');
     insert.addBindValue(flight.fingerprint.section(u'@', 1));
     if (!insert.exec()) {
-        const QString reason = insert.lastError().text();
+        const QString reason = plainReason(insert.lastError());
         db.rollback();
         return failure(what, reason);
     }
     const bool inserted = insert.numRowsAffected() > 0;
     if (!db.commit()) {
-        const QString reason = db.lastError().text();
+        const QString reason = plainReason(db.lastError());
         db.rollback();
         return failure(what, reason);
     }
@@ -246,15 +273,19 @@ QString LogbookStore::record(const Flight& flight, bool* added) {
     return {};
 }
 
-std::vector<Flight> LogbookStore::flights(QString* error) const {
+std::vector<Flight> LogbookStore::flights(QString* error, qint64 afterId) const {
     std::vector<Flight> result;
     if (empty)
         return result; // an empty file: a logbook without flights
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
-    if (!query.exec(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights ORDER BY id")
-                        .arg(MissionColumns, resultColumnList()))) {
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights WHERE id > ?"
+                                 " ORDER BY id")
+                      .arg(MissionColumns, resultColumnList()));
+    query.addBindValue(afterId);
+    if (!query.exec()) {
         if (error)
-            *error = failure(QStringLiteral("be read"), query.lastError().text());
+            *error = failure(QStringLiteral("be read"), plainReason(query.lastError()));
         return result;
     }
     while (query.next()) {

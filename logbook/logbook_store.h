@@ -22,10 +22,11 @@ struct LogbookOpening {
 //
 // Opening checks the file and brings its schema forward; a file that is not a logbook, is
 // damaged, locked, or from a newer program is refused and left exactly as it is; an empty file
-// is a logbook without flights. A file
-// without its owner's write permission is opened read-only: its flights can be read, recording
-// is refused. Each record is one transaction, so a crash never leaves half a row. Each store
-// has its own database connection; stores are used from the thread that opened them.
+// is a logbook without flights. A file without its owner's write permission is opened
+// read-only: its flights can be read, recording is refused. Each record is one transaction, so
+// a crash never leaves half a row; a value that is not finite is stored as missing. Failures
+// are told in plain words, the database's own text only as the detail. Each store has its own
+// database connection; stores are used from the thread that opened them.
 class LogbookStore {
 public:
     enum class Access { ReadWrite, ReadOnly };
@@ -45,8 +46,9 @@ public:
     // (nothing is written then).
     [[nodiscard]] QString record(const Flight& flight, bool* added = nullptr);
 
-    // Every flight in the order recorded; `error` (when given) receives a failure message.
-    [[nodiscard]] std::vector<Flight> flights(QString* error = nullptr) const;
+    // The flights recorded after flight `afterId` (every flight for 0), in the order recorded;
+    // `error` (when given) receives a failure message.
+    [[nodiscard]] std::vector<Flight> flights(QString* error = nullptr, qint64 afterId = 0) const;
 
     // The fingerprint of the last recorded flight; empty when there is none.
     [[nodiscard]] QString lastFingerprint() const;

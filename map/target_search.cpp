@@ -2,23 +2,61 @@
 #include "target_search.h"
 
 #include "game_names.h"
+#include "map_marks.h"
 #include "world_frame.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-QString tileText(const TargetRecord& target) {
-    const double column = std::floor((double(target.x()) - MapLeft) / TileSize);
-    const double row = std::floor((double(target.y()) - MapTop) / TileSize);
-    return QStringLiteral("tile %1, %2").arg(column, 0, 'f', 0).arg(row, 0, 'f', 0);
+double distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The airfield nearest to `record`, not the record itself; -1 when there is none.
+int nearestAirfield(const TargetTable& targets, const std::vector<bool>& airfields, int record) {
+    const QPointF from = *targetPosition(targets, record);
+    int nearest = -1;
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t r = 0; r < targets.size() && r < airfields.size(); ++r) {
+        if (!airfields[r] || int(r) == record)
+            continue;
+        if (const double d = distance(from, *targetPosition(targets, int(r))); d < best) {
+            best = d;
+            nearest = int(r);
+        }
+    }
+    return nearest;
+}
+
+// Where a target lies, in words a player can use on the map.
+QString placeText(const TargetTable& targets, const SearchPlaces& places, int record) {
+    QStringList parts;
+    if (places.airfields)
+        if (const int airfield = nearestAirfield(targets, *places.airfields, record); airfield >= 0)
+            parts << QStringLiteral("near %1").arg(targets[std::size_t(airfield)].name);
+    const auto home = targetPosition(targets, places.homeBase);
+    if (record == places.homeBase) {
+        parts << QStringLiteral("the home base");
+    } else if (home) {
+        const QPointF at = *targetPosition(targets, record);
+        const auto bearing = bearingDegrees(*home, at);
+        parts << (bearing ? QStringLiteral("%1 tiles at %2\u00B0 from home base")
+                                .arg(std::lround(distance(*home, at) / TileSize))
+                                .arg(*bearing)
+                          : QStringLiteral("at the home base"));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString& query) {
+std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString& query,
+                                       const SearchPlaces& places) {
     std::vector<TargetMatch> matches;
     const QString wanted = foldedName(query.trimmed());
     if (wanted.isEmpty())
@@ -34,13 +72,19 @@ std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString
     QHash<QString, int> textCount;
     for (TargetMatch& match : matches) {
         if (nameCount.value(match.text) > 1)
-            match.text += QStringLiteral(" (%1)").arg(tileText(targets[std::size_t(match.record)]));
+            if (const QString place = placeText(targets, places, match.record); !place.isEmpty())
+                match.text += QStringLiteral(" (%1)").arg(place);
         ++textCount[match.text];
     }
-    for (TargetMatch& match : matches)
-        if (textCount.value(match.text) > 1)
+    for (TargetMatch& match : matches) {
+        if (textCount.value(match.text) < 2)
+            continue;
+        if (match.text != targets[std::size_t(match.record)].name) // place given: add inside
             match.text.insert(match.text.size() - 1,
                               QStringLiteral(", record %1").arg(match.record));
+        else
+            match.text += QStringLiteral(" (record %1)").arg(match.record);
+    }
     return matches;
 }
 

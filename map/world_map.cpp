@@ -5,7 +5,9 @@
 #include "large_image.h"
 #include "world_frame.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -172,6 +174,29 @@ QByteArray readTerrainFile(const GameFolders& folders, const QString& name, qsiz
     return bytes;
 }
 
+// Pixels of `shown` in a colour that no tile within one tile of them has, nor the sea: painted
+// from other terrain. Any drawing of this terrain with small circles, this program's or
+// another's, paints each pixel in the colour of a tile near it.
+qint64 foreignPixels(const QImage& shown, const TerrainColours& terrain) {
+    const QRgb sea = rgbFromBgr(MapBackgroundColour) & RGB_MASK;
+    qint64 foreign = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const int row = int((y + 0.5) * TilesDown / MapViewHeightPx);
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb colour = line[x] & RGB_MASK;
+            const int column = int((x + 0.5) * TilesAcross / MapViewWidthPx);
+            bool near = colour == sea;
+            for (int r = std::max(0, row - 1); !near && r <= std::min(TilesDown - 1, row + 1); ++r)
+                for (int c = std::max(0, column - 1); c <= std::min(TilesAcross - 1, column + 1);
+                     ++c)
+                    near = near || (terrain.at(c, r) & RGB_MASK) == colour;
+            foreign += !near;
+        }
+    }
+    return foreign;
+}
+
 } // namespace
 
 QString tilemapProgressText(int tilesDone) {
@@ -290,4 +315,19 @@ WorldMapResult loadOrBuildWorldMap(const GameFolders& folders, const TileProgres
     if (beforeBuild)
         beforeBuild();
     return buildWorldMap(folders, progress);
+}
+
+CachedMapTerrain loadTerrainForCachedMap(const GameFolders& folders, const QImage& shown) {
+    const TerrainFiles files = readTerrainFiles(folders);
+    CachedMapTerrain result{TerrainColours(files.tileMap, files.heightMap), false};
+    const qint64 foreign =
+        foreignPixels(shown.convertToFormat(QImage::Format_RGB32), result.terrain);
+    if (foreign == 0)
+        return result;
+    const QDateTime cacheTime = QFileInfo(folders.gameFile(WorldMapCacheName)).lastModified();
+    bool older = false;
+    for (const QString& name : {HeightMapName, TileMapName})
+        older = older || cacheTime < QFileInfo(folders.findDataFile(name).path).lastModified();
+    result.cacheOutOfDate = older || foreign * 1000 > qint64(shown.width()) * shown.height();
+    return result;
 }

@@ -77,3 +77,19 @@ struct TerrainFiles {
 [[nodiscard]] WorldMapResult loadOrBuildWorldMap(const GameFolders& folders,
                                                  const TileProgress& progress = {},
                                                  const std::function<void()>& beforeBuild = {});
+
+// The terrain for zoomed views when the whole-world map came from the cache, and whether that
+// cache is out of date, so that the two views show different worlds.
+struct CachedMapTerrain {
+    TerrainColours terrain;
+    bool cacheOutOfDate = false;
+};
+
+// Reads the terrain files and compares `shown`, the cached map as the view shows it (view size,
+// the background colour where the cache does not reach), with the terrain: a pixel in a colour
+// that no tile near it has was painted from other terrain. Out of date when there are such
+// pixels and the cache is older than a terrain file, or when they are more than one in 1000
+// whatever the dates. A drawing of the same terrain, by this program or with other circles, never
+// is. Throws GameFileError as readTerrainFiles.
+[[nodiscard]] CachedMapTerrain loadTerrainForCachedMap(const GameFolders& folders,
+                                                       const QImage& shown);

@@ -3,6 +3,7 @@
 
 #include "mission_file.h"
 #include "mission_rules.h"
+#include "random_mission.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -153,6 +154,37 @@ void MissionDocument::setChoices(const MissionChoices& choices, int currentSlot)
         s.choices = choices;
         s.currentSlot = currentSlot;
     });
+}
+
+void MissionDocument::toggleLocks(const std::vector<ChoiceField>& fields) {
+    choiceLocks.toggle(fields);
+    emit changed();
+}
+
+void MissionDocument::makeRandomMission(std::uint32_t seed) {
+    const RandomMission drawn =
+        randomMission(current.choices, nationShown, choiceLocks, checkTables, seed);
+    change([&](MissionState& s) {
+        s.choices = drawn.choices;
+        // Named as a pick names them.
+        if (!choiceLocks.has(ChoiceField::Target))
+            s.targetName = targets.value(drawn.choices.targetIndex);
+        if (!choiceLocks.has(ChoiceField::HomeBase))
+            s.homeBaseName = homeBaseName(targets.value(drawn.choices.homeBaseIndex));
+    });
+    selectNation(drawn.nation);
+}
+
+void MissionDocument::applyChoices(const MissionChoices& choices) {
+    MissionChoices applied = choices;
+    applied.fileName = current.choices.fileName;
+    const SummaryNames names = openedMissionNames(applied, aircraft, targets);
+    change([&](MissionState& s) {
+        s.choices = applied;
+        s.targetName = names.target;
+        s.homeBaseName = names.homeBase;
+    });
+    emit replaced();
 }
 
 void MissionDocument::open(const MissionChoices& choices, const QString& filePath) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "choice_locks.h"
 #include "mission_checks.h"
 #include "mission_choices.h"
 #include "mission_encoder.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QUndoStack;
@@ -69,6 +71,13 @@ public:
         return missionWarnings(current.choices, checkTables);
     }
 
+    // The choices a random mission keeps. They are the user's instructions to the draw, no part
+    // of the mission: kept beside the state, so that undo and redo leave them and changing them
+    // is no undo step and no unsaved change. Nothing is locked at start.
+    [[nodiscard]] const ChoiceLocks& locks() const { return choiceLocks; }
+    // Locks all of `fields`, or unlocks them when all are locked (ChoiceLocks::toggle).
+    void toggleLocks(const std::vector<ChoiceField>& fields);
+
     // The mission file this document came from or was last saved to; empty for a new mission.
     [[nodiscard]] const QString& filePath() const { return path; }
     // Whether a mission file was ever opened (not only saved) in this run.
@@ -88,9 +97,15 @@ public:
     // Choices and aircraft slot as a board event left them; the nation follows a change of my
     // aircraft.
     void setChoices(const MissionChoices& choices, int currentSlot);
+    // Fills every choice the locks do not keep with one drawn from `seed` (randomMission over
+    // the check tables), as one undo step; the nation indicator follows.
+    void makeRandomMission(std::uint32_t seed);
     // Ends the typing burst, so the next keystroke starts a new undo step.
     void endTypingBurst() { lastEdit = MissionEdit::Step; }
 
+    // Choices kept apart from any file (a preset), as one undo step: everything but the file
+    // name, which stays, with the names shown as for an opened file.
+    void applyChoices(const MissionChoices& choices);
     // A mission file's choices, as one undo step; the document is then that file, unmodified.
     void open(const MissionChoices& choices, const QString& filePath);
     // The state was written to `filePath`: the document is now that file, unmodified.
@@ -115,6 +130,7 @@ private:
     QStringList aircraft;
     QStringList targets;
     CheckTables checkTables;
+    ChoiceLocks choiceLocks;
     QString path;
     bool opened = false;
     QUndoStack* history;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_file.h"
 
+#include "local_paths.h"
 #include "mission_record.h"
 #include "mission_rules.h"
 
@@ -11,12 +12,10 @@
 MissionFileReading readMissionFile(const QString& path, int targetCount) {
     MissionFileReading reading;
     reading.path = path;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        reading.error = QStringLiteral("Cannot read the mission file %1: %2.")
-                            .arg(QDir::toNativeSeparators(path),
-                                 QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                         : file.errorString());
+    QFile file;
+    if (const QString why = openForReading(file, path); !why.isEmpty()) {
+        reading.error =
+            QStringLiteral("Cannot read the mission file %1: %2.").arg(shownLocalName(path), why);
         return reading;
     }
     // Read as a stream, so that a pipe or a device answers as a file does: at most one byte
@@ -30,7 +29,7 @@ MissionFileReading readMissionFile(const QString& path, int targetCount) {
     }
     if (file.error() != QFileDevice::NoError) {
         reading.error = QStringLiteral("Cannot read the mission file %1: %2.")
-                            .arg(QDir::toNativeSeparators(path), file.errorString());
+                            .arg(shownLocalName(path), file.errorString());
         return reading;
     }
     if (bytes.size() <= MissionRecord::Size)
@@ -66,7 +65,7 @@ QString problemLines(const std::vector<RecordProblem>& problems) {
 }
 
 QString openMessage(const MissionFileReading& reading) {
-    const QString file = QDir::toNativeSeparators(reading.path);
+    const QString file = shownLocalName(reading.path);
     switch (openDecision(reading)) {
     case OpenDecision::Open:
         return {};

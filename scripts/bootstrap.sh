@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: scripts/bootstrap.sh [run|test|fuzz]
-# Installs what `make run` (run), `make test` and `make sanitize` (test) or `make fuzz` (fuzz)
-# need, and nothing that is already there. Each level includes the one before it; the test
-# and fuzz tools are not installed for `make run`. Says what it installs and why, then runs
+# Usage: scripts/bootstrap.sh [run|test|fuzz|package]
+# Installs what `make run` (run), `make test` and `make sanitize` (test), `make fuzz` (fuzz) or
+# `make package` and its checks (package) need, and nothing that is already there. test and fuzz
+# include the levels before them, package only run; the test and fuzz tools are not installed
+# for `make run`. Says what it installs and why, then runs
 # apt-get as root or through sudo, with its progress shown. Idempotent.
 set -euo pipefail
 
 level=${1:-run}
 
-# Building and running the program.
+# Building and running the program; rsvg-convert draws the icon's PNGs from its SVG.
 run_packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config librsvg2-bin
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation
@@ -26,12 +27,16 @@ test_packages=(
 )
 # The fuzz targets: clang with libFuzzer (about 240 MB).
 fuzz_packages=(clang libclang-rt-14-dev)
+# The Debian package and its checks (.ci/run): lintian, the menu entry's and the metainfo's
+# validators, and mmdebstrap to install the package into a fresh Debian root.
+package_packages=(file lintian desktop-file-utils appstream mmdebstrap)
 
 case "$level" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   fuzz) packages=("${run_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}") ;;
-  *) echo "usage: $0 [run|test|fuzz]" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|fuzz|package]" >&2; exit 2 ;;
 esac
 
 missing=()

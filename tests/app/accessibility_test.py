@@ -104,7 +104,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_SCALE_FACTOR", None)
         app = subprocess.Popen([program], cwd=game, env=env)
-        return run_checks(pyatspi, GLib, desktop)
+        return run_checks(pyatspi, GLib, desktop, game)
     finally:
         if app:
             app.kill()
@@ -127,7 +127,7 @@ INTERACTIVE = {"push button", "radio button", "check box", "text", "entry", "lis
                "table cell", "image", "list", "table", "link", "combo box"}
 
 
-def run_checks(pyatspi, GLib, desktop):
+def run_checks(pyatspi, GLib, desktop, game):
     checks = Checks()
     context = GLib.MainContext.default()
 
@@ -139,6 +139,12 @@ def run_checks(pyatspi, GLib, desktop):
     for kind in ("object:state-changed:focused", "focus:", "object:property-change:accessible-name"):
         pyatspi.Registry.registerEventListener(
             lambda e: events.append((e.type, e.detail1, e.source)), kind)
+    # What screen readers speak whatever has the focus: notifications that appear, with their
+    # text as it was then.
+    notifications = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: notifications.append(e.source.name) if e.detail1 and
+        e.source.getRoleName() == "notification" else None, "object:state-changed:showing")
 
     def find_app():
         for i in range(desktop.childCount):
@@ -202,10 +208,18 @@ def run_checks(pyatspi, GLib, desktop):
         checks.expect(all(n.startswith("aircraft cell") for n in names),
                       "the focus events name the cells: %s" % names)
         events.clear()
+        notifications.clear()
         key("Return")
         hidden = [s.name for t, d, s in events if t.endswith("accessible-name")
                   and not s.getState().contains(pyatspi.STATE_SHOWING)]
         checks.expect(not hidden, "Enter changes no hidden object's name: %s" % hidden)
+        checks.expect(notifications == [names[-1] + ", chosen as my aircraft; now selecting my "
+                                        "support aircraft"] if names else False,
+                      "Enter announces the choice and the next slot: %s" % notifications)
+        notifications.clear()
+        key("End Return")
+        checks.expect(len(notifications) == 1 and notifications[0].startswith("option row, AAA, "),
+                      "Enter on an option row announces its new value: %s" % notifications)
         chosen = [c for c in cells if c.getState().contains(pyatspi.STATE_SELECTED)]
         checks.expect(any("chosen as" in c.name for c in chosen),
                       "the chosen aircraft is a selected cell: %s" % [c.name for c in chosen])
@@ -247,8 +261,51 @@ def run_checks(pyatspi, GLib, desktop):
             checks.expect(wait_for(lambda: buttons["EXIT"].getState().contains(pyatspi.STATE_SHOWING),
                                    10, pump), "pressing 'Aircraft Page' shows the aircraft page")
 
+    check_saving(pyatspi, checks, objects, buttons, notifications, game, pump)
+
     print("%d failures" % len(checks.failures))
     return 1 if checks.failures else 0
+
+
+def check_saving(pyatspi, checks, objects, buttons, notifications, game, pump):
+    """A save is announced; a failure shows as an alert that screen readers read."""
+    name_box = next((n for n in objects() if n.getRoleName() == "text"
+                     and n.name == "Mission file name"), None)
+    save = buttons.get("Make *.msn mission")
+    if not checks.expect(name_box is not None and save is not None, "the file name box and save"):
+        return
+    os.makedirs(os.path.join(game, "Savedata", "blocked.msn"))
+    for name, saved in (("a11y", True), ("blocked", False)):
+        name_box.queryEditableText().setTextContents(name)
+        notifications.clear()
+        save.queryAction().doAction(0)
+        path = os.path.join(game, "Savedata", name + ".msn")
+        if saved:
+            said = wait_for(lambda: notifications, 10, pump)
+            checks.expect(said == ["Saved " + path], "the save is announced: %s" % said)
+            checks.expect(os.path.isfile(path), "the mission was saved")
+            continue
+        alert = wait_for(lambda: find_alert(pyatspi, path), 10, pump)
+        if checks.expect(alert is not None, "a failed save shows an alert naming the file"):
+            ok = next(n for n in walk(alert) if n.getRoleName() == "push button")
+            ok.queryAction().doAction(0)
+            checks.expect(wait_for(lambda: find_alert(pyatspi, path) is None, 10, pump),
+                          "the alert's button closes it")
+        checks.expect(not notifications, "a failure is not announced as saved: %s" % notifications)
+
+
+def find_alert(pyatspi, text):
+    """The showing alert of the program whose texts hold `text`, if any."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+        if app is None or app.name != TITLE:
+            continue
+        for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+            if window is not None and window.getRoleName() == "alert" \
+                    and window.getState().contains(pyatspi.STATE_SHOWING) \
+                    and any(text in (n.name or "") for n in walk(window)):
+                return window
+    return None
 
 
 def main_window(app):

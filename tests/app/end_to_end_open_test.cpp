@@ -2,6 +2,7 @@
 // The real program started with a mission file: a sound one is opened with every choice, a
 // damaged one is refused and the start-up choices stay.
 #include "end_to_end_fixture.h"
+#include "game_folder_choice.h"
 
 #include <map>
 
@@ -81,6 +82,32 @@ TEST_F(EndToEnd, RefusesADamagedMissionFile) {
     EXPECT_EQ(readWritten(savedata(QStringLiteral("MyNewMission.msn")), startUp.size()), startUp);
     EXPECT_EQ(testsupport::readFile(savedata(QStringLiteral("Damaged.msn"))), damaged);
     exitProgram(user);
+}
+
+// Started outside every game folder (a double click on a file in a file manager): a file in a
+// game's Savedata folder opens in that game, a file from anywhere else in the game folder chosen
+// before.
+TEST_F(EndToEnd, OpensAMissionFileFromOutsideTheGameFolder) {
+    const QByteArray bytes = missionFile(StartUpBytes, QByteArrayLiteral("From elsewhere"));
+    ASSERT_TRUE(game.writeSavedataFile(QStringLiteral("Inside.msn"), bytes));
+    const QString downloads = QDir(game.outside()).filePath(QStringLiteral("Downloads"));
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    ASSERT_TRUE(demo::writeFile(downloads, QStringLiteral("Loose.msn"), bytes));
+    const struct {
+        QString file;
+        QString title;
+    } cases[] = {
+        {savedata(QStringLiteral("Inside.msn")), QStringLiteral("Maker - Inside\\.msn$")},
+        {QDir(downloads).filePath(QStringLiteral("Loose.msn")),
+         QStringLiteral("Maker - Loose\\.msn$")},
+    };
+    rememberGameFolder(game.path());
+    for (const auto& c : cases) {
+        User user(downloads, x.display, {c.file});
+        ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+        EXPECT_FALSE(user.waitForWindow(c.title).isEmpty()) << c.file.toStdString();
+        exitProgram(user);
+    }
 }
 
 } // namespace

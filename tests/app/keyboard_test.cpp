@@ -3,6 +3,7 @@
 // and the board's geometry at any device pixel ratio.
 #include "window_fixture.h"
 
+#include "announcer.h"
 #include "click_label.h"
 #include "map_view.h"
 #include "picture_area.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -284,6 +286,36 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
     ui.mapPage->onMapPointerMoved(target.x(), target.y());
     EXPECT_EQ(accessibleText(ui.mapView, QAccessible::Description), ui.hoverNameLabel->text());
     EXPECT_FALSE(ui.hoverNameLabel->text().isEmpty());
+}
+
+// What the focus does not show is announced: a choice on the board, a save; never at start-up.
+TEST_F(KeyboardTest, ChoicesAndSavesAreAnnounced) {
+    auto* announcer = control<Announcer>(*window, QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    EXPECT_FALSE(announcer->isVisible());
+    EXPECT_EQ(announcer->size(), QSize(0, 0)); // never a pixel of its own
+
+    tabTo(ui.boardPicture);
+    focusBoardCell({false, 6});
+    key(Qt::Key_Return);
+    const QString name = window->document().aircraftNames()[6];
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->lastAnnouncement(),
+              "aircraft cell, " + name +
+                  ", chosen as my aircraft; now selecting my support "
+                  "aircraft");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(announcer->lastAnnouncement(),
+              "aircraft cell, " + name +
+                  ", chosen as my aircraft; now selecting enemy primary "
+                  "aircraft");
+
+    ui.missionFileNameEdit->setText(QStringLiteral("Announced"));
+    key(Qt::Key_M, Qt::AltModifier);
+    const QString path = QDir(window->folders().savedataFolder()).filePath("Announced.msn");
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(announcer->lastAnnouncement(), "Saved " + QDir::toNativeSeparators(path));
 }
 
 // Ctrl+Q quits as EXIT does, on both pages.

@@ -188,8 +188,11 @@ TEST_F(MainWindowDetails, TheNationButtonsSitInsideTheirFrame) {
     for (std::size_t n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         const QRadioButton* button = ui.nationButtons[n];
-        EXPECT_EQ(button->geometry().top(), twips(tops[n]));
-        EXPECT_EQ(button->geometry().height(), twips(195));
+        // The design's place where the font leaves room below the caption and the button
+        // before: never above it, lower by less than a line, never shorter.
+        EXPECT_GE(button->geometry().top(), twips(tops[n]));
+        EXPECT_LT(button->geometry().top(), twips(tops[n]) + button->fontMetrics().height());
+        EXPECT_GE(button->geometry().height(), twips(195));
         EXPECT_TRUE(ui.nationBox->rect().contains(button->geometry()));
         QStyleOptionButton option;
         option.initFrom(button);

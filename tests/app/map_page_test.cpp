@@ -3,10 +3,10 @@
 // zoom, search, airfields and the route.
 #include "demo_game.h"
 #include "main_window.h"
+#include "map_page_fixture.h"
 #include "map_view.h"
 #include "target_overlay.h"
 #include "target_search.h"
-#include "window_fixture.h"
 #include "world_frame.h"
 #include "world_map.h"
 
@@ -26,56 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class MapPageTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window->showMapPage();
-        view = ui.mapView;
-    }
-
-    [[nodiscard]] QPointF pixelOf(int record) const {
-        const TargetRecord& t = ui.mapPage->targets()[static_cast<std::size_t>(record)];
-        return view->toWidget(QPointF(t.x(), t.y()));
-    }
-    void wheel(QPointF at, int notches) {
-        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view, &event);
-    }
-    void move(QPointF at, Qt::MouseButtons buttons = Qt::NoButton) {
-        QMouseEvent event(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    }
-    void button(QEvent::Type type, QPointF at, Qt::MouseButton which) {
-        QMouseEvent event(type, at, view->mapToGlobal(at), which,
-                          type == QEvent::MouseButtonPress ? Qt::MouseButtons(which)
-                                                           : Qt::MouseButtons(Qt::NoButton),
-                          Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
-    }
-    void drag(QPointF from, QPointF to, Qt::MouseButton which) {
-        button(QEvent::MouseButtonPress, from, which);
-        for (int step = 1; step <= 4; ++step)
-            move(from + (to - from) * step / 4.0, which);
-        button(QEvent::MouseButtonRelease, to, which);
-    }
-    // The saved mission file's bytes.
-    QByteArray saveMission(const QString& name) {
-        ui.missionFileNameEdit->setText(name);
-        window->saveMission();
-        QFile file(QDir(game->path()).filePath(QStringLiteral("Savedata/%1.msn").arg(name)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    static int recordAt(const QByteArray& bytes, int firstByte) {
-        return std::uint8_t(bytes[firstByte - 1]) | std::uint8_t(bytes[firstByte]) << 8;
-    }
-
-    MapView* view = nullptr;
-};
 
 TEST_F(MapPageTest, ZoomRevealsAHiddenTargetThatAClickPicksAndResetRestoresTheMap) {
     // The specified map: the cached picture with the target circles drawn over it.
@@ -306,14 +256,13 @@ TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
     window.start();
     window.showMapPage();
     QSignalSpy failures(&window, &MainWindow::failureShown);
-    for (int notch = 0; notch < 3; ++notch) {
-        const QPointF at(400, 300);
-        QWheelEvent event(at, WindowControls(window).mapView->mapToGlobal(at), QPoint(),
-                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(WindowControls(window).mapView, &event);
-    }
+    for (int notch = 0; notch < 3; ++notch)
+        mapevents::wheel(WindowControls(window).mapView, QPointF(400, 300), 1);
     ASSERT_EQ(failures.count(), 1);
-    EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("eaw.tm")));
+    const QString message = failures.at(0).at(0).toString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Zoom is unavailable: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("eaw.tm"))) << message.toStdString();
     EXPECT_TRUE(WindowControls(window).mapView->viewport().isWholeWorld());
 }
 

@@ -199,15 +199,26 @@ TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("Gone1.msn")));
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("no longer exists")));
 
-    // A refresh draws the plot on new axes and deletes the old ones.
+    // The plots keep their axes: a refresh neither adds axes nor leaves old ones behind.
     std::vector<QPointer<QAbstractAxis>> axes;
-    for (QAbstractAxis* axis : view->chartView->chart()->axes())
-        axes.emplace_back(axis);
-    ASSERT_EQ(axes.size(), 3u);
+    for (QChartView* chart : {view->scoreView, view->countView})
+        for (QAbstractAxis* axis : chart->chart()->axes())
+            axes.emplace_back(axis);
+    ASSERT_EQ(axes.size(), 4u);
     view->setFlights({});
-    EXPECT_EQ(view->chartView->chart()->axes().size(), 3);
+    for (QChartView* chart : {view->scoreView, view->countView})
+        EXPECT_EQ(chart->chart()->axes().size(), 2);
     for (const QPointer<QAbstractAxis>& axis : axes)
-        EXPECT_TRUE(axis.isNull()) << "an axis of the earlier plot is still alive";
+        EXPECT_FALSE(axis.isNull());
+
+    // A flight arriving while the window is open is added to it: one row more, none reloaded.
+    window->showLogbook();
+    ASSERT_EQ(rows->rowCount(), 3);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+    writeFile(results(), FlownResults);
+    ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 4; }));
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(view->lastFlightId(), 4);
 }
 
 } // namespace

@@ -92,6 +92,37 @@ TEST(BoardFocus, Announcements) {
     }
 }
 
+// What a click on the focus cell did: the cell as it is now, and after an aircraft cell the slot
+// a left click fills next.
+TEST(BoardFocus, ChoiceAnnouncements) {
+    const QStringList list = aircraftList();
+    MissionChoices choices;
+    choices.aircraftType = {5, 7, 5, 5};
+    choices.weather = 2;
+    const struct {
+        BoardFocus focus;
+        int nextSlot;
+        QString text;
+    } cases[] = {
+        {{false, 7},
+         2,
+         "aircraft cell, Plane 7, chosen as my support aircraft; now selecting enemy "
+         "primary aircraft"},
+        {{false, 8}, 0, "aircraft cell, Plane 8; now selecting my aircraft"},
+        {{false, 5},
+         3,
+         "aircraft cell, Plane 5, chosen as my aircraft, enemy primary aircraft and "
+         "enemy secondary aircraft; now selecting enemy secondary aircraft"},
+        {{true, 3}, 1, "option row, Weather, Broken clouds"},
+    };
+    for (const auto& c : cases) {
+        BoardState state;
+        state.currentSlot = c.nextSlot;
+        EXPECT_EQ(boardChoiceAnnouncement(state, choices, list, c.focus), c.text)
+            << c.text.toStdString();
+    }
+}
+
 // Assistive tools see the cells in one row: aircraft cells 0..31, then the option rows.
 TEST(BoardFocus, CellIndexes) {
     const struct {

@@ -78,12 +78,21 @@ TEST(LaunchMode, WindowFileOrCommandLine) {
     const struct {
         QStringList arguments;
         Kind kind;
+        QString file = {};
+        QString game = {};
     } cases[] = {
         {{"sortie-maker"}, Kind::Window},
-        {{"sortie-maker", "Raid.msn"}, Kind::WindowWithFile},
-        {{"sortie-maker", "dir/RAID.MSN"}, Kind::WindowWithFile},
+        {{"sortie-maker", "Raid.msn"}, Kind::WindowWithFile, "Raid.msn"},
+        {{"sortie-maker", "dir/RAID.MSN"}, Kind::WindowWithFile, "dir/RAID.MSN"},
+        {{"sortie-maker", "--game", "/g"}, Kind::Window, {}, "/g"},
+        {{"sortie-maker", "--game=/my game", "Raid.msn"},
+         Kind::WindowWithFile,
+         "Raid.msn",
+         "/my game"},
         {{"sortie-maker", "show"}, Kind::CommandLine},
         {{"sortie-maker", "show", "Raid.msn"}, Kind::CommandLine},
+        {{"sortie-maker", "--game", "/g", "show"}, Kind::CommandLine},
+        {{"sortie-maker", "--game"}, Kind::CommandLine},
         {{"sortie-maker", "--help"}, Kind::CommandLine},
         {{"sortie-maker", "-v"}, Kind::CommandLine},
         {{"sortie-maker", "a.msn", "b.msn"}, Kind::CommandLine},
@@ -92,7 +101,8 @@ TEST(LaunchMode, WindowFileOrCommandLine) {
     for (const auto& c : cases) {
         const LaunchMode mode = launchMode(c.arguments);
         EXPECT_EQ(mode.kind, c.kind) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(mode.file, c.kind == Kind::WindowWithFile ? c.arguments[1] : QString());
+        EXPECT_EQ(mode.file, c.file) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(mode.gameFolder, c.game) << c.arguments.join(' ').toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/wait_until.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -104,6 +105,26 @@ TEST_F(ResultsWatcherTest, AFileWrittenInPiecesIsReadOnceWhole) {
         EXPECT_TRUE(reading.complete);
         EXPECT_EQ(reading.bytes, bytes);
     }
+}
+
+// A whole report rewritten every 0.9 s is read once, a second or more after the last write.
+TEST_F(ResultsWatcherTest, AFileIsReadOnlyAfterASecondOfQuiet) {
+    ResultsWatcher watcher(dir.path());
+    QElapsedTimer sinceLastWrite;
+    std::vector<qint64> quietWhenRead;
+    QObject::connect(&watcher, &ResultsWatcher::newResults, &watcher,
+                     [&] { quietWhenRead.push_back(sinceLastWrite.elapsed()); });
+    QByteArray bytes;
+    for (int n = 1; n <= 4; ++n) {
+        bytes = QByteArray(Flown).replace("150", QByteArray::number(n));
+        writeResults(bytes, 0);
+        sinceLastWrite.start();
+        QTest::qWait(n < 4 ? 900 : 0);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !quietWhenRead.empty(); }));
+    QTest::qWait(1500);
+    ASSERT_EQ(quietWhenRead.size(), 1u);
+    EXPECT_GE(quietWhenRead[0], 1000);
 }
 
 // A game started with FLY! that writes slowly: read when it ends, its launch named.

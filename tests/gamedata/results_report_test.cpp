@@ -195,6 +195,35 @@ TEST(ResultValues, OneValuePerLineOfTheFirstEleven) {
         EXPECT_EQ(resultValues(c.bytes), c.values) << c.bytes.toStdString();
 }
 
+// The logbook names each code with the report's words; what is no code has no words.
+TEST(ResultCodeWords, TheReportsWordsForEachCode) {
+    struct Case {
+        int line;
+        double value;
+        const char* words;
+    };
+    const std::vector<Case> cases{
+        {2, 0, "You survived OK"},
+        {2, 7, "You were captured"},
+        {2, 8, ""},
+        {2, 2.5, ""},
+        {3, 0, "TERRIBLE!"},
+        {3, 4, "EXCEPTIONAL"},
+        {3, -1, ""},
+        {4, 1, "The mission was accomplished"},
+        {4, 3, ""},
+        {9, -1, "None"},
+        {9, 0, "To be promoted"},
+        {10, -1, "None"},
+        {10, 2, "Awarded a medal"},
+        {0, 1, ""},
+        {6, 1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultCodeWords(c.line, c.value), QString::fromLatin1(c.words))
+            << c.line << " " << c.value;
+}
+
 } // namespace
 
 namespace {

@@ -31,7 +31,8 @@ TEST(LogbookFormat, CsvQuotesWhatNeedsItAndLeavesMissingValuesEmpty) {
         "#,Recorded (UTC),Mission,Description,Aircraft,Target,Home base,Score,Destroyed,Fate,"
         "Rating,Outcome,Squadron kills,Squadron losses,Ground targets hit,Promotion,Medal",
         "1,2026-12-13 01:02:03,/g/Savedata/Raid.msn,\"Dawn raid, \"\"low\"\"\nover the coast\","
-        "Bf 109E,Dover,Calais,150,3,2,4,1,12,1,5,2,-1",
+        "Bf 109E,Dover,Calais,150,3,You suffered damage,EXCEPTIONAL,The mission was "
+        "accomplished,12,1,5,To be promoted,None",
         "2,2026-12-14 04:05:06,,,,,,2.5,inf,,,,,,,,", ""};
     EXPECT_EQ(csv, expected.join("\r\n"));
     EXPECT_EQ(formatLogbook({}, LogbookFormat::Csv), expected[0] + "\r\n");
@@ -53,10 +54,20 @@ TEST(LogbookFormat, JsonHoldsEveryFieldWithNullForMissingValues) {
         {"medal", -1}};
     for (const auto& [key, value] : values)
         EXPECT_EQ(first[key].toDouble(), value) << key;
+    const std::vector<std::pair<const char*, const char*>> words{
+        {"fate_text", "You suffered damage"},
+        {"rating_text", "EXCEPTIONAL"},
+        {"outcome_text", "The mission was accomplished"},
+        {"promotion_text", "To be promoted"},
+        {"medal_text", "None"}};
+    for (const auto& [key, text] : words)
+        EXPECT_EQ(first[key].toString(), QString::fromLatin1(text)) << key;
+    EXPECT_FALSE(first.contains("score_text")) << "only codes have words";
     const QJsonObject second = array[1].toObject();
     EXPECT_EQ(second["score"].toDouble(), 2.5);
     EXPECT_EQ(second["destroyed"].toString(), "inf");
     EXPECT_TRUE(second["fate"].isNull());
+    EXPECT_TRUE(second["fate_text"].isNull());
     EXPECT_EQ(QJsonDocument::fromJson(formatLogbook({}, LogbookFormat::Json).toUtf8()).array(),
               QJsonArray());
 }
@@ -70,6 +81,7 @@ TEST(LogbookFormat, TableHasOneAlignedLinePerFlight) {
     const qsizetype scoreColumn = lines[0].indexOf("Score");
     EXPECT_EQ(lines[1].mid(scoreColumn, 4), "150 ");
     EXPECT_EQ(lines[2].mid(scoreColumn, 4), "2.5 ");
+    EXPECT_EQ(lines[1].mid(lines[0].indexOf("Fate"), 19), "You suffered damage");
     EXPECT_TRUE(formatLogbook({}, LogbookFormat::Table).contains("No flights recorded."));
 }
 

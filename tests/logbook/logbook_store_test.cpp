@@ -56,6 +56,9 @@ TEST_F(LogbookStoreTest, KeepsEveryValueOfEachFlightInOrder) {
         makeFlight({-2.5, inf, 9}, {}, QDateTime::fromMSecsSinceEpoch(1, Qt::UTC),
                    QStringLiteral("second")),
     };
+    // Infinity and NaN are never stored: they read back as missing.
+    std::vector<Flight> expected = written;
+    expected[1].results[1].reset();
     {
         LogbookOpening opening = LogbookStore::open(path());
         ASSERT_TRUE(opening.store) << opening.error.toStdString();
@@ -74,10 +77,42 @@ TEST_F(LogbookStoreTest, KeepsEveryValueOfEachFlightInOrder) {
     for (std::size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(read[i].id, static_cast<qint64>(i + 1));
-        expectSameFlight(read[i], written[i]);
+        expectSameFlight(read[i], expected[i]);
     }
     EXPECT_FALSE(read[1].results[3].has_value());
     EXPECT_EQ(reopened.store->lastFingerprint(), QStringLiteral("second"));
+
+    // Only the flights after a given one, as a window showing the earlier ones asks.
+    const std::vector<Flight> later = reopened.store->flights(nullptr, 1);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0].id, 2);
+    EXPECT_TRUE(reopened.store->flights(nullptr, 2).empty());
+}
+
+TEST_F(LogbookStoreTest, NoInfinityOrNaNIsStored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    {
+        LogbookOpening opening = LogbookStore::open(path());
+        ASSERT_TRUE(opening.store) << opening.error.toStdString();
+        ASSERT_EQ(opening.store->record(makeFlight({inf, -inf, std::nan(""), 4}, {},
+                                                   QDateTime::currentDateTimeUtc(), "x")),
+                  QString());
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(QStringLiteral("SELECT score IS NULL, destroyed IS NULL, fate IS NULL,"
+                                       " rating FROM flights"),
+                        db);
+        ASSERT_TRUE(query.next());
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(query.value(column).toInt(), 1) << column;
+        EXPECT_EQ(query.value(3).toDouble(), 4);
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase("raw");
 }
 
 TEST_F(LogbookStoreTest, NewLogbookCarriesTheSchemaVersion) {
@@ -205,7 +240,12 @@ TEST_F(LogbookStoreTest, LockedLogbookGivesAMessageAndKeepsItsRows) {
         EXPECT_TRUE(opening.error.contains(QStringLiteral("locked")))
             << opening.error.toStdString();
         const QString error = earlier.store->record(numberedFlight(2));
-        EXPECT_TRUE(error.contains(QStringLiteral("locked"))) << error.toStdString();
+        // Plain words first, the database's own text as the detail.
+        for (const QString& message : {opening.error, error})
+            EXPECT_TRUE(message.contains(QStringLiteral(
+                "another program is using it (it is locked); try again once that program has "
+                "finished (detail: database is locked)")))
+                << message.toStdString();
 
         ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
         other.close();

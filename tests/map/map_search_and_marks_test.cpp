@@ -18,37 +18,67 @@ const QSizeF View(MapViewWidthPx, MapViewHeightPx);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Navy = qRgb(0, 0, 0x60);
 
+// Targets that share a name are told apart by where they lie: the nearest other airfield, and
+// the bearing and distance from the home base; by their record only where these agree.
 TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
-    const TargetTable targets = {
-        TargetRecord::at(MapLeft, MapTop, QStringLiteral("Manston Airfield")),
-        TargetRecord::at(MapLeft + 10 * TileSize, MapTop + 3 * TileSize, QStringLiteral("Bridge")),
-        TargetRecord::at(MidX, MidY, QStringLiteral("Rouen Bridge")),
-        TargetRecord::at(MapLeft + 20 * TileSize + 5, MapTop + 7 * TileSize,
-                         QStringLiteral("Bridge")),
-        TargetRecord::at(MidX, MidY),
-        TargetRecord::at(MapLeft + 20 * TileSize + 9, MapTop + 7 * TileSize + 9,
-                         QStringLiteral("Bridge")),
+    const auto at = [](double column, double row, const char* name = "") {
+        return TargetRecord::at(std::int32_t(MapLeft + column * TileSize),
+                                std::int32_t(MapTop + row * TileSize), QString::fromUtf8(name));
     };
+    const TargetTable targets = {
+        at(0, 0, "Manston Airfield"),
+        at(10, 3, "Bridge"),
+        at(320, 160, "Rouen Bridge"),
+        at(20 + 5.0 / TileSize, 7, "Bridge"),
+        at(320, 160),
+        at(20 + 9.0 / TileSize, 7 + 9.0 / TileSize, "Bridge"),
+        at(20, 10, "Lille Airfield"),
+        at(22, 40, "Lille Airfield"),
+    };
+    const std::vector<bool> airfields = {true, false, false, false, false, false, true, true};
     struct Case {
         QString query;
+        SearchPlaces places;
         std::vector<int> records;
         QStringList texts;
     };
     const Case cases[] = {
-        {QStringLiteral("manSTON"), {0}, {QStringLiteral("Manston Airfield")}},
-        {QStringLiteral("field"), {0}, {QStringLiteral("Manston Airfield")}},
-        {QStringLiteral(" rouen "), {2}, {QStringLiteral("Rouen Bridge")}},
+        {QStringLiteral("manSTON"), {}, {0}, {QStringLiteral("Manston Airfield")}},
+        {QStringLiteral("ston air"), {}, {0}, {QStringLiteral("Manston Airfield")}},
+        {QStringLiteral(" rouen "), {}, {2}, {QStringLiteral("Rouen Bridge")}},
         {QStringLiteral("bridge"),
+         {},
          {1, 2, 3, 5},
-         {QStringLiteral("Bridge (tile 10, 3)"), QStringLiteral("Rouen Bridge"),
-          QStringLiteral("Bridge (tile 20, 7, record 3)"),
-          QStringLiteral("Bridge (tile 20, 7, record 5)")}},
-        {QString(), {}, {}},
-        {QStringLiteral("  "), {}, {}},
-        {QStringLiteral("Berlin"), {}, {}},
+         {QStringLiteral("Bridge (record 1)"), QStringLiteral("Rouen Bridge"),
+          QStringLiteral("Bridge (record 3)"), QStringLiteral("Bridge (record 5)")}},
+        {QStringLiteral("bridge"),
+         {&airfields, 0},
+         {1, 2, 3, 5},
+         {QStringLiteral("Bridge (near Manston Airfield, 10 tiles at 107\u00B0 from home base)"),
+          QStringLiteral("Rouen Bridge"),
+          QStringLiteral(
+              "Bridge (near Lille Airfield, 21 tiles at 109\u00B0 from home base, record 3)"),
+          QStringLiteral(
+              "Bridge (near Lille Airfield, 21 tiles at 109\u00B0 from home base, record 5)")}},
+        {QStringLiteral("bridge"),
+         {&airfields, 3},
+         {1, 2, 3, 5},
+         {QStringLiteral("Bridge (near Manston Airfield, 11 tiles at 292\u00B0 from home base)"),
+          QStringLiteral("Rouen Bridge"),
+          QStringLiteral("Bridge (near Lille Airfield, the home base)"),
+          QStringLiteral("Bridge (near Lille Airfield, 0 tiles at 156\u00B0 from home base)")}},
+        // The nearest airfield of an airfield is another one.
+        {QStringLiteral("lille"),
+         {&airfields, -1},
+         {6, 7},
+         {QStringLiteral("Lille Airfield (near Manston Airfield)"),
+          QStringLiteral("Lille Airfield (near Lille Airfield)")}},
+        {QString(), {}, {}, {}},
+        {QStringLiteral("  "), {}, {}, {}},
+        {QStringLiteral("Berlin"), {}, {}, {}},
     };
     for (const Case& c : cases) {
-        const std::vector<TargetMatch> matches = searchTargets(targets, c.query);
+        const std::vector<TargetMatch> matches = searchTargets(targets, c.query, c.places);
         std::vector<int> records;
         QStringList texts;
         for (const TargetMatch& match : matches) {
@@ -56,7 +86,7 @@ TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
             texts.append(match.text);
         }
         EXPECT_EQ(records, c.records) << c.query.toStdString();
-        EXPECT_EQ(texts, c.texts) << c.query.toStdString();
+        EXPECT_EQ(texts, c.texts) << c.query.toStdString() << " home " << c.places.homeBase;
     }
 }
 

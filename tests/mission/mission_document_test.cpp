@@ -3,6 +3,7 @@
 
 #include "mission_decoder.h"
 #include "mission_writer.h"
+#include "random_mission.h"
 
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -56,6 +57,15 @@ TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
             choices.aircraftType[0] = 20;
             document.setChoices(choices, 1);
         },
+        [&] {
+            MissionChoices preset;
+            preset.aircraftType = {3, 12, 20, 21};
+            preset.targetIndex = 7;
+            preset.homeBaseIndex = 8;
+            preset.groundStart = true;
+            preset.fileName = QStringLiteral("Elsewhere");
+            document.applyChoices(preset);
+        },
     };
     for (const auto& intent : intents) {
         intent();
@@ -64,7 +74,12 @@ TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
     EXPECT_EQ(states[4].targetName, QStringLiteral("Target 12"));
     EXPECT_EQ(states[4].pickRole, PickRole::HomeBase);
     EXPECT_EQ(states[5].homeBaseName, QStringLiteral("Target 40 (Airfield)"));
-    EXPECT_EQ(document.nation(), 0) << "the nation follows my aircraft";
+    EXPECT_EQ(states[6].choices.aircraftType[0], 20);
+    EXPECT_EQ(states[7].choices.aircraftType[1], 12);
+    EXPECT_EQ(states[7].choices.fileName, states[6].choices.fileName) << "a preset keeps the file";
+    EXPECT_EQ(states[7].targetName, QStringLiteral("Target 7"));
+    EXPECT_EQ(states[7].homeBaseName, QStringLiteral("Target 8 (Airfield)"));
+    EXPECT_EQ(document.nation(), 2) << "the nation follows my aircraft";
     document.setGroundStart(true);
     document.pick(-1);
     document.pick(200);
@@ -118,4 +133,40 @@ TEST_F(MissionDocumentTest, OpenedAndSavedFilesAreTheDocumentsOwn) {
     EXPECT_EQ(document.choices(), MissionChoices{}) << "the open undone";
 }
 
+} // namespace
+
+namespace {
+// The random mission is one step of the history; the locks stay what the user made them, and
+// making them is no step and no unsaved change.
+TEST_F(MissionDocumentTest, RandomMissionIsOneStepAndKeepsTheLocks) {
+    CheckTables tables;
+    tables.aircraftNames = names(QStringLiteral("Plane "), 32);
+    tables.targetNames = targets;
+    tables.airfieldFlags.assign(200, false);
+    for (std::size_t airfield : {10U, 20U, 30U})
+        tables.airfieldFlags[airfield] = true;
+    document.setCheckTables(tables);
+    document.setOption(OptionGroupId::Year, 3);
+    document.toggleLocks({ChoiceField::Year, ChoiceField::MyAircraft});
+    EXPECT_EQ(document.undoStack()->count(), 1);
+    document.undoStack()->setClean();
+    const MissionState before = document.state();
+
+    document.makeRandomMission(7);
+    const MissionState after = document.state();
+    EXPECT_EQ(document.undoStack()->count(), 2);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(after.choices, randomMission(before.choices, 1, document.locks(), tables, 7).choices);
+    EXPECT_EQ(after.choices.year, 3);
+    EXPECT_EQ(after.choices.aircraftType[0], before.choices.aircraftType[0]);
+    EXPECT_EQ(after.targetName, targets[after.choices.targetIndex]);
+    EXPECT_EQ(after.homeBaseName, targets[after.choices.homeBaseIndex] + " (Airfield)");
+    EXPECT_NE(after, before);
+
+    document.undoStack()->undo();
+    EXPECT_EQ(document.state(), before);
+    EXPECT_EQ(document.locks(), ChoiceLocks::of({ChoiceField::Year, ChoiceField::MyAircraft}));
+    document.undoStack()->redo();
+    EXPECT_EQ(document.state(), after);
+}
 } // namespace

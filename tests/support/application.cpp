@@ -2,10 +2,22 @@
 #include "support/application.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
+void isolateSettings() {
+    static QTemporaryDir* folder = nullptr; // lives until the program ends
+    if (folder)
+        return;
+    folder = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+}
+
 void ensureApplication() {
+    isolateSettings();
     if (QCoreApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

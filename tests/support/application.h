@@ -10,4 +10,9 @@ namespace testsupport {
 // platform named in QT_QPA_PLATFORM the application runs offscreen.
 void ensureApplication();
 
+// Points the settings of this test program and of every program it starts (XDG_CONFIG_HOME) at
+// an empty temporary folder of its own, so that no test reads or writes the user's settings.
+// ensureApplication() and runProgram() call it; calling it again does nothing.
+void isolateSettings();
+
 } // namespace testsupport

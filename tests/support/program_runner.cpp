@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/program_runner.h"
 
+#include "support/application.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -14,6 +16,7 @@ EnvironmentChanges withoutDisplay() {
 
 ProgramRun runProgram(const QString& program, const QStringList& arguments,
                       const RunOptions& options) {
+    isolateSettings();
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : options.environment) {

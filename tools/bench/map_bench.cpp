@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures a full world-map build (read both terrain files, render, save MyWorld.bmp) against
 // the I/O it cannot avoid (read both files, write a bitmap of the same size), side by side in
-// one run, and compares the renderer's pixels with QPainter drawing the same circles.
+// one run; the first zoom over a cached map (terrain read and compared with the cache);
+// and compares the renderer's pixels with QPainter drawing the same circles.
 
 #include "game_folders.h"
 #include "world_frame.h"
@@ -133,7 +134,7 @@ int main() {
     const GameFolders folders(dir.path());
     const QImage blank(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
 
-    std::vector<double> build, floor, render;
+    std::vector<double> build, floor, render, firstZoom;
     for (int i = 0; i < Repetitions; ++i) {
         render.push_back(millisecondsOf(
             [&] { (void)renderWorldMap(terrain.tileMap, terrain.heightMap, [](int) {}); }));
@@ -141,6 +142,11 @@ int main() {
             const WorldMapResult result = buildWorldMap(folders);
             if (!result.saveError.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(result.saveError));
+        }));
+        const QImage cached = loadOrBuildWorldMap(folders).image;
+        firstZoom.push_back(millisecondsOf([&] {
+            if (loadTerrainForCachedMap(folders, cached).cacheOutOfDate)
+                std::fprintf(stderr, "the cache just drawn is out of date\n");
         }));
         floor.push_back(millisecondsOf([&] {
             const QByteArray heights = folders.readDataFile(QStringLiteral("eaw16.hm"));
@@ -159,6 +165,8 @@ int main() {
     std::printf("  renderWorldMap alone:                 %8.2f ms\n", median(render));
     std::printf("  ratio build / floor:                  %8.2f (target <= 1.5)\n",
                 buildMs / floorMs);
+    std::printf("  first zoom over the cached map:       %8.2f ms (read terrain, compare)\n",
+                median(firstZoom));
 
     QImage reference;
     const double painterMs = millisecondsOf([&] { reference = paintWithQPainter(terrain); });
@@ -170,5 +178,7 @@ int main() {
     std::printf("  QPainter drawing the same circles:    %8.2f ms (once)\n", painterMs);
     std::printf("  pixels equal to QPainter's drawing:   %8.2f %%\n",
                 100.0 * double(same) / double(rendered.width() * rendered.height()));
+    std::printf("  QPainter's drawing taken as a map of other terrain: %s\n",
+                loadTerrainForCachedMap(folders, reference).cacheOutOfDate ? "yes" : "no");
     return 0;
 }

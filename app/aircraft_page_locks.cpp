@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The locks of a random mission on the aircraft page: Shift+click or L on a board cell, a
+// nation or "Groundstart", and how the page shows them.
+#include "aircraft_page.h"
+
+#include "board_locks.h"
+#include "click_label.h"
+#include "lock_gesture.h"
+#include "mission_document.h"
+#include "picture_area.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+void AircraftPage::createLockGestures() {
+    for (int i = 0; i < AircraftCellCount; ++i)
+        new LockGesture(aircraftCells[std::size_t(i)], [this, i] { toggleCellLock({false, i}); });
+    for (int k = 0; k < OptionRowCount; ++k)
+        new LockGesture(optionCells[std::size_t(k)], [this, k] { toggleCellLock({true, k}); });
+    new LockGesture(
+        boardPicture, [this] { toggleCellLock(boardFocus); }, true);
+    // A nation is locked as the one my aircraft is drawn from: locking another selects it.
+    for (int n = 0; n < 3; ++n) {
+        QRadioButton* button = nationButtons[std::size_t(n)];
+        button->setToolTip(LockGesture::hint());
+        new LockGesture(button, [this, n] {
+            const bool locked = document.locks().has(ChoiceField::Nation);
+            document.selectNation(n);
+            if (!locked || document.nation() == n)
+                document.toggleLocks({ChoiceField::Nation});
+        });
+    }
+    groundStartCheck->setToolTip(LockGesture::hint());
+    new LockGesture(groundStartCheck, [this] { document.toggleLocks({ChoiceField::GroundStart}); });
+}
+
+void AircraftPage::toggleCellLock(BoardFocus cell) {
+    const std::vector<ChoiceField> fields = boardCellFields(document.choices(), cell);
+    if (!fields.empty())
+        document.toggleLocks(fields);
+}
+
+// A locked choice's cells are framed in their text's colour; "Groundstart" and the nation say so.
+void AircraftPage::showLocks() {
+    const ChoiceLocks& locks = document.locks();
+    const auto frame = [&](ClickLabel* cell, BoardFocus at) {
+        const bool locked = isBoardCellLocked(document.choices(), locks, at);
+        cell->setFrameStyle(locked ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        cell->setLineWidth(2);
+        cell->setToolTip(LockGesture::hint());
+    };
+    for (int i = 0; i < AircraftCellCount; ++i)
+        frame(aircraftCells[std::size_t(i)], {false, i});
+    for (int k = 0; k < OptionRowCount; ++k)
+        frame(optionCells[std::size_t(k)], {true, k});
+    groundStartCheck->setText(QStringLiteral("Groundstart") +
+                              LockGesture::mark(locks.has(ChoiceField::GroundStart)));
+    for (QRadioButton* button : nationButtons)
+        button->setAccessibleDescription(
+            button->isChecked() && locks.has(ChoiceField::Nation)
+                ? QStringLiteral("locked: random missions draw my aircraft from it")
+                : QString());
+}

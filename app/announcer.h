@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+// Tells assistive tools what just happened where the focus does not show it: a choice made on
+// the board, a saved mission (failures show in message boxes, which screen readers read as
+// alerts). It is a notification without size or pixels of its own: each announcement becomes its
+// name and is sent as the notification appearing, which screen readers speak whatever has the
+// focus.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& text);
+    // The last announcement, for tests.
+    [[nodiscard]] QString lastAnnouncement() const { return accessibleName(); }
+};

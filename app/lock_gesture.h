@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// The gesture that locks or unlocks a choice for random missions: a Shift+click on the control
+// that shows the choice, or L while it has the keyboard focus. The gesture goes no further: the
+// click neither chooses nor steps, the key types nothing. `keysOnly` leaves the clicks alone
+// (the board's picture, whose clicks land on no one choice).
+class LockGesture : public QObject {
+public:
+    LockGesture(QWidget* control, std::function<void()> toggle, bool keysOnly = false);
+
+    // The hint the controls' tooltips carry.
+    static QString hint();
+    // What a locked choice's name is followed by: " (locked)", or nothing.
+    static QString mark(bool locked);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> toggle;
+    bool keysOnly;
+};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "random_mission_panel.h"
+
+#include "command_label.h"
+#include "mission_document.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+
+RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* command, QWidget* parent)
+    : QWidget(parent), document(document) {
+    setObjectName(QStringLiteral("randomMissionPanel"));
+    commandLabel =
+        new CommandLabel(command, this, twipsRect(0, 0, 2160, 285), CommandLabel::Look::Plain);
+    commandLabel->setObjectName(QStringLiteral("randomMissionCommand"));
+
+    seedEdit = new QLineEdit(this);
+    seedEdit->setObjectName(QStringLiteral("randomSeedEdit"));
+    seedEdit->setAccessibleName(QStringLiteral("Seed of the random mission"));
+    seedEdit->setPlaceholderText(QStringLiteral("Seed"));
+    seedEdit->setToolTip(QStringLiteral("The seed the last random mission was drawn from: type a "
+                                        "seed and press Return to make its mission again"));
+    seedEdit->setGeometry(twipsRect(0, 315, 2160, 330));
+    seedEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,10}")), seedEdit));
+    connect(seedEdit, &QLineEdit::returnPressed, this, [this] {
+        bool isNumber = false;
+        const uint seed = seedEdit->text().toUInt(&isNumber);
+        if (isNumber)
+            makeMission(seed);
+    });
+
+    locksLabel = new QLabel(this);
+    locksLabel->setObjectName(QStringLiteral("randomLocksLabel"));
+    locksLabel->setGeometry(twipsRect(0, 675, 2160, 375));
+    locksLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    locksLabel->setWordWrap(true);
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    locksLabel->setFont(small);
+
+    for (QWidget* child : {static_cast<QWidget*>(commandLabel), static_cast<QWidget*>(seedEdit),
+                           static_cast<QWidget*>(locksLabel)})
+        child->hide();
+    connect(command, &QAction::triggered, this,
+            [this] { makeMission(QRandomGenerator::global()->generate()); });
+    connect(&document, &MissionDocument::changed, this, &RandomMissionPanel::showLocks);
+}
+
+void RandomMissionPanel::makeMission(std::uint32_t seed) {
+    document.makeRandomMission(seed);
+    seedEdit->setText(QString::number(seed));
+    reveal();
+}
+
+QWidget* RandomMissionPanel::commandControl() const {
+    return commandLabel;
+}
+
+QWidget* RandomMissionPanel::seedControl() const {
+    return seedEdit;
+}
+
+void RandomMissionPanel::enterEvent(QEnterEvent* event) {
+    reveal();
+    QWidget::enterEvent(event);
+}
+
+void RandomMissionPanel::reveal() {
+    commandLabel->show();
+    seedEdit->show();
+    locksLabel->show();
+}
+
+void RandomMissionPanel::showLocks() {
+    const ChoiceLocks& locks = document.locks();
+    const QString text =
+        locks.none() ? QString() : QStringLiteral("Locked: ") + locks.captions() + QLatin1Char('.');
+    locksLabel->setText(text); // also its name for screen readers
+    locksLabel->setToolTip(text);
+    if (!locks.none())
+        reveal();
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// File names as the system gives them. On Unix a name is any string of bytes; one that is not
+// valid UTF-8 (made under another locale, copied from an old disk) must still open. Such a name
+// is carried in a QString with each byte that is no part of a valid UTF-8 sequence kept as a
+// lone low surrogate U+DC80 + (byte - 0x80), so that it turns back into the same bytes. Qt's own
+// file names cannot do this (they turn such bytes into U+FFFD for good); these functions can.
+
+// The bytes of a command-line argument or file name as text, with undecodable bytes kept.
+[[nodiscard]] QString decodeLocalName(const QByteArray& bytes);
+
+// The bytes that `name` came from: the inverse of decodeLocalName. Any other text is UTF-8.
+[[nodiscard]] QByteArray encodeLocalName(const QString& name);
+
+// `name` for people: native separators, and each kept byte written as "\xHH".
+[[nodiscard]] QString shownLocalName(const QString& name);
+
+// Opens `file` for reading at `path` (a name from decodeLocalName or any other). Returns an
+// empty text on success, else why not: "it is a folder" or the system's reason.
+[[nodiscard]] QString openForReading(QFile& file, const QString& path);

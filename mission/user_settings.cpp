@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "user_settings.h"
+
+#include "mission_decoder.h"
+#include "mission_encoder.h"
+#include "mission_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString PresetsKey = QStringLiteral("presets");
+const QString RecentKey = QStringLiteral("recentFiles");
+
+// Whether every line of the file is one QSettings writes: a section, a key with its value, a
+// comment or nothing. QSettings itself reads past lines it cannot make sense of.
+bool isSoundIniFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+        return false; // not UTF-8
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith(';') && !text.startsWith('#') &&
+            !(text.startsWith('[') && text.endsWith(']')) && !text.contains('='))
+            return false;
+    }
+    return true;
+}
+
+// The file as QSettings reads it; its status tells whether it could.
+std::unique_ptr<QSettings> readSettings(const QString& path) {
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+} // namespace
+
+QString UserSettings::defaultFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/sortie-maker/sortie-maker.conf");
+}
+
+UserSettings::UserSettings(QString file) : path(std::move(file)) {}
+
+QString UserSettings::problem() const {
+    const auto settings = readSettings(path);
+    QString what;
+    if (settings->status() != QSettings::NoError || !isSoundIniFile(path))
+        what = QStringLiteral("it cannot be read");
+    const int count = settings->beginReadArray(PresetsKey);
+    for (int i = 0; i < count && what.isEmpty(); ++i) {
+        settings->setArrayIndex(i);
+        const QByteArray record =
+            QByteArray::fromBase64(settings->value(QStringLiteral("record")).toByteArray());
+        if (settings->value(QStringLiteral("name")).toString().isEmpty() ||
+            !decodeMission(record).problems.empty())
+            what = QStringLiteral("preset %1 is damaged").arg(i + 1);
+    }
+    settings->endArray();
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("The settings file %1 is damaged (%2): presets and recent files are off, "
+                          "and the file is left as it is. Remove it to start afresh.")
+        .arg(QDir::toNativeSeparators(path), what);
+}
+
+std::vector<UserSettings::Preset> UserSettings::presets() const {
+    if (!problem().isEmpty())
+        return {};
+    const auto settings = readSettings(path);
+    std::vector<Preset> list;
+    const int count = settings->beginReadArray(PresetsKey);
+    for (int i = 0; i < count; ++i) {
+        settings->setArrayIndex(i);
+        list.push_back(
+            {settings->value(QStringLiteral("name")).toString(),
+             QByteArray::fromBase64(settings->value(QStringLiteral("record")).toByteArray())});
+    }
+    settings->endArray();
+    return list;
+}
+
+QStringList UserSettings::presetNames() const {
+    QStringList names;
+    for (const Preset& preset : presets())
+        names << preset.name;
+    return names;
+}
+
+std::optional<MissionChoices> UserSettings::preset(const QString& name, int targetCount) const {
+    for (const Preset& preset : presets()) {
+        if (preset.name != name)
+            continue;
+        DecodedMission decoded = decodeMission(preset.record, targetCount);
+        if (!decoded.problems.empty())
+            return std::nullopt;
+        decoded.choices.fileName.clear();
+        return decoded.choices;
+    }
+    return std::nullopt;
+}
+
+QString UserSettings::savePreset(const QString& name, const MissionChoices& choices) {
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("A preset needs a name.");
+    MissionChoices kept = choices;
+    kept.fileName.clear();
+    MissionRecord record = encodeMission(kept);
+    stampChecksum(record);
+    std::vector<Preset> list = presets();
+    const auto same = std::find_if(list.begin(), list.end(),
+                                   [&](const Preset& preset) { return preset.name == name; });
+    if (same != list.end())
+        same->record = record.toBytes();
+    else
+        list.push_back({name, record.toBytes()});
+    return write([&](QSettings& settings) { writePresets(settings, list); });
+}
+
+QString UserSettings::removePreset(const QString& name) {
+    std::vector<Preset> list = presets();
+    std::erase_if(list, [&](const Preset& preset) { return preset.name == name; });
+    return write([&](QSettings& settings) { writePresets(settings, list); });
+}
+
+QStringList UserSettings::recentFiles() const {
+    if (!problem().isEmpty())
+        return {};
+    return readSettings(path)->value(RecentKey).toStringList().mid(0, MaxRecentFiles);
+}
+
+QString UserSettings::addRecentFile(const QString& filePath) {
+    QStringList files = recentFiles();
+    files.removeAll(filePath);
+    files.prepend(filePath);
+    return write(
+        [&](QSettings& settings) { settings.setValue(RecentKey, files.mid(0, MaxRecentFiles)); });
+}
+
+void UserSettings::writePresets(QSettings& settings, const std::vector<Preset>& list) {
+    settings.remove(PresetsKey);
+    settings.beginWriteArray(PresetsKey, static_cast<int>(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        settings.setArrayIndex(static_cast<int>(i));
+        settings.setValue(QStringLiteral("name"), list[i].name);
+        settings.setValue(QStringLiteral("record"), list[i].record.toBase64());
+    }
+    settings.endArray();
+}
+
+QString UserSettings::write(const std::function<void(QSettings&)>& edit) {
+    if (QString damaged = problem(); !damaged.isEmpty())
+        return damaged;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("Cannot make the folder of the settings file %1.")
+            .arg(QDir::toNativeSeparators(path));
+    const auto settings = readSettings(path);
+    edit(*settings);
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        return QStringLiteral("Cannot write the settings file %1.")
+            .arg(QDir::toNativeSeparators(path));
+    return {};
+}

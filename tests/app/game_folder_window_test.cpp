@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window started outside a game folder: the folder dialog (accepted, refused, cancelled),
+// the folder remembered for the next start, and a mission file opened from elsewhere.
+#include "demo_game.h"
+#include "game_folder_chooser.h"
+#include "main_window.h"
+#include "mission_encoder.h"
+#include "mission_writer.h"
+#include "support/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameFolderWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::ensureApplication();
+        place = new QTemporaryDir;
+        ASSERT_TRUE(demo::writeDemoGame(gamePath()));
+        ASSERT_TRUE(QDir().mkpath(elsewhere()));
+    }
+    static void TearDownTestSuite() {
+        delete place;
+        place = nullptr;
+    }
+    void SetUp() override {
+        // Never the user's own settings: a folder of this test's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        chooser.askFolder = [this] {
+            ++asked;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        chooser.tell = [this](const QString& message) { told << message; };
+    }
+
+    static QString gamePath() { return place->filePath(QStringLiteral("game")); }
+    static QString elsewhere() { return place->filePath(QStringLiteral("home")); }
+    // A folder that holds the game but for one start-up file.
+    static QString brokenGame(const QString& missing) {
+        const QString path = place->filePath(QStringLiteral("without-") + missing);
+        if (!QFileInfo::exists(path)) {
+            EXPECT_TRUE(demo::writeDemoGame(path));
+            QDir qex(path);
+            EXPECT_TRUE(QFile::remove(qex.filePath(missing)) ||
+                        QFile::remove(qex.filePath(QStringLiteral("QEX/") + missing)));
+        }
+        return path;
+    }
+    // Started in a folder that holds no game, without --game.
+    QString chosen(const QString& missionFile = {}) {
+        return chooser.gameFolder({{}, elsewhere(), missionFile, rememberedGameFolder()});
+    }
+
+    static inline QTemporaryDir* place = nullptr;
+    QTemporaryDir settings;
+    GameFolderChooser chooser;
+    QStringList answers; // what the user chooses in the folder dialog, in turn
+    int asked = 0;
+    QStringList told;
+};
+
+// A game folder chosen is accepted, remembered, and the window starts in it.
+TEST_F(GameFolderWindow, AcceptedFolderIsRememberedAndTheWindowStartsInIt) {
+    answers = {gamePath()};
+    const QString folder = chosen();
+    EXPECT_EQ(folder, gamePath());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+    EXPECT_EQ(rememberedGameFolder(), gamePath());
+
+    MainWindow window(folder);
+    window.start();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.folders().gameFolder(), gamePath());
+}
+
+// A folder without the files start-up reads is refused with the name of the first missing one,
+// and the dialog comes back until a game folder is chosen or the user cancels.
+TEST_F(GameFolderWindow, RefusedFolderNamesTheMissingFileAndAsksAgain) {
+    const struct {
+        QStringList answers;
+        QString result;
+        QStringList missingNamed;
+    } cases[] = {
+        {{elsewhere(), gamePath()}, gamePath(), {"pnames.str"}},
+        {{brokenGame("eaw.tm"), brokenGame("targets.dat")}, {}, {"eaw.tm", "targets.dat"}},
+    };
+    for (const auto& c : cases) {
+        answers = c.answers;
+        asked = 0;
+        told.clear();
+        EXPECT_EQ(chooser.gameFolder({{}, elsewhere(), {}, {}}), c.result);
+        EXPECT_EQ(asked, c.answers.size() + (c.result.isEmpty() ? 1 : 0));
+        ASSERT_EQ(told.size(), c.missingNamed.size());
+        for (int i = 0; i < told.size(); ++i) {
+            EXPECT_TRUE(told[i].contains(QDir::toNativeSeparators(c.answers[i])));
+            EXPECT_TRUE(told[i].contains(c.missingNamed[i])) << told[i].toStdString();
+        }
+    }
+    EXPECT_EQ(rememberedGameFolder(), gamePath()); // only the folder accepted
+}
+
+// Cancelled: no folder, nothing remembered, and the start-up says how to name one.
+TEST_F(GameFolderWindow, CancelledDialogGivesNoFolderAndRemembersNothing) {
+    EXPECT_EQ(chosen(), QString());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(rememberedGameFolder(), QString());
+    EXPECT_TRUE(noGameFolderMessage(elsewhere()).contains(QStringLiteral("--game DIR")));
+}
+
+// A folder chosen once is used at the next start without asking; --game and a game folder as
+// the current folder still win over it, and without a dialog (offscreen) nothing is asked.
+TEST_F(GameFolderWindow, RememberedFolderIsUsedWithoutAsking) {
+    rememberGameFolder(gamePath());
+    EXPECT_EQ(chosen(), gamePath());
+    const QString other = brokenGame("eaw16.hm");
+    EXPECT_EQ(chooser.gameFolder({other, elsewhere(), {}, gamePath()}), other);
+    EXPECT_EQ(chooser.gameFolder({{}, other, {}, gamePath()}), other);
+    EXPECT_EQ(asked, 0);
+
+    rememberGameFolder(elsewhere()); // no longer a game: ask again
+    chooser.askFolder = nullptr;
+    EXPECT_EQ(chosen(), QString());
+}
+
+// A mission file from outside every game folder opens in the remembered game folder; one in a
+// game's Savedata folder opens in that game, without asking.
+TEST_F(GameFolderWindow, MissionFileFromOutsideOpensInTheGameFolder) {
+    MissionChoices choices;
+    choices.description = "Downloaded raid";
+    MissionRecord record = encodeMission(choices);
+    stampChecksum(record);
+    ASSERT_TRUE(demo::writeFile(elsewhere(), QStringLiteral("Downloaded.msn"), record.toBytes()));
+    const QString loose = QDir(elsewhere()).filePath(QStringLiteral("Downloaded.msn"));
+    const QString inOther = QDir(brokenGame("weapons.str")).filePath("Savedata/Downloaded.msn");
+    ASSERT_TRUE(QFile::copy(loose, inOther));
+    rememberGameFolder(gamePath());
+
+    EXPECT_EQ(chosen(inOther), brokenGame("weapons.str"));
+    const QString folder = chosen(loose);
+    ASSERT_EQ(folder, gamePath());
+    EXPECT_EQ(asked, 0);
+    MainWindow window(folder);
+    window.confirm = [](const QString&) { return true; };
+    window.start();
+    ASSERT_TRUE(window.openMissionFile(loose));
+    EXPECT_EQ(window.document().choices().description, choices.description);
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Downloaded.msn")));
+    window.saveMission();
+    EXPECT_TRUE(QFileInfo::exists(window.folders().savedataFolder() + "/Downloaded.msn"));
+}
+
+} // namespace

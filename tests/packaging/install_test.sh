@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: install_test.sh BUILD_DIR
+# `cmake --install` into an empty folder installs exactly these files, and nothing elsewhere:
+# the program, the menu entry, the icon as SVG and PNGs at every hicolor size (each PNG its
+# size), the mission file type, the metainfo, the manual page, the README, the licence and the
+# changelog.
+set -uo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DESTDIR="$work" cmake --install "$build" --prefix /usr >"$work.log" 2>&1 </dev/null ||
+  { cat "$work.log"; fail "cmake --install failed"; }
+rm -f "$work.log"
+
+expected="usr/bin/sortie-maker
+usr/share/applications/sortie-maker.desktop
+usr/share/doc/sortie-maker/CHANGELOG.md
+usr/share/doc/sortie-maker/README.md
+usr/share/doc/sortie-maker/changelog.gz
+usr/share/doc/sortie-maker/copyright
+usr/share/icons/hicolor/128x128/apps/sortie-maker.png
+usr/share/icons/hicolor/16x16/apps/sortie-maker.png
+usr/share/icons/hicolor/22x22/apps/sortie-maker.png
+usr/share/icons/hicolor/24x24/apps/sortie-maker.png
+usr/share/icons/hicolor/256x256/apps/sortie-maker.png
+usr/share/icons/hicolor/32x32/apps/sortie-maker.png
+usr/share/icons/hicolor/48x48/apps/sortie-maker.png
+usr/share/icons/hicolor/64x64/apps/sortie-maker.png
+usr/share/icons/hicolor/scalable/apps/sortie-maker.svg
+usr/share/man/man1/sortie-maker.1.gz
+usr/share/metainfo/io.github.sortie_maker.SortieMaker.metainfo.xml
+usr/share/mime/packages/sortie-maker.xml"
+installed=$(cd "$work" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
+  fail "installed files differ from the list:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
+
+for png in "$work"/usr/share/icons/hicolor/*x*/apps/sortie-maker.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file "$png" | grep -q "PNG image data, ${size/x/ x }," || fail "$png is not a ${size} PNG"
+done
+[ -x "$work/usr/bin/sortie-maker" ] || fail "the program is not executable"
+grep -q '^Exec=sortie-maker %f$' "$work/usr/share/applications/sortie-maker.desktop" ||
+  fail "the menu entry does not start sortie-maker with the file"
+grep -q 'version="[0-9]' "$work"/usr/share/metainfo/*.xml || fail "the metainfo names no release"
+
+[ "$failures" -eq 0 ] && echo "install: $(wc -l <<<"$installed") files, as listed"
+exit $((failures > 0))
