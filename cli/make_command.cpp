@@ -97,8 +97,8 @@ struct MakeOptions {
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});
-        parser.addOptions({target, home, groundStart, description, random, seed, keep, nation,
-                           preset});
+        parser.addOptions(
+            {target, home, groundStart, description, random, seed, keep, nation, preset});
     }
 
     // The options that set a choice a random mission may draw, with that choice.
