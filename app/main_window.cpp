@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUndoStack>
@@ -38,6 +39,11 @@ MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
         return QMessageBox::question(this, QStringLiteral("Qex Sortie Maker"), question,
                                      QMessageBox::Yes | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Yes;
+    };
+    askText = [this](const QString& question, const QString& suggestion) {
+        return QInputDialog::getText(this, QStringLiteral("Qex Sortie Maker"), question,
+                                     QLineEdit::Normal, suggestion)
+            .trimmed();
     };
     createPages();
     results = new ResultsController(gameFolders, mission, this);
@@ -108,6 +114,12 @@ void MainWindow::createPages() {
     addCommand(QStringLiteral("Open a mission"), QKeySequence::Open,
                &MainWindow::chooseMissionFile);
     addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
+    addCommand(QStringLiteral("Recent missions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+               &MainWindow::showRecentMenu,
+               QStringLiteral("The mission files opened or saved last; Return opens the last"));
+    savePresetAction =
+        addCommand(QStringLiteral("Save the choices as a preset..."), {}, &MainWindow::savePreset);
+    aircraftPageActions.push_back(savePresetAction);
     addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
                &MainWindow::showLogbook);
     addCommand(QStringLiteral("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT

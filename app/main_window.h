@@ -3,6 +3,7 @@
 
 #include "game_folders.h"
 #include "mission_document.h"
+#include "user_settings.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class PhaseTimer;
 class ResultsController;
 class SplashWindow;
 class QAction;
+class QMenu;
 
 // The main window: composes the aircraft page and the target map page over one mission
 // document, owns the commands as actions, switches pages, and runs start-up, saving, opening
@@ -57,6 +59,18 @@ public:
     void chooseMissionFile();
     // Asks the user a yes-or-no question (a question box; tests replace it).
     std::function<bool(const QString& question)> confirm;
+    // Asks the user for a line of text, offering `suggestion`; empty when cancelled (tests
+    // replace it).
+    std::function<QString(const QString& question, const QString& suggestion)> askText;
+
+    // --- Presets and recent mission files, in menus built on first use ---
+    // The menu of a right click on an empty area of the aircraft page.
+    void showSettingsMenu(const QPoint& globalPosition);
+    // The recent mission files, newest first, with the last one ready to open (Ctrl+Shift+O).
+    void showRecentMenu();
+    void savePreset();
+    void applyPreset(const QString& name);
+    void deletePreset(const QString& name);
 
     [[nodiscard]] MissionDocument& document() { return mission; }
     [[nodiscard]] const GameFolders& folders() const { return gameFolders; }
@@ -70,6 +84,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +98,10 @@ private:
     void showFailure(const QString& message);
     void showArrivedReport(const QString& text);
     void showFileState();
+    [[nodiscard]] bool settingsUsable();
+    void fillSettingsMenu();
+    void fillRecentMenu(QMenu* menu);
+    void rememberFile(const QString& path);
 
     GameFolders gameFolders;
     MissionDocument mission;
@@ -94,4 +113,9 @@ private:
     std::vector<QAction*> mapPageActions;      // enabled while the map page shows
     std::vector<QString> weaponNames;
     bool painted = false; // the window has been painted once
+    UserSettings settings;
+    bool settingsProblemShown = false;
+    QAction* savePresetAction = nullptr;
+    QMenu* settingsMenu = nullptr; // built on first use
+    QMenu* recentMenu = nullptr;   // built on first use
 };

@@ -56,6 +56,7 @@ void MainWindow::saveMission() {
         return;
     }
     mission.markSaved(result.path);
+    rememberFile(result.path);
     results->rememberMission();
     aircraftPage->showSaved(result.path);
 }
@@ -82,6 +83,7 @@ bool MainWindow::openMissionFile(const QString& path) {
         break;
     }
     mission.open(reading.decoded.choices, path);
+    rememberFile(path);
     results->rememberMission();
     return true;
 }
