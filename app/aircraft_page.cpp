@@ -171,7 +171,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     warningsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warningsLabel->setWordWrap(true);
     warningsLabel->setFont(summaryFont);
-    warningsLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    setTextColour(warningsLabel, QColor(0xa0, 0, 0));
 
     groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
     groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
@@ -280,6 +280,12 @@ void AircraftPage::showDocument() {
 void AircraftPage::showWarnings() {
     const std::vector<MissionWarning> warnings = document.warnings();
     const QString text = warningLines(warnings);
+    warningsLabel->setToolTip(text);
+    warningsLabel->setAccessibleDescription(text);
+    if (warnings.empty()) { // nothing to fit in: the summary's lines need not be measured
+        warningsLabel->clear();
+        return;
+    }
     // The summary ends with a line break: its last, empty line is free space.
     const int top = summaryLabel->y() + summaryLabel->heightForWidth(summaryLabel->width()) -
                     summaryLabel->fontMetrics().lineSpacing() + 2;
@@ -293,8 +299,6 @@ void AircraftPage::showWarnings() {
             lines << warnings[i].text;
         warningsLabel->setText(lines.join(QLatin1Char('\n')));
     }
-    warningsLabel->setToolTip(text);
-    warningsLabel->setAccessibleDescription(text);
 }
 
 // A state put back as a whole (undo, redo, an opened file): no cell stays shown with an old

@@ -4,15 +4,19 @@
 #include "game_folder_chooser.h"
 #include "local_paths.h"
 #include "main_window.h"
+#include "phase_timer.h"
+#include "picture_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -55,6 +59,7 @@ int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool pai
 // when it holds the game's files, else the one a mission file given comes from, else the one the
 // user chose (and the program remembers).
 int main(int argc, char* argv[]) {
+    PhaseTimer phases;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << decodeLocalName(QByteArray(argv[i]));
@@ -69,6 +74,14 @@ int main(int argc, char* argv[]) {
     nameRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
+    phases.mark("Qt application start");
+    // On a second core while the window is built: the board's built-in picture, which the window
+    // asks for only after Qt's font set-up, and Qt's image readers, which the first paint would
+    // otherwise load one by one (the style draws its frames from pictures).
+    const auto pictures = std::async(std::launch::async, [] {
+        (void)builtInBackgroundPicture();
+        (void)QImageReader::supportedImageFormats();
+    });
 
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     GameFolderChooser chooser;
@@ -79,10 +92,11 @@ int main(int argc, char* argv[]) {
         chooser.gameFolder({mode.gameFolder, current, mode.file, rememberedGameFolder()});
 
     MainWindow window(gameFolder);
+    phases.mark("window built");
     QString failure = gameFolder.isEmpty() ? noGameFolderMessage(current) : QString();
     try {
         if (failure.isEmpty())
-            window.start();
+            window.start(&phases);
     } catch (const GameFileError& error) {
         failure = error.message();
     } catch (const std::exception& error) {
@@ -91,6 +105,7 @@ int main(int argc, char* argv[]) {
     if (failure.isEmpty()) {
         if (mode.kind == LaunchMode::Kind::WindowWithFile)
             window.openMissionFile(QFileInfo(mode.file).absoluteFilePath());
+        phases.markFirstFrame(&window);
         return QApplication::exec();
     }
 

@@ -8,16 +8,17 @@
 #include "game_names.h"
 #include "game_tables.h"
 #include "map_page.h"
+#include "phase_timer.h"
 #include "picture_index.h"
 #include "results_controller.h"
 #include "splash_window.h"
 #include "twips.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace {
@@ -151,15 +152,19 @@ void MainWindow::createPages() {
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
-void MainWindow::start() {
+void MainWindow::start(PhaseTimer* phases) {
+    PhaseTimer unmeasured;
+    PhaseTimer& phase = phases ? *phases : unmeasured;
     hide();
-    // The splash window is shown from here until the map and its targets are drawn.
+    // The splash window is shown from here until the map and its targets are drawn. Start-up
+    // does not wait for it to be painted: with the map at hand it is hidden again within
+    // milliseconds; a map build has it drawn before it starts.
     if (!splashWindow)
         splashWindow = std::make_unique<SplashWindow>();
     splashWindow->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    phase.mark("splash shown");
     try {
-        readGameAndDrawMap();
+        readGameAndDrawMap(phase);
     } catch (...) {
         splashWindow->hide();
         throw;
@@ -170,10 +175,12 @@ void MainWindow::start() {
     showMapPage();
     showAircraftPage();
     weaponNames = readWeaponNames(gameFolders, QStringLiteral("weapons.str"));
+    phase.mark("pages laid out");
 
     aircraftPage->firstControl()->setFocus();
     setWindowState(Qt::WindowNoState);
     show();
+    phase.mark("main window shown");
 
     if (!QFileInfo(gameFolders.savedataFolder()).isDir())
         throw GameFileError(gameFolders.savedataFolder(), QStringLiteral("folder not found"),
@@ -181,13 +188,25 @@ void MainWindow::start() {
     results->start();
 }
 
+// Once the window is on the screen, the results that arrived while the builder was closed go
+// into the logbook: opening it waits until the user sees the window.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted) {
+        painted = true;
+        QTimer::singleShot(0, results, &ResultsController::recordUnseenResults);
+    }
+}
+
 // The start-up steps behind the splash window: names, targets, airfields, the map.
-void MainWindow::readGameAndDrawMap() {
+void MainWindow::readGameAndDrawMap(PhaseTimer& phases) {
     GameTables tables = loadGameTables(gameFolders);
+    phases.mark("game files read");
     mapPage->setGame(tables);
     mission.setCheckTables(checkTables(tables.aircraftNames, tables.targets, tables.airfields));
     mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
     mapPage->showWorldMap(splashWindow.get());
+    phases.mark("map loaded, targets drawn");
 }
 
 // ---------------------------------------------------------------------------------------------

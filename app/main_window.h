@@ -14,6 +14,7 @@
 class AircraftPage;
 class LogbookWindow;
 class MapPage;
+class PhaseTimer;
 class ResultsController;
 class SplashWindow;
 class QAction;
@@ -31,8 +32,9 @@ public:
     explicit MainWindow(const QString& gameFolder);
     ~MainWindow() override;
 
-    // Shows the splash window, reads the game, draws the map and shows this window.
-    void start();
+    // Shows the splash window, reads the game, draws the map and shows this window; marks its
+    // phases on `phases` when given.
+    void start(PhaseTimer* phases = nullptr);
 
     // --- Commands ---
     void showMapPage();
@@ -85,12 +87,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QAction* addCommand(const QString& text, const QKeySequence& keys,
                         void (MainWindow::*handler)(), const QString& tip = {});
     void createPages();
-    void readGameAndDrawMap();
+    void readGameAndDrawMap(PhaseTimer& phases);
     void showPage(QWidget* page);
     void showFailure(const QString& message);
     void showArrivedReport(const QString& text);
@@ -109,6 +112,7 @@ private:
     std::vector<QAction*> aircraftPageActions; // enabled while the aircraft page shows
     std::vector<QAction*> mapPageActions;      // enabled while the map page shows
     std::vector<QString> weaponNames;
+    bool painted = false; // the window has been painted once
     UserSettings settings;
     bool settingsProblemShown = false;
     QAction* savePresetAction = nullptr;

@@ -29,7 +29,7 @@ constexpr double MapPageTop = (11580 - 10305) / 2.0;
 
 MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
                  const MapPageCommands& commands, QWidget* parent)
-    : QFrame(parent), document(document), folders(folders) {
+    : QFrame(parent), document(document), folders(folders), commands(commands) {
     setObjectName(QStringLiteral("mapPage"));
     setGeometry(twipsRect((15090 - 14895) / 2.0, MapPageTop, 14895, 11580 - MapPageTop));
 
@@ -87,10 +87,9 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
 
     newMapCommand = new CommandLabel(commands.newMap, this, twipsRect(12450, 9435, 2400, 360));
     newMapCommand->setObjectName(QStringLiteral("newMapCommand"));
-    auto* aircraftPageCommand =
+    aircraftPageCommand =
         new CommandLabel(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
     aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
-    createTools(commands);
     createLockGestures();
     connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
 }
@@ -107,13 +106,11 @@ QWidget* MapPage::firstControl() const {
 }
 
 std::vector<QWidget*> MapPage::tabOrder() const {
-    return {mapView,
-            pickRoleButtons[0],
-            pickRoleButtons[1],
-            targetSearchEdit,
-            airfieldsOnlyCheck,
-            newMapCommand,
-            findChild<QWidget*>(QStringLiteral("aircraftPageCommand"))};
+    std::vector<QWidget*> order = {mapView, pickRoleButtons[0], pickRoleButtons[1]};
+    if (targetSearchEdit)
+        order.insert(order.end(), {targetSearchEdit, airfieldsOnlyCheck});
+    order.insert(order.end(), {newMapCommand, aircraftPageCommand});
+    return order;
 }
 
 void MapPage::showDocument() {
@@ -136,9 +133,11 @@ void MapPage::showDocument() {
 // start-up shows before it reads the game.
 void MapPage::showWorldMap(SplashWindow* splash) {
     bool building = false;
-    const auto beforeBuild = [&building] {
+    const auto beforeBuild = [&building, splash] {
         building = true;
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        if (splash) // a build takes seconds: the splash window is drawn whole first
+            splash->showMessage(splash->message());
     };
     const auto progress = [splash](int tilesDone) {
         if (splash)

@@ -56,7 +56,11 @@ public:
     // "Make a new map": draws the map again from the terrain files.
     void rebuildWorldMap();
     [[nodiscard]] QWidget* firstControl() const;
+    // The page's controls in Tab order; the strip's tools join it when they are built.
     [[nodiscard]] std::vector<QWidget*> tabOrder() const;
+    // Builds the strip below the pick row (search, "Airfields only", bearing, briefing card)
+    // unless it is there: the page builds it when first shown, since start-up does not show it.
+    void buildTools();
     // Hides what belongs to the page alone (the search's list) when the page is hidden.
     void leave();
 
@@ -78,8 +82,10 @@ public:
 signals:
     void failure(const QString& message);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void createTools(const MapPageCommands& commands);
     void showDocument();
     void showMap(WorldMapResult& result);
     void onMapViewChanged();
@@ -100,6 +106,7 @@ private:
     int foundRecord = -1;       // the target the last search chose
     std::vector<TargetMatch> searchMatches;
 
+    MapPageCommands commands;
     MapView* mapView;
     QLabel* mapHoverLabel; // the name under the mouse, beside the target inside the map
     QLabel* hoverNameLabel;
@@ -107,9 +114,11 @@ private:
     std::array<QRadioButton*, 2> pickRoleButtons{}; // mission target, home base
     std::array<QLabel*, 2> pickedNameLabels{};      // names of the mission target and home base
     CommandLabel* newMapCommand;
-    QLineEdit* targetSearchEdit;
-    QCompleter* targetCompleter;
-    QStringListModel* targetMatchModel;
-    QCheckBox* airfieldsOnlyCheck;
-    QLabel* bearingLabel;
+    CommandLabel* aircraftPageCommand;
+    // The strip's tools: null until built.
+    QLineEdit* targetSearchEdit = nullptr;
+    QCompleter* targetCompleter = nullptr;
+    QStringListModel* targetMatchModel = nullptr;
+    QCheckBox* airfieldsOnlyCheck = nullptr;
+    QLabel* bearingLabel = nullptr;
 };

@@ -23,7 +23,14 @@ namespace {
 constexpr double MapToolsTop = 10245;
 } // namespace
 
-void MapPage::createTools(const MapPageCommands& commands) {
+void MapPage::showEvent(QShowEvent* event) {
+    buildTools();
+    QFrame::showEvent(event);
+}
+
+void MapPage::buildTools() {
+    if (targetSearchEdit)
+        return;
     targetSearchEdit = new QLineEdit(this);
     targetSearchEdit->setObjectName(QStringLiteral("targetSearchEdit"));
     targetSearchEdit->setAccessibleName(QStringLiteral("Find a target"));
@@ -62,12 +69,21 @@ void MapPage::createTools(const MapPageCommands& commands) {
         updateMapMarks();
     });
     bearingLabel = makeLabel(QString(), this, twipsRect(6300, MapToolsTop, 6000, 330));
-    new CommandLabel(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
     bearingLabel->setObjectName(QStringLiteral("bearingLabel"));
+    auto* briefingCommand =
+        new CommandLabel(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
+    for (QWidget* tool : std::initializer_list<QWidget*>{targetSearchEdit, airfieldsOnlyCheck,
+                                                         bearingLabel, briefingCommand})
+        tool->show(); // with the page; built later than the page, they would stay hidden
+    const std::vector<QWidget*> order = tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    updateMapMarks();
 }
 
 void MapPage::leave() {
-    targetCompleter->popup()->hide();
+    if (targetCompleter)
+        targetCompleter->popup()->hide();
 }
 
 void MapPage::onMapPointerMoved(double x, double y) {
@@ -114,11 +130,13 @@ void MapPage::onMapViewChanged() {
 void MapPage::onMapViewReset() {
     mapMarksShown = false;
     foundRecord = -1;
-    airfieldsOnlyCheck->setChecked(false);
+    if (airfieldsOnlyCheck)
+        airfieldsOnlyCheck->setChecked(false);
     updateMapMarks();
 }
 
 void MapPage::onTargetSearchEdited(const QString& text) {
+    buildTools();
     searchMatches =
         searchTargets(targetTable, text, {&airfieldFlags, document.state().choices.homeBaseIndex});
     QStringList texts;
@@ -167,11 +185,13 @@ void MapPage::updateMapMarks() {
     MapMarks marks;
     marks.shown = mapMarksShown || !mapView->viewport().isWholeWorld();
     marks.homeBaseRole = state.pickRole == PickRole::HomeBase;
-    marks.airfieldsOnly = airfieldsOnlyCheck->isChecked();
+    marks.airfieldsOnly = airfieldsOnlyCheck && airfieldsOnlyCheck->isChecked();
     marks.target = state.choices.targetIndex;
     marks.homeBase = state.choices.homeBaseIndex;
     marks.found = foundRecord;
     mapView->setMarks(marks);
+    if (!bearingLabel)
+        return; // the strip is built when the page is first shown
 
     const auto target = targetPosition(targetTable, state.choices.targetIndex);
     const auto homeBase = targetPosition(targetTable, state.choices.homeBaseIndex);

@@ -27,6 +27,12 @@ MapView::MapView(QWidget* parent) : QWidget(parent), view(QSizeF(MapViewWidthPx,
 }
 
 void MapView::setMap(const QImage& map) {
+    if (map.size() == QSize(MapViewWidthPx, MapViewHeightPx) &&
+        map.format() == QImage::Format_RGB32) {
+        image = map; // fills the view: shown as it is
+        update();
+        return;
+    }
     // The view's own picture: its background colour wherever the map does not reach, the map
     // at the top-left corner, unscaled, whatever its size.
     image = QImage(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);

@@ -18,7 +18,6 @@ ResultsController::~ResultsController() = default;
 void ResultsController::start() {
     watcher = new ResultsWatcher(folders.gameFolder(), this);
     connect(watcher, &ResultsWatcher::newResults, this, &ResultsController::onNewResults);
-    recordUnseenResults();
 }
 
 // Results the logbook does not hold arrived while the builder was closed: recorded at once
@@ -26,6 +25,8 @@ void ResultsController::start() {
 // does; their report is what "Mission description" shows. An unusable logbook is reported with
 // the next flight.
 void ResultsController::recordUnseenResults() {
+    if (!watcher)
+        return;
     const ResultsReading found = watcher->read();
     if (found.complete)
         (void)recordFlight(found);

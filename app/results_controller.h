@@ -25,9 +25,12 @@ public:
     ResultsController(const GameFolders& folders, const MissionDocument& document, QWidget* window);
     ~ResultsController() override;
 
-    // Starts watching results.txt (after start-up). Results found then that the logbook does
-    // not hold (they arrived while the builder was closed) are recorded at once.
+    // Starts watching results.txt (after start-up).
     void start();
+    // Records results found at start-up that the logbook does not hold (they arrived while the
+    // builder was closed). The window asks for it once it has been painted: the logbook is
+    // not opened before the user sees the window.
+    void recordUnseenResults();
     // Reads the results when the game `processId`, started at `launched`, ends; they are filed
     // under the mission remembered now.
     void watchGame(qint64 processId, const QDateTime& launched);
@@ -45,7 +48,6 @@ signals:
 
 private:
     void onNewResults(const ResultsReading& reading);
-    void recordUnseenResults();
     [[nodiscard]] QString recordFlight(const ResultsReading& reading);
     [[nodiscard]] LogbookStore* openLogbook(QString& error);
     void refreshLogbookWindow();

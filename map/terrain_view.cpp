@@ -4,6 +4,7 @@
 #include "world_frame.h"
 #include "world_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,15 +30,29 @@ std::vector<int> tileIndexes(int pixels, double start, double length, double fra
 TerrainColours::TerrainColours(QByteArrayView tileMap, QByteArrayView heightMap)
     : colours(std::size_t(TileCount), rgbFromBgr(MapBackgroundColour)) {
     const int top = maxHeight(heightMap);
+    // A colour per height, worked out when the height first turns up (0: not yet; every
+    // colour is opaque).
+    std::vector<QRgb> byHeight(std::size_t(top) + 1, 0);
+    const auto colourTile = [&](int tile, int type, int height) {
+        if (type % 64 == 2) // sea: not drawn
+            return;
+        QRgb& colour = byHeight[std::size_t(height)];
+        if (colour == 0)
+            colour = rgbFromBgr(tileColour(height, top));
+        colours[std::size_t(tile)] = colour;
+    };
+    // Tiles that both files hold are read straight; past the end of a file a byte reads as 0.
+    const auto* types = reinterpret_cast<const std::uint8_t*>(tileMap.data());
+    const auto* heights = reinterpret_cast<const std::uint8_t*>(heightMap.data());
+    const int whole = int(std::min({tileMap.size(), heightMap.size() / 2, qsizetype(TileCount)}));
+    for (int tile = 0; tile < whole; ++tile)
+        colourTile(tile, types[tile], heights[2 * tile] | heights[2 * tile + 1] << 8);
     const auto byteAt = [](QByteArrayView bytes, qsizetype i) {
         return i < bytes.size() ? int(std::uint8_t(bytes[i])) : 0;
     };
-    for (int tile = 0; tile < TileCount; ++tile) {
-        if (byteAt(tileMap, tile) % 64 == 2) // sea: not drawn
-            continue;
-        const int height = byteAt(heightMap, 2 * tile) | byteAt(heightMap, 2 * tile + 1) << 8;
-        colours[std::size_t(tile)] = rgbFromBgr(tileColour(height, top));
-    }
+    for (int tile = whole; tile < TileCount; ++tile)
+        colourTile(tile, byteAt(tileMap, tile),
+                   byteAt(heightMap, 2 * tile) | byteAt(heightMap, 2 * tile + 1) << 8);
 }
 
 QRgb TerrainColours::at(int column, int row) const {

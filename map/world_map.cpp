@@ -2,12 +2,14 @@
 #include "world_map.h"
 
 #include "game_file_error.h"
+#include "large_image.h"
 #include "world_frame.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -114,14 +116,19 @@ QImage decodePlain24BitBitmap(QByteArrayView bmp) {
     const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
     if (dataOffset < InfoHeaderEnd || dataOffset + rowBytes * height > bmp.size())
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = newLargeImage(QSize(width, height));
+    if (image.isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
         // Rows are stored bottom-up, pixels as blue, green, red.
         const auto* in = reinterpret_cast<const std::uint8_t*>(bmp.data()) + dataOffset +
                          rowBytes * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        // Blue, green, red read as one little-endian number are the pixel without its alpha;
+        // the row's last pixel is read byte by byte, as nothing may follow it.
+        for (int x = 0; x + 1 < width; ++x, in += 3)
+            out[x] = 0xFF000000u | (qFromLittleEndian<std::uint32_t>(in) & 0xFFFFFFu);
+        out[width - 1] = qRgb(in[2], in[1], in[0]);
     }
     return image;
 }
@@ -134,6 +141,10 @@ QImage loadCachedMap(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > GameFolders::kMaxGameFileBytes)
         return {};
+    // Decoded where it lies: mapping the file spares a copy of its megabytes.
+    if (const uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        return decodeWorldMapCache(
+            QByteArrayView(reinterpret_cast<const char*>(bytes), file.size()));
     return decodeWorldMapCache(file.readAll());
 }
 
@@ -195,11 +206,11 @@ QString tilemapProgressText(int tilesDone) {
 int maxHeight(QByteArrayView heightMap) {
     const qsizetype size = std::min(heightMap.size(), 2 * qsizetype(TileCount));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(heightMap.data());
-    int top = 0;
+    std::uint16_t top = 0; // 16-bit values, so the compiler compares many at once
     for (qsizetype i = 0; i + 1 < size; i += 2)
-        top = std::max(top, bytes[i] | bytes[i + 1] << 8);
+        top = std::max(top, qFromLittleEndian<std::uint16_t>(bytes + i));
     if (size % 2 == 1)
-        top = std::max(top, int(bytes[size - 1]));
+        top = std::max(top, std::uint16_t(bytes[size - 1]));
     return top;
 }
 
@@ -215,7 +226,7 @@ QImage renderWorldMap(QByteArrayView tileMap, QByteArrayView heightMap,
     using Clock = std::chrono::steady_clock;
     constexpr auto ProgressInterval = std::chrono::milliseconds(33);
 
-    QImage image(MapViewWidthPx, MapViewHeightPx, QImage::Format_RGB32);
+    QImage image = newLargeImage(QSize(MapViewWidthPx, MapViewHeightPx));
     image.fill(rgbFromBgr(MapBackgroundColour));
     const QSizeF view(MapViewWidthPx, MapViewHeightPx);
     const double reach = LargestCircleRadius * MapViewWidthPx / MapWidth + 0.25;

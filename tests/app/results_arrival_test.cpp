@@ -89,7 +89,8 @@ TEST_F(ResultsLoopTest, ResultsThatArrivedWhileClosedAreRecordedAtTheStart) {
     window.reset();
     writeFile(results(), FlownResults);
     openWindow();
-    ASSERT_EQ(flights().size(), 1u);
+    // The logbook is opened once the window has been painted.
+    ASSERT_TRUE(waitUntil([&] { return flights().size() == 1u; }));
     EXPECT_EQ(flights()[0].results[0], 150);
     EXPECT_TRUE(ui.aircraftPage->report().isEmpty()) << "the window starts as it always does";
     window.reset();

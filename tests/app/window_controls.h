@@ -36,11 +36,18 @@ std::array<T*, N> controls(const QWidget& window, const QString& prefix) {
     return found;
 }
 
+inline MapPage* withTools(MapPage* page) {
+    if (page)
+        page->buildTools();
+    return page;
+}
+
 struct WindowControls {
     WindowControls() = default;
+    // The map page's strip is built when the page is first shown; here it is built at once.
     explicit WindowControls(const QWidget& w)
         : aircraftPage(control<AircraftPage>(w, QStringLiteral("aircraftPage"))),
-          mapPage(control<MapPage>(w, QStringLiteral("mapPage"))),
+          mapPage(withTools(control<MapPage>(w, QStringLiteral("mapPage")))),
           boardPicture(control<PictureArea>(w, QStringLiteral("boardPicture"))),
           aircraftCells(controls<ClickLabel, 32>(w, QStringLiteral("aircraftCell"))),
           optionCells(controls<ClickLabel, 11>(w, QStringLiteral("optionCell"))),

@@ -93,3 +93,25 @@ TEST(TerrainView, OutsideTheFrameOrWithoutTerrainIsBackground) {
 }
 
 } // namespace
+
+// Files cut short (even at an odd byte) colour their missing tiles as if they were zeros.
+TEST(TerrainView, ShortFilesReadAsZerosPastTheirEnd) {
+    Terrain terrain;
+    for (int column = 0; column < TilesAcross; ++column)
+        terrain.setTile(column, 100, 3, 10 * column);
+    const qsizetype cut = 100 * TilesAcross + 300;
+    for (const auto& [tiles, heights] : {std::pair{cut, 2 * cut + 1}, std::pair{cut + 40, 2 * cut},
+                                         std::pair{qsizetype(0), 2 * cut}}) {
+        const QByteArray shortTiles = terrain.tileMap.left(tiles);
+        const QByteArray shortHeights = terrain.heightMap.left(heights);
+        QByteArray zeroTiles = shortTiles, zeroHeights = shortHeights;
+        zeroTiles.append(QByteArray(terrain.tileMap.size() - tiles, 0));
+        zeroHeights.append(QByteArray(terrain.heightMap.size() - heights, 0));
+        const TerrainColours cutColours(shortTiles, shortHeights);
+        const TerrainColours zeroColours(zeroTiles, zeroHeights);
+        for (int column = 0; column < TilesAcross; ++column)
+            for (int row = 99; row <= 101; ++row)
+                ASSERT_EQ(cutColours.at(column, row), zeroColours.at(column, row))
+                    << tiles << " " << heights << " " << column << "," << row;
+    }
+}

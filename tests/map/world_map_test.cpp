@@ -3,6 +3,7 @@
 #include "world_frame.h"
 #include "world_map.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -346,3 +347,22 @@ TEST_F(WorldMapCache, MissingOrShortTerrainIsAnErrorNamingTheFile) {
 }
 
 } // namespace
+
+// The cached map is decoded straight from its bytes: pixel for pixel what Qt's own reader gives,
+// at widths whose rows need padding and at the map's size.
+TEST(WorldMap, TheCachedBitmapDecodesAsQtReadsIt) {
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(5, 4),
+                             QSize(MapViewWidthPx, MapViewHeightPx)}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256));
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP"));
+        const QImage decoded = decodeWorldMapCache(bmp);
+        EXPECT_EQ(decoded, QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32))
+            << size.width() << "x" << size.height();
+        EXPECT_EQ(decoded, image) << size.width() << "x" << size.height();
+    }
+}

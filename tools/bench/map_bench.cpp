@@ -163,7 +163,8 @@ int main() {
     std::printf("  buildWorldMap (read, render, save):   %8.2f ms\n", buildMs);
     std::printf("  I/O floor (read both, write a BMP):   %8.2f ms\n", floorMs);
     std::printf("  renderWorldMap alone:                 %8.2f ms\n", median(render));
-    std::printf("  ratio build / floor:                  %8.2f (target <= 3)\n", buildMs / floorMs);
+    std::printf("  ratio build / floor:                  %8.2f (target <= 1.5)\n",
+                buildMs / floorMs);
     std::printf("  first zoom over the cached map:       %8.2f ms (read terrain, compare)\n",
                 median(firstZoom));
 
