@@ -2,6 +2,7 @@
 #include "logbook_window.h"
 
 #include "flight_plot.h"
+#include "logbook_format.h"
 
 #include <QAction>
 #include <QChart>
@@ -82,13 +83,7 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     noteLabel->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     noteLabel->hide();
 
-    QStringList headings{QStringLiteral("#"),        QStringLiteral("Recorded"),
-                         QStringLiteral("Mission"),  QStringLiteral("Description"),
-                         QStringLiteral("Aircraft"), QStringLiteral("Target"),
-                         QStringLiteral("Home base")};
-    for (const ResultColumn& column : ResultColumns)
-        headings << QString::fromLatin1(column.heading);
-    model->setHorizontalHeaderLabels(headings);
+    model->setHorizontalHeaderLabels(logbookHeadings(QStringLiteral("Recorded")));
     sortedModel->setSourceModel(model);
     table->setModel(sortedModel);
     table->setAccessibleName(QStringLiteral("Flights"));

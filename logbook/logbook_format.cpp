@@ -12,15 +12,8 @@
 
 namespace {
 
-// Headings and the text of each field of a flight, in column order.
 QStringList headings() {
-    QStringList names{QStringLiteral("#"),        QStringLiteral("Recorded (UTC)"),
-                      QStringLiteral("Mission"),  QStringLiteral("Description"),
-                      QStringLiteral("Aircraft"), QStringLiteral("Target"),
-                      QStringLiteral("Home base")};
-    for (const ResultColumn& column : ResultColumns)
-        names << QString::fromLatin1(column.heading);
-    return names;
+    return logbookHeadings(QStringLiteral("Recorded (UTC)"));
 }
 
 QStringList fields(const Flight& flight) {
@@ -127,4 +120,14 @@ QString formatLogbook(const std::vector<Flight>& flights, LogbookFormat format) 
         break;
     }
     return table(flights);
+}
+
+QStringList logbookHeadings(const QString& recordedHeading) {
+    QStringList names{QStringLiteral("#"),        recordedHeading,
+                      QStringLiteral("Mission"),  QStringLiteral("Description"),
+                      QStringLiteral("Aircraft"), QStringLiteral("Target"),
+                      QStringLiteral("Home base")};
+    for (const ResultColumn& column : ResultColumns)
+        names << QString::fromLatin1(column.heading);
+    return names;
 }

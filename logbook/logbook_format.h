@@ -4,6 +4,7 @@
 #include "flight.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,3 +16,7 @@ enum class LogbookFormat { Table, Csv, Json };
 // the number; other values in their shortest decimal form; a value the results file did not
 // hold is empty (null in JSON).
 [[nodiscard]] QString formatLogbook(const std::vector<Flight>& flights, LogbookFormat format);
+
+// The column headings of a flight, in the order of the window's table and the text formats; the
+// record time's heading is the caller's ("Recorded (UTC)" in text, where no time zone is shown).
+[[nodiscard]] QStringList logbookHeadings(const QString& recordedHeading);
