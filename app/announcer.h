@@ -4,10 +4,10 @@
 #include <QWidget>
 
 // Tells assistive tools what just happened where the focus does not show it: a choice made on
-// the board, a saved mission (failures show in message boxes, which screen readers read as
-// alerts). It is a notification without size or pixels of its own: each announcement becomes its
-// name and is sent as the notification appearing, which screen readers speak whatever has the
-// focus.
+// the board, a target picked on the map, a saved mission (failures show in message boxes, which
+// screen readers read as alerts). It is a notification without size or pixels of its own: each
+// announcement becomes its name and is sent as the notification appearing, which screen readers
+// speak whatever has the focus.
 class Announcer : public QWidget {
     Q_OBJECT
 public:

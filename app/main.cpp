@@ -9,39 +9,22 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QTextStream>
 
 #include <cstdio>
 #include <future>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
-// Qt keeps its runtime files in XDG_RUNTIME_DIR and warns on every start where none is set
-// (a root shell, a container). Without one, the private folder of this user in the temporary
-// folder is named; Qt creates it for the user alone and refuses one that another user owns.
-void nameRuntimeFolder() {
-#ifdef Q_OS_UNIX
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR",
-                QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
-                                  QString::number(geteuid())));
-#endif
-}
-
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
 int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool paints) {
     std::unique_ptr<QCoreApplication> app;
     if (paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        nameRuntimeFolderIfUnset();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -71,7 +54,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    nameRuntimeFolder();
+    nameRuntimeFolderIfUnset();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
     phases.mark("Qt application start");

@@ -137,6 +137,7 @@ void MainWindow::createPages() {
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
     auto* announcer = new Announcer(this);
     connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
+    connect(mapPage, &MapPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
 

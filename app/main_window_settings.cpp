@@ -91,10 +91,11 @@ void MainWindow::fillSettingsMenu() {
     fillRecentMenu(settingsMenu->findChild<QMenu*>(QStringLiteral("recentSubmenu")));
 }
 
-// The recent files, newest first, each named by its file and folder.
+// The recent files that are still there, newest first, each named by its file and folder.
 void MainWindow::fillRecentMenu(QMenu* menu) {
     menu->clear();
-    const QStringList files = settings.recentFiles();
+    QStringList files = settings.recentFiles();
+    files.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
     for (int i = 0; i < files.size(); ++i) {
         const QFileInfo file(files[i]);
         const QString text = QStringLiteral("&%1 %2    %3")

@@ -81,6 +81,8 @@ public:
 
 signals:
     void failure(const QString& message);
+    // A pick, told to screen readers: the focus stays where the pick was made.
+    void announcement(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -116,9 +116,16 @@ void MapPage::onMapClicked() {
 void MapPage::pickRecord(int record) {
     if (record < 0 || record >= static_cast<int>(targetTable.size()))
         return;
+    const bool target = document.state().pickRole == PickRole::Target;
     document.pick(record);
     mapMarksShown = true;
     updateMapMarks();
+    const MissionState& picked = document.state();
+    emit announcement(
+        target ? picked.targetName + QStringLiteral(", picked as my mission target; now picking "
+                                                    "my home base")
+               : picked.homeBaseName + QStringLiteral(", picked as my home base; now picking my "
+                                                      "mission target"));
 }
 
 void MapPage::onMapViewChanged() {

@@ -117,3 +117,12 @@ QString openForReading(QFile& file, const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 #endif
 }
+
+void nameRuntimeFolderIfUnset() {
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR",
+                QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                  QString::number(geteuid())));
+#endif
+}

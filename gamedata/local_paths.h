@@ -23,3 +23,9 @@
 // Opens `file` for reading at `path` (a name from decodeLocalName or any other). Returns an
 // empty text on success, else why not: "it is a folder" or the system's reason.
 [[nodiscard]] QString openForReading(QFile& file, const QString& path);
+
+// Qt keeps its runtime files in XDG_RUNTIME_DIR and warns on every start where none is set (a
+// root shell, a container). Where none is set, this names this user's private folder in the
+// temporary folder; Qt creates it for the user alone and refuses one that another user owns.
+// Call before the Qt application object is made.
+void nameRuntimeFolderIfUnset();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map page, offscreen, driven with wheel, mouse and key events: zoom, pan, picking at a
 // zoom, search, airfields and the route.
+#include "announcer.h"
 #include "demo_game.h"
 #include "main_window.h"
 #include "map_page_fixture.h"
@@ -126,6 +127,12 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
     EXPECT_TRUE(view->rect().contains(pixelOf(unique[0]).toPoint()));
     EXPECT_EQ(view->marks().found, unique[0]);
+    // The focus stays in the search box; the pick is told to screen readers.
+    const auto* announcer = control<Announcer>(*window, QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(announcer->lastAnnouncement(),
+              ui.pickedNameLabels[1]->text() +
+                  ", picked as my home base; now picking my mission target");
 
     // The second from the list of matches: Return there picks once.
     ui.targetSearchEdit->clear();
@@ -138,6 +145,9 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     EXPECT_EQ(window->document().choices().homeBaseIndex, unique[0]);
     EXPECT_EQ(window->document().choices().targetIndex, unique[1]);
     EXPECT_EQ(ui.pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
+    EXPECT_EQ(announcer->lastAnnouncement(),
+              ui.pickedNameLabels[0]->text() +
+                  ", picked as my mission target; now picking my home base");
 
     const QByteArray bytes = saveMission(QStringLiteral("Found"));
     ASSERT_EQ(bytes.size(), 400);

@@ -150,6 +150,17 @@ TEST_F(UserSettingsWindowTest, RecentFilesFollowSavesAndOpensAndReopenTheLast) {
     choose(menu("recentSubmenu"), QStringLiteral("&3 RecentA.msn"));
     EXPECT_EQ(document.filePath(), savedata(QStringLiteral("RecentA.msn")));
     EXPECT_EQ(UserSettings().recentFiles().first(), savedata(QStringLiteral("RecentA.msn")));
+
+    // A file deleted since is not offered; it stays remembered, in case it comes back.
+    ASSERT_TRUE(QFile::remove(savedata(QStringLiteral("RecentB.msn"))));
+    key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    recent = menu("recentMenu");
+    ASSERT_TRUE(recent->isVisible());
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_TRUE(recent->actions()[0]->text().startsWith(QStringLiteral("&1 RecentA.msn")));
+    EXPECT_TRUE(recent->actions()[1]->text().startsWith(QStringLiteral("&2 RecentC.msn")));
+    recent->close();
+    EXPECT_EQ(UserSettings().recentFiles().size(), 3);
 }
 
 // A damaged settings file: one message when presets or recent files are first used, no menu,

@@ -44,9 +44,12 @@ TEST_F(BriefCommand, WritesAPdfAndAPicture) {
                                  "Manston Airfield (airfield)", "Bearing from home base"})
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(expected))) << expected;
 
+    // Without XDG_RUNTIME_DIR (a root shell) nothing but the card's own output is printed.
     const auto png = runSortieMaker(
-        game.path(), {"brief", "Savedata/Raid.msn", "--size", "kneeboard", "-o", card + ".png"});
+        game.path(), {"brief", "Savedata/Raid.msn", "--size", "kneeboard", "-o", card + ".png"},
+        {.environment = {{"XDG_RUNTIME_DIR", std::nullopt}}});
     ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+    EXPECT_EQ(png.err, QString());
     const QImage picture(card + ".png");
     EXPECT_EQ(picture.size(), QSize(1100, 1700)) << "5.5 x 8.5 in at 200 dpi";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make-demo-game DIR: writes a complete demo game folder into DIR.
 #include "demo_game.h"
+#include "local_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // The pictures are drawn without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    nameRuntimeFolderIfUnset();
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
