@@ -1,40 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make --random over the demo game: every seed gives a mission the checks pass, kept choices
 // hold, and the program writes what the draw gives, byte for byte.
+#include "command_line_fixture.h"
 #include "game_folders.h"
 #include "game_tables.h"
-#include "mission_encoder.h"
 #include "mission_file.h"
-#include "mission_writer.h"
 #include "random_mission.h"
-#include "support/files.h"
-#include "support/sortie_maker.h"
-#include "support/temporary_game.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-using testsupport::TemporaryGame;
-using Outcome = testsupport::ProgramRun;
+using namespace cli_test;
 
-class RandomMake : public ::testing::Test {
+class RandomMake : public CommandLine {
 protected:
     static void SetUpTestSuite() {
-        game = std::make_unique<TemporaryGame>();
-        ASSERT_TRUE(game->made());
+        CommandLine::SetUpTestSuite();
         const GameTables read = loadGameTables(GameFolders(game->path()));
         tables = checkTables(read.aircraftNames, read.targets, read.airfields);
     }
-    static void TearDownTestSuite() { game.reset(); }
-    static Outcome run(const QStringList& arguments) {
-        return testsupport::runSortieMaker(game->path(), arguments);
-    }
     static MissionChoices start() { return startingChoices(int(tables.targetNames.size())); }
 
-    static inline std::unique_ptr<TemporaryGame> game;
     static inline CheckTables tables;
 };
 

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's ways in and out: files that are not what their name says, help that must
 // not act, streams that cannot be written, inputs that are pipes or devices.
-#include "mission_encoder.h"
-#include "mission_writer.h"
-#include "support/files.h"
-#include "support/sortie_maker.h"
-#include "support/temporary_game.h"
+#include "command_line_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +12,10 @@
 
 namespace {
 
-using testsupport::readFile;
-using testsupport::TemporaryGame;
-using Outcome = testsupport::ProgramRun;
+using namespace cli_test;
 
-class CommandLineStreams : public ::testing::Test {
+class CommandLineStreams : public CommandLine {
 protected:
-    static void SetUpTestSuite() {
-        game = std::make_unique<TemporaryGame>();
-        ASSERT_TRUE(game->made());
-    }
-    static void TearDownTestSuite() { game.reset(); }
-
     static Outcome run(const QStringList& arguments, const QByteArray& input = {}) {
         testsupport::RunOptions options;
         options.input = input;
@@ -50,8 +38,6 @@ protected:
         stampChecksum(record);
         return record.toBytes();
     }
-
-    static inline std::unique_ptr<TemporaryGame> game;
 };
 
 TEST_F(CommandLineStreams, MakeDoesNotWriteThroughALink) {

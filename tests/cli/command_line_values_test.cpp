@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's option values, and its commands where there is no game: one meaning for
 // a value in every list, and the checks that need no game data.
-#include "demo_game.h"
-#include "mission_encoder.h"
+#include "command_line_fixture.h"
 #include "mission_file.h"
-#include "mission_writer.h"
 #include "option_groups.h"
-#include "support/sortie_maker.h"
-#include "support/temporary_game.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -16,16 +12,10 @@
 
 namespace {
 
-using testsupport::TemporaryGame;
-using Outcome = testsupport::ProgramRun;
+using namespace cli_test;
 
-class CommandLineValues : public ::testing::Test {
+class CommandLineValues : public CommandLine {
 protected:
-    static void SetUpTestSuite() {
-        game = std::make_unique<TemporaryGame>();
-        ASSERT_TRUE(game->made());
-    }
-    static void TearDownTestSuite() { game.reset(); }
     static Outcome run(const QStringList& arguments, const QString& folder = game->path()) {
         return testsupport::runSortieMaker(folder, arguments);
     }
@@ -38,8 +28,6 @@ protected:
     static QString optionName(const OptionGroup& group) {
         return "--" + group.frameCaption.toLower().replace(' ', '-');
     }
-
-    static inline std::unique_ptr<TemporaryGame> game;
 };
 
 // In every group a number is the position --help shows, and a caption given whole is that
