@@ -18,10 +18,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
                            const AircraftPageCommands& commands, QWidget* parent)
@@ -94,40 +94,47 @@ void AircraftPage::createBoard() {
 }
 
 namespace {
-// Where the caption of a group box ends, from its top.
-int captionBottom(const QGroupBox* box) {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.textAlignment = box->alignment();
-    return box->style()
-               ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box)
-               .bottom() +
-           1;
-}
+// A frame whose line runs through its caption, painted by itself (a style sheet gives the same
+// picture, but creating its style costs the window's start-up several milliseconds).
+class CaptionFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // The caption 4 pixels in, as high as a line of the font, as wide as its text with 1 pixel
+    // of padding each side and 3 of spacing; the text centred in it.
+    [[nodiscard]] QRect captionRect() const {
+        const QFontMetrics metrics(font());
+        return {4, 0, metrics.horizontalAdvance(title()) + 5, metrics.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // The line just below the caption's middle.
+        const int lineTop = QFontMetrics(font()).height() / 2 + 1;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(QRectF(0.5, lineTop + 0.5, width() - 1, height() - lineTop - 1));
+        const QRect caption = captionRect();
+        painter.fillRect(caption, palette().window());
+        style()->drawItemText(&painter, caption.adjusted(1, 0, -1, 0),
+                              Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+};
 } // namespace
 
 void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
-    auto* nationBox = new QGroupBox(QStringLiteral("Nation"), this);
+    auto* nationBox = new CaptionFrame(QStringLiteral("Nation"), this);
     nationBox->setObjectName(QStringLiteral("nationBox"));
     nationBox->setAccessibleName(QStringLiteral("Nation of my aircraft"));
     nationBox->setGeometry(twipsRect(11730, 120, 945, 1035));
-    // The frame's line runs through the middle of its caption, so the buttons, from 120 units
-    // down, sit inside it.
-    nationBox->setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px;"
-                       " background-color: palette(window); }"));
     const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
                                             QStringLiteral("US")};
     const std::array<int, 3> nationTops = {120, 405, 690};
-    int top = captionBottom(nationBox);
+    int top = nationBox->captionRect().bottom() + 1;
     for (int n = 0; n < 3; ++n) {
         auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
         button->setObjectName(QStringLiteral("nationButton%1").arg(n));
-        button->setFont(font()); // the frame's style sheet would give it the default font
         // 945 wide in the design, which would run over the frame's right edge: cut to end
         // inside it. The design's place is kept where the font leaves room: below the caption
         // and the button before, as tall as the button's circle and text need.
