@@ -2,6 +2,11 @@
 #include "announcer.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
@@ -12,7 +17,32 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 }
 
 void Announcer::announce(const QString& text) {
-    setAccessibleName(text);
+    pending = text;
+    if (waiting)
+        return;
+    const QWindow* own = window()->windowHandle();
+    if (!own || QGuiApplication::focusWindow() == own) {
+        present();
+        return;
+    }
+    waiting = true;
+    const int round = ++waits; // a later wait is not ended by this one's timer
+    auto activated = std::make_shared<QMetaObject::Connection>();
+    *activated = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                         [this, own, round](QWindow* focused) {
+                             if (focused == own && waiting && round == waits)
+                                 present();
+                         });
+    QTimer::singleShot(WaitForWindow, this, [this, activated, round] {
+        disconnect(*activated);
+        if (waiting && round == waits)
+            present();
+    });
+}
+
+void Announcer::present() {
+    waiting = false;
+    setAccessibleName(pending);
     if (isHidden()) {
         show(); // appears: assistive tools hear of it
         return;

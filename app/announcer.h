@@ -13,7 +13,19 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
+    // Said at once while the window has the focus; otherwise (a list, menu or dialog just
+    // closed) once the window has it back, at most WaitForWindow later: screen readers name the
+    // window when it becomes active again, which would cut an earlier announcement short.
     void announce(const QString& text);
-    // The last announcement, for tests.
+    // The last announcement made, for tests.
     [[nodiscard]] QString lastAnnouncement() const { return accessibleName(); }
+
+    static constexpr int WaitForWindow = 500; // milliseconds
+
+private:
+    void present();
+
+    QString pending;
+    bool waiting = false;
+    int waits = 0;
 };

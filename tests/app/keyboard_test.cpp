@@ -8,6 +8,7 @@
 #include "map_view.h"
 #include "picture_area.h"
 #include "qt_print.h"
+#include "support/wait_until.h"
 #include "target_search.h"
 
 #include <QAccessible>
@@ -316,6 +317,30 @@ TEST_F(KeyboardTest, ChoicesAndSavesAreAnnounced) {
     const QString path = QDir(window->folders().savedataFolder()).filePath("Announced.msn");
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(announcer->lastAnnouncement(), "Saved " + QDir::toNativeSeparators(path));
+}
+
+// While another window has the focus (a list or dialog just closed), an announcement waits for
+// the window to have it back, where a screen reader names the window first; if it never comes
+// back, the announcement is made anyway.
+TEST_F(KeyboardTest, AnnouncementsWaitForTheWindowToHaveTheFocus) {
+    auto* announcer = control<Announcer>(*window, QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    announcer->announce(QStringLiteral("Picked"));
+    EXPECT_NE(announcer->lastAnnouncement(), QStringLiteral("Picked"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(announcer->lastAnnouncement(), QStringLiteral("Picked"));
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    announcer->announce(QStringLiteral("Saved"));
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return announcer->lastAnnouncement() == QStringLiteral("Saved"); },
+        std::chrono::milliseconds(10 * Announcer::WaitForWindow)));
 }
 
 // Ctrl+Q quits as EXIT does, on both pages.
