@@ -3,10 +3,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWindow>
-
-#include <memory>
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
@@ -14,34 +11,26 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide(); // until there is something to say: a screen reader would read it with the window
-}
-
-void Announcer::announce(const QString& text) {
-    pending = text;
-    if (waiting)
-        return;
-    const QWindow* own = window()->windowHandle();
-    if (!own || QGuiApplication::focusWindow() == own) {
-        present();
-        return;
-    }
-    waiting = true;
-    const int round = ++waits; // a later wait is not ended by this one's timer
-    auto activated = std::make_shared<QMetaObject::Connection>();
-    *activated = connect(qApp, &QGuiApplication::focusWindowChanged, this,
-                         [this, own, round](QWindow* focused) {
-                             if (focused == own && waiting && round == waits)
-                                 present();
-                         });
-    QTimer::singleShot(WaitForWindow, this, [this, activated, round] {
-        disconnect(*activated);
-        if (waiting && round == waits)
+    windowWait.setSingleShot(true);
+    windowWait.setInterval(WaitForWindow);
+    connect(&windowWait, &QTimer::timeout, this, &Announcer::present);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (windowWait.isActive() && focused == window()->windowHandle())
             present();
     });
 }
 
+void Announcer::announce(const QString& text) {
+    pending = text;
+    const QWindow* own = window()->windowHandle();
+    if (!own || QGuiApplication::focusWindow() == own)
+        present();
+    else if (!windowWait.isActive())
+        windowWait.start();
+}
+
 void Announcer::present() {
-    waiting = false;
+    windowWait.stop();
     setAccessibleName(pending);
     if (isHidden()) {
         show(); // appears: assistive tools hear of it

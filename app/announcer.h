@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // Tells assistive tools what just happened where the focus does not show it: a choice made on
@@ -26,6 +27,5 @@ private:
     void present();
 
     QString pending;
-    bool waiting = false;
-    int waits = 0;
+    QTimer windowWait; // runs while an announcement waits for the window
 };
