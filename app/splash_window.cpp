@@ -6,11 +6,19 @@
 #include "twips.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+// An ordinary frameless window that the window system is told is a splash window: showing a
+// Qt::SplashScreen window before the event loop runs makes Qt process events and draw it on the
+// spot, which would hold up every start-up, also those where it is hidden again milliseconds
+// later. A map build draws it with its first message.
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_X11NetWmWindowTypeSplash);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Without a title of its own the window system would give it the program's name, and a
     // search for the main window by that name could find the splash window instead.
@@ -47,11 +55,20 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
 void SplashWindow::showMessage(const QString& text) {
     messageLabel->setText(text);
-    if (isVisible()) {
-        messageLabel->repaint();
-        // Let the window system put the new text on the screen; user input waits.
+    if (!isVisible())
+        return;
+    // Shown a moment ago, the window may not be on the screen yet: the first message waits for
+    // it (half a second at most), and the window is then drawn whole. User input waits.
+    QElapsedTimer waited;
+    waited.start();
+    while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!windowHandle()->isExposed())
+            QThread::msleep(1);
     }
+    messageLabel->repaint();
+    // Let the window system put the new text on the screen.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString SplashWindow::message() const {

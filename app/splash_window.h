@@ -13,7 +13,8 @@ class SplashWindow : public QWidget {
 public:
     SplashWindow();
 
-    // Sets the message and paints it at once, even while start-up keeps the event loop busy.
+    // Sets the message and paints it at once, even while start-up keeps the event loop busy;
+    // the first time, once the window system shows the window, the whole window.
     void showMessage(const QString& text);
     [[nodiscard]] QString message() const;
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-// Records which windows are shown and hidden, in order.
+// Records which windows are shown and hidden, in order, and when the splash is first painted.
 class ShowHideLog : public QObject {
 public:
     ShowHideLog() { qApp->installEventFilter(this); }
@@ -35,6 +35,10 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        const QString painted = QStringLiteral("splash painted");
+        if (event->type() == QEvent::Paint && qobject_cast<SplashWindow*>(object) &&
+            !events.contains(painted))
+            events << painted;
         const bool show = event->type() == QEvent::Show;
         if ((show || event->type() == QEvent::Hide) && object->isWidgetType() &&
             static_cast<QWidget*>(object)->isWindow()) {
@@ -66,12 +70,17 @@ protected:
 };
 
 // With the cached map present the splash window is still shown first and hidden before the main
-// window appears.
+// window appears; start-up does not stop to draw it. A map build draws it before it starts.
 TEST(MainWindowStartUp, TheSplashIsShownOnEveryStart) {
     ensureApplication();
     QTemporaryDir game;
     ASSERT_TRUE(demo::writeDemoGame(game.path()));
-    MainWindow(game.path()).start(); // builds the map
+    {
+        const ShowHideLog log;
+        MainWindow(game.path()).start(); // builds the map
+        ASSERT_GE(log.events.size(), 2);
+        EXPECT_EQ(log.events.mid(0, 2), (QStringList{"splash shown", "splash painted"}));
+    }
     ASSERT_TRUE(QFile::exists(QDir(game.path()).filePath(WorldMapCacheName)));
     const ShowHideLog log;
     MainWindow window(game.path());
