@@ -2,6 +2,7 @@
 #include "briefing_dialog.h"
 
 #include "briefing_output.h"
+#include "extras.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,9 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -68,22 +66,12 @@ void BriefingDialog::showPreview() {
     preview->setPixmap(pixmap);
 }
 
+// Printing lives in the extras module, loaded here the first time.
 void BriefingDialog::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(cardSizeMillimetres(cardSize()), QPageSize::Millimeter));
-    printer.setDocName(card.choices.description);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        reportResult(QStringLiteral("The printer could not be started."));
-        return;
-    }
-    drawBriefingCard(painter,
-                     printer.pageRect(QPrinter::DevicePixel)
-                         .translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()),
-                     card);
+    QString problem;
+    if (const ExtrasModule* extras = extrasModule(&problem))
+        problem = extras->printBriefingCard(this, card, cardSize());
+    reportResult(problem);
 }
 
 void BriefingDialog::chooseAndSave(const QString& filter, const QString& suffix) {

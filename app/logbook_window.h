@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "extras.h"
 #include "flight.h"
 
 #include <QList>
@@ -25,18 +26,16 @@ class QValueAxis;
 // above the other on a shared flight axis, a plot of the score and one of the kills and losses
 // (the last 100 flights, or all of them with each point the mean of a run of flights). It
 // shows what it is given and reads or writes no file itself; a double click asks for the
-// flight's mission file to be opened. Esc and Ctrl+W close it.
-class LogbookWindow : public QWidget {
+// flight's mission file to be opened. Esc and Ctrl+W close it. Part of the extras module.
+class LogbookWindow : public QWidget, public LogbookView {
     Q_OBJECT
 public:
     explicit LogbookWindow(QWidget* parent = nullptr);
 
-    // Shows `flights` (in the order recorded) and `note` above them (a problem, or empty).
-    void setFlights(const std::vector<Flight>& flights, const QString& note = {});
-    // Adds flights recorded after those shown to the table and the plot, without a reload.
-    void appendFlights(const std::vector<Flight>& flights);
-    // The number of the last flight shown; 0 when none is.
-    [[nodiscard]] qint64 lastFlightId() const { return lastFlight; }
+    [[nodiscard]] QWidget* widget() override { return this; }
+    void setFlights(const std::vector<Flight>& flights, const QString& note = {}) override;
+    void appendFlights(const std::vector<Flight>& flights) override;
+    [[nodiscard]] qint64 lastFlightId() const override { return lastFlight; }
 
     // The column of the table that holds the mission file (its full path under Qt::UserRole).
     static constexpr int MissionColumn = 2;

@@ -258,7 +258,7 @@ void MainWindow::showFailure(const QString& message) {
     emit failureShown(message);
 }
 
-LogbookWindow* MainWindow::logbookView() const {
+LogbookView* MainWindow::logbookView() const {
     return results->logbookWindow();
 }
 

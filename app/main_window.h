@@ -12,7 +12,7 @@
 #include <vector>
 
 class AircraftPage;
-class LogbookWindow;
+class LogbookView;
 class MapPage;
 class PhaseTimer;
 class ResultsController;
@@ -75,7 +75,7 @@ public:
     [[nodiscard]] MissionDocument& document() { return mission; }
     [[nodiscard]] const GameFolders& folders() const { return gameFolders; }
     [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
-    [[nodiscard]] LogbookWindow* logbookView() const;
+    [[nodiscard]] LogbookView* logbookView() const;
     [[nodiscard]] QString logbookPath() const;
 
 signals:

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_controller.h"
 
-#include "logbook_window.h"
+#include "extras.h"
 #include "mission_document.h"
 #include "results_report.h"
 #include "results_watcher.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 ResultsController::ResultsController(const GameFolders& folders, const MissionDocument& document,
                                      QWidget* window)
@@ -115,14 +116,20 @@ QString ResultsController::recordFlight(const ResultsReading& reading) {
 
 void ResultsController::showLogbook() {
     if (!window) {
-        window = new LogbookWindow(parentWindow);
-        connect(window, &LogbookWindow::openMissionRequested, this,
-                &ResultsController::openMissionFromLogbook);
+        QString problem;
+        const ExtrasModule* extras = extrasModule(&problem);
+        if (!extras) {
+            emit failure(problem);
+            return;
+        }
+        window = extras->createLogbookWindow(
+            parentWindow, [this](const QString& path) { openMissionFromLogbook(path); });
     }
     refreshLogbookWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    QWidget* shown = window->widget();
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void ResultsController::refreshLogbookWindow() {

@@ -10,7 +10,7 @@
 #include <memory>
 
 class GameFolders;
-class LogbookWindow;
+class LogbookView;
 class MissionDocument;
 class ResultsWatcher;
 class QWidget;
@@ -36,9 +36,9 @@ public:
     void watchGame(qint64 processId, const QDateTime& launched);
     // The document was written to or read from its file: the next flight is filed under it.
     void rememberMission();
-    // Opens the logbook window with every flight.
+    // Opens the logbook window with every flight (loading the extras module the first time).
     void showLogbook();
-    [[nodiscard]] LogbookWindow* logbookWindow() const { return window; }
+    [[nodiscard]] LogbookView* logbookWindow() const { return window; }
     [[nodiscard]] QString logbookPath() const;
 
 signals:
@@ -61,5 +61,5 @@ private:
     MissionContext lastMission; // the mission file last written or opened, for the next flight
     QHash<QString, MissionContext> launchedMissions; // by launch time: the mission flown
     std::unique_ptr<LogbookStore> store;             // opened when first needed
-    LogbookWindow* window = nullptr;
+    LogbookView* window = nullptr;                   // a child window of parentWindow once created
 };

@@ -4,7 +4,8 @@
 # Installs the Debian package made by `make package` into a fresh, minimal Debian 12 root
 # (mmdebstrap from Debian's mirror) with `apt-get install ./PACKAGE.deb`, so that the package's
 # dependencies are proven, and runs there: `sortie-maker --version`, `sortie-maker make` and
-# `sortie-maker check` on a demo game, and `xdg-mime query filetype` on mission files. The
+# `sortie-maker check` on a demo game, `xdg-mime query filetype` on mission files, and ldd on
+# the extras module (every library it needs is installed). The
 # packages downloaded are kept in BUILD_DIR/package-root-cache for the next run. Making a root
 # needs root privileges: without them the test is skipped with a note (exit 0).
 set -euo pipefail
@@ -31,6 +32,8 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y --no-install-recommends ./sortie-maker.deb >/tmp/apt.log 2>&1 ||
   { cat /tmp/apt.log; exit 1; }
 echo "version: $(sortie-maker --version)"
+missing=$(ldd /usr/lib/*/sortie-maker/libsortie-maker-extras.so | grep -c "not found" || true)
+echo "extras module: $missing libraries missing"
 cd /tmp/game
 sortie-maker make Raid --year 1943 --number-of-planes 6 --description "Dawn raid"
 echo "check: $(sortie-maker check Savedata/Raid.msn)"
@@ -56,6 +59,7 @@ failures=0
 expect() { grep -qxF "$1" "$work/out" || { echo "FAIL: no line '$1'"; failures=$((failures + 1)); }; }
 expect "version: sortie-maker $(dpkg-deb -f "${debs[0]}" Version)"
 expect "check: Savedata/Raid.msn: ok"
+expect "extras module: 0 libraries missing"
 [ "$(grep -c '^filetype: application/x-sortie-maker-mission$' "$work/out")" -eq 2 ] ||
   { echo "FAIL: the mission files are not of the mission type"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "package-root-test: ok"

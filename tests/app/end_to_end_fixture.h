@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -63,7 +64,8 @@ private:
 // The program running in a game folder, and the user's hands.
 class User {
 public:
-    User(const QString& gameFolder, const QString& display, const QStringList& arguments = {})
+    User(const QString& gameFolder, const QString& display, const QStringList& arguments = {},
+         const QString& programPath = testsupport::sortieMakerPath())
         : display(display) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
@@ -71,7 +73,7 @@ public:
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(gameFolder);
-        program.start(testsupport::sortieMakerPath(), arguments);
+        program.start(programPath, arguments);
     }
     ~User() {
         if (program.state() != QProcess::NotRunning) {
@@ -135,18 +137,26 @@ public:
     QString waitForWindow(const QString& pattern) {
         QString id;
         const auto shown = [&] {
-            id = run(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), pattern},
-                     display)
-                     .split(QLatin1Char('\n'))
-                     .value(0);
+            id = visibleWindow(pattern);
             return !id.isEmpty() || !running();
         };
         return testsupport::waitUntil(shown, std::chrono::seconds(30)) ? id : QString();
     }
+    // Whether no visible window's title matches `pattern` any more, within a while.
+    bool waitForWindowGone(const QString& pattern) {
+        return testsupport::waitUntil([&] { return visibleWindow(pattern).isEmpty(); });
+    }
 
 private:
+    QString visibleWindow(const QString& pattern) {
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), pattern},
+                   display)
+            .split(QLatin1Char('\n'))
+            .value(0);
+    }
+
     // The X server queues each action for the program in order, and the program handles them
     // in that order: the next action need not wait. What a test then checks is waited for.
     void xdotool(const QStringList& args) { run(QStringLiteral("xdotool"), args, display); }

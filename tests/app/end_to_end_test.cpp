@@ -150,6 +150,36 @@ TEST_F(EndToEnd, ShowsTheReportAndRemovesDefaultMissions) {
     exitProgram(user);
 }
 
+// The logbook window lives in a module the program loads the first time it is asked for.
+TEST_F(EndToEnd, OpensTheLogbookWindowFromItsModule) {
+    User user(game.path(), x.display);
+    ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+    clickOnAircraftPage(user, 11760 + 1500, 1500); // the side panel, where a click does nothing
+    user.press(QStringLiteral("ctrl+l"));
+    ASSERT_FALSE(user.waitForWindow(QStringLiteral("^Logbook$")).isEmpty())
+        << user.errors().toStdString();
+    EXPECT_TRUE(user.running());
+    user.press(QStringLiteral("Escape")); // it lies over the main window
+    ASSERT_TRUE(user.waitForWindowGone(QStringLiteral("^Logbook$")));
+    exitProgram(user);
+}
+
+// A copy of the program without the module beside it or where it is installed: the logbook is
+// refused with a message, and the program works on.
+TEST_F(EndToEnd, WithoutItsModuleTheLogbookIsRefusedInAMessage) {
+    QTemporaryDir folder;
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("bin/sortie-maker"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    ASSERT_TRUE(QFile::copy(testsupport::sortieMakerPath(), copy));
+    User user(game.path(), x.display, {}, copy);
+    ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
+    clickOnAircraftPage(user, 11760 + 1500, 1500);
+    user.press(QStringLiteral("ctrl+l"));
+    EXPECT_TRUE(user.dismissMessage());
+    EXPECT_TRUE(user.running());
+    exitProgram(user);
+}
+
 TEST_F(EndToEnd, BuildsTheMapOnFirstStartAndUsesItAfterwards) {
     const QString cache = game.filePath(QStringLiteral("MyWorld.bmp"));
     QFile::remove(cache);

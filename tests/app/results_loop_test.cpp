@@ -180,7 +180,7 @@ TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-    LogbookWindow* view = window->logbookView();
+    auto* view = dynamic_cast<LogbookWindow*>(window->logbookView());
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     QAbstractItemModel* rows = view->table->model();

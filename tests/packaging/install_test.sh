@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: install_test.sh BUILD_DIR
 # `cmake --install` into an empty folder installs exactly these files, and nothing elsewhere:
-# the program, the menu entry, the icon as SVG and PNGs at every hicolor size (each PNG its
-# size), the mission file type, the metainfo, the manual page, the README, the licence and the
-# changelog.
+# the program and its extras module, the menu entry, the icon as SVG and PNGs at every hicolor
+# size (each PNG its size), the mission file type, the metainfo, the manual page, the README,
+# the licence and the changelog.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -16,7 +16,9 @@ DESTDIR="$work" cmake --install "$build" --prefix /usr >"$work.log" 2>&1 </dev/n
   { cat "$work.log"; fail "cmake --install failed"; }
 rm -f "$work.log"
 
+triplet=$(c++ -print-multiarch) # the program's private library folder: /usr/lib/<triplet>/
 expected="usr/bin/sortie-maker
+usr/lib/$triplet/sortie-maker/libsortie-maker-extras.so
 usr/share/applications/sortie-maker.desktop
 usr/share/doc/sortie-maker/CHANGELOG.md
 usr/share/doc/sortie-maker/README.md
