@@ -17,6 +17,10 @@
 #include <future>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <dlfcn.h>
+#endif
+
 namespace {
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
@@ -36,6 +40,18 @@ int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool pai
     return runCommandLine(QCoreApplication::arguments());
 #endif
 }
+
+// Fontconfig reads its configuration and the font caches once per process, some ten
+// milliseconds before the first text can be measured. Begun on the second core while Qt starts,
+// it is done by the time the window asks for its first font. Fontconfig is already loaded with
+// Qt's libraries wherever Qt uses it; elsewhere there is nothing to begin.
+std::future<void> beginFontSetUp() {
+#ifdef Q_OS_UNIX
+    if (auto init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
+        return std::async(std::launch::async, [init] { (void)init(); });
+#endif
+    return {};
+}
 } // namespace
 
 // The window runs in the game's folder: the one named with --game, else the current directory
@@ -54,6 +70,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const std::future<void> fonts = beginFontSetUp();
     nameRuntimeFolderIfUnset();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
