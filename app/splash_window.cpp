@@ -58,13 +58,17 @@ void SplashWindow::showMessage(const QString& text) {
     if (!isVisible())
         return;
     // Shown a moment ago, the window may not be on the screen yet: the first message waits for
-    // it (half a second at most), and the window is then drawn whole. User input waits.
-    QElapsedTimer waited;
-    waited.start();
-    while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!windowHandle()->isExposed())
-            QThread::msleep(1);
+    // it (half a second at most, and only once, should the window system never show it), and
+    // the window is then drawn whole. User input waits.
+    if (!waitedForScreen) {
+        waitedForScreen = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (!windowHandle()->isExposed() && waited.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!windowHandle()->isExposed())
+                QThread::msleep(1);
+        }
     }
     messageLabel->repaint();
     // Let the window system put the new text on the screen.

@@ -20,4 +20,7 @@ public:
 
     PictureArea* backgroundPicture;
     QLabel* messageLabel;
+
+private:
+    bool waitedForScreen = false;
 };
