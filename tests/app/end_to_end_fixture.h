@@ -114,12 +114,16 @@ public:
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     }
     void press(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
+    // Gives window `id` the keyboard focus, once the X server has done so.
+    void focus(const QString& id) {
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+    }
     // Waits for a message box and closes it with Return; false when none appeared.
     bool dismissMessage() {
         const QString id = waitForWindow(QStringLiteral("^Qex Sortie Maker$"));
         if (id.isEmpty())
             return false;
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id});
+        focus(id);
         press(QStringLiteral("Return"));
         return true;
     }

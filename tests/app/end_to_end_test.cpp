@@ -156,10 +156,11 @@ TEST_F(EndToEnd, OpensTheLogbookWindowFromItsModule) {
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
     clickOnAircraftPage(user, 11760 + 1500, 1500); // the side panel, where a click does nothing
     user.press(QStringLiteral("ctrl+l"));
-    ASSERT_FALSE(user.waitForWindow(QStringLiteral("^Logbook$")).isEmpty())
-        << user.errors().toStdString();
+    const QString logbook = user.waitForWindow(QStringLiteral("^Logbook$"));
+    ASSERT_FALSE(logbook.isEmpty()) << user.errors().toStdString();
     EXPECT_TRUE(user.running());
-    user.press(QStringLiteral("Escape")); // it lies over the main window
+    user.focus(logbook); // it lies over the main window: Esc closes it
+    user.press(QStringLiteral("Escape"));
     ASSERT_TRUE(user.waitForWindowGone(QStringLiteral("^Logbook$")));
     exitProgram(user);
 }
