@@ -219,6 +219,11 @@ protected:
         user.moveTo(AircraftPageLeft, AircraftPageTop, x, y);
         user.click();
     }
+    // Ctrl+L once the window has the keyboard: a click on the side panel, where it does nothing.
+    void askForTheLogbook(User& user) {
+        clickOnAircraftPage(user, 11760 + 1500, 1500);
+        user.press(QStringLiteral("ctrl+l"));
+    }
     void hoverBoard(User& user, double x, double y) {
         user.moveTo(AircraftPageLeft + BoardLeft, AircraftPageTop + BoardTop, x, y);
     }

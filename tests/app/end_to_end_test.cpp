@@ -154,8 +154,7 @@ TEST_F(EndToEnd, ShowsTheReportAndRemovesDefaultMissions) {
 TEST_F(EndToEnd, OpensTheLogbookWindowFromItsModule) {
     User user(game.path(), x.display);
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
-    clickOnAircraftPage(user, 11760 + 1500, 1500); // the side panel, where a click does nothing
-    user.press(QStringLiteral("ctrl+l"));
+    askForTheLogbook(user);
     const QString logbook = user.waitForWindow(QStringLiteral("^Logbook$"));
     ASSERT_FALSE(logbook.isEmpty()) << user.errors().toStdString();
     EXPECT_TRUE(user.running());
@@ -174,8 +173,7 @@ TEST_F(EndToEnd, WithoutItsModuleTheLogbookIsRefusedInAMessage) {
     ASSERT_TRUE(QFile::copy(testsupport::sortieMakerPath(), copy));
     User user(game.path(), x.display, {}, copy);
     ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();
-    clickOnAircraftPage(user, 11760 + 1500, 1500);
-    user.press(QStringLiteral("ctrl+l"));
+    askForTheLogbook(user);
     EXPECT_TRUE(user.dismissMessage());
     EXPECT_TRUE(user.running());
     exitProgram(user);
