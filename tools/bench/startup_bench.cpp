@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program beside a minimal Qt Widgets program, measured
 // alternately in the same run: from process start until the X server maps the main window.
-// Usage: startup_bench BUILD_DIR (needs Xvfb; starts its own X server).
+// Usage: startup_bench BUILD_DIR [OTHER_PROGRAM...] (needs Xvfb; starts its own X server). Other
+// builds of the program named after the build folder are measured in the same alternation, each
+// against the same floor, so that variants are compared under the same load.
 #include "demo_game.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -139,6 +142,12 @@ int main(int argc, char* argv[]) {
     const int runs = 10;
     std::vector<double> ours, base, text;
     long oursKb = 0, baseKb = 0;
+    std::vector<std::string> others;
+    for (int i = 2; i < argc; ++i)
+        others.push_back(
+            QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath().toStdString());
+    std::vector<std::vector<double>> otherMs(others.size());
+    std::vector<long> otherKb(others.size(), 0);
     for (int i = 0; i < runs; ++i) {
         const Sample a = measure(display, program, cwd, "Qex Sortie Maker");
         const Sample b = measure(display, minimal, cwd, "Minimal window");
@@ -148,6 +157,11 @@ int main(int argc, char* argv[]) {
         text.push_back(t.ms);
         oursKb = std::max(oursKb, a.peakKb);
         baseKb = std::max(baseKb, b.peakKb);
+        for (std::size_t k = 0; k < others.size(); ++k) {
+            const Sample s = measure(display, others[k], cwd, "Qex Sortie Maker");
+            otherMs[k].push_back(s.ms);
+            otherKb[k] = std::max(otherKb[k], s.peakKb);
+        }
     }
     std::vector<double> first;
     long firstKb = 0;
@@ -169,6 +183,10 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio: %.2f over the window with text (target at most 1.25); %.2f over the "
                 "empty window; extra memory: %.1f MB (target at most 30)\n",
                 o / t, o / m, mb(oursKb - baseKb));
+    for (std::size_t k = 0; k < others.size(); ++k)
+        std::printf("  %s: %8.1f ms   peak memory %6.1f MB   ratio %.2f over the window with "
+                    "text\n",
+                    others[k].c_str(), median(otherMs[k]), mb(otherKb[k]), median(otherMs[k]) / t);
     std::printf("  first start (map built, MyWorld.bmp written): %8.1f ms   peak memory %6.1f MB\n",
                 median(first), mb(firstKb));
 
