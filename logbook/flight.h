@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -24,22 +25,34 @@ struct MissionContext {
 struct ResultColumn {
     int line;            // 0-based line of results.txt
     const char* column;  // SQL column and JSON key
-    const char* heading; // table and CSV heading
+    const char* heading; // table and CSV heading (the table's translated)
     bool code = false;   // a code the report tells in words (resultCodeWords)
+};
+
+// The headings of a flight's first columns, before those of ResultColumns. The record time's
+// is the window's (local time); text names its time zone.
+inline constexpr std::array<const char*, 7> MissionHeadings{
+    "#",
+    QT_TRANSLATE_NOOP("LogbookHeading", "Recorded"),
+    QT_TRANSLATE_NOOP("LogbookHeading", "Mission"),
+    QT_TRANSLATE_NOOP("LogbookHeading", "Description"),
+    QT_TRANSLATE_NOOP("LogbookHeading", "Aircraft"),
+    QT_TRANSLATE_NOOP("LogbookHeading", "Target"),
+    QT_TRANSLATE_NOOP("LogbookHeading", "Home base"),
 };
 
 // Every line of the results file that the report uses (line 5 is unused by the game).
 inline constexpr std::array<ResultColumn, 10> ResultColumns{{
-    {0, "score", "Score"},
-    {1, "destroyed", "Destroyed"},
-    {2, "fate", "Fate", true},
-    {3, "rating", "Rating", true},
-    {4, "outcome", "Outcome", true},
-    {6, "squadron_kills", "Squadron kills"},
-    {7, "squadron_losses", "Squadron losses"},
-    {8, "ground_targets", "Ground targets hit"},
-    {9, "promotion", "Promotion", true},
-    {10, "medal", "Medal", true},
+    {0, "score", QT_TRANSLATE_NOOP("LogbookHeading", "Score")},
+    {1, "destroyed", QT_TRANSLATE_NOOP("LogbookHeading", "Destroyed")},
+    {2, "fate", QT_TRANSLATE_NOOP("LogbookHeading", "Fate"), true},
+    {3, "rating", QT_TRANSLATE_NOOP("LogbookHeading", "Rating"), true},
+    {4, "outcome", QT_TRANSLATE_NOOP("LogbookHeading", "Outcome"), true},
+    {6, "squadron_kills", QT_TRANSLATE_NOOP("LogbookHeading", "Squadron kills")},
+    {7, "squadron_losses", QT_TRANSLATE_NOOP("LogbookHeading", "Squadron losses")},
+    {8, "ground_targets", QT_TRANSLATE_NOOP("LogbookHeading", "Ground targets hit")},
+    {9, "promotion", QT_TRANSLATE_NOOP("LogbookHeading", "Promotion"), true},
+    {10, "medal", QT_TRANSLATE_NOOP("LogbookHeading", "Medal"), true},
 }};
 
 struct Flight {

@@ -123,10 +123,10 @@ QString formatLogbook(const std::vector<Flight>& flights, LogbookFormat format) 
 }
 
 QStringList logbookHeadings(const QString& recordedHeading) {
-    QStringList names{QStringLiteral("#"),        recordedHeading,
-                      QStringLiteral("Mission"),  QStringLiteral("Description"),
-                      QStringLiteral("Aircraft"), QStringLiteral("Target"),
-                      QStringLiteral("Home base")};
+    QStringList names;
+    for (const char* heading : MissionHeadings)
+        names << QString::fromLatin1(heading);
+    names[1] = recordedHeading;
     for (const ResultColumn& column : ResultColumns)
         names << QString::fromLatin1(column.heading);
     return names;
