@@ -10,8 +10,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 constexpr int PreviewDpi = 72;
@@ -66,11 +70,22 @@ void BriefingDialog::showPreview() {
     preview->setPixmap(pixmap);
 }
 
-// Printing lives in the extras module, loaded here the first time.
+// The print dialog lives in the extras module, loaded here the first time; the card is drawn on
+// the printer chosen as on any page.
 void BriefingDialog::print() {
     QString problem;
-    if (const ExtrasModule* extras = extrasModule(&problem))
-        problem = extras->printBriefingCard(this, card, cardSize());
+    if (ExtrasInterface* extras = extrasModule(&problem)) {
+        const std::unique_ptr<QPagedPaintDevice> printer(extras->choosePrinter(
+            this, QPageSize(cardSizeMillimetres(cardSize()), QPageSize::Millimeter),
+            card.choices.description));
+        QPainter painter;
+        if (printer && !painter.begin(printer.get())) {
+            problem = tr("The printer could not be started.");
+        } else if (printer) {
+            const QRectF page = printer->pageLayout().paintRectPixels(printer->logicalDpiX());
+            drawBriefingCard(painter, page.translated(-page.topLeft()), card);
+        }
+    }
     reportResult(problem);
 }
 

@@ -3,52 +3,44 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QStringList>
 
-#ifdef Q_OS_UNIX
-#include <dlfcn.h>
-#endif
-
 namespace {
-using Entry = const ExtrasModule* (*)();
 
-const ExtrasModule* checked(Entry entry, const QString& where, QString& error) {
-    const ExtrasModule* module = entry ? entry() : nullptr;
-    if (module && module->interfaceVersion == ExtrasInterfaceVersion)
-        return module;
-    error = QStringLiteral("%1 is not this program's extras module.").arg(where);
-    return nullptr;
+QString tr(const char* text) {
+    return QCoreApplication::translate("ExtrasModule", text);
 }
 
-const ExtrasModule* load(QString& error) {
-#ifdef Q_OS_UNIX
-    // A program linked with the module (the tests are) finds it loaded already.
-    if (auto entry = reinterpret_cast<Entry>(dlsym(RTLD_DEFAULT, ExtrasEntryPoint)))
-        return checked(entry, QStringLiteral("The module linked in"), error);
-#endif
-    // Beside the program (in the build folder), else where it is installed.
+ExtrasInterface* load(QString& error) {
+    // Beside the program (in the build folder, and on Windows), else where it is installed.
     const QDir programFolder(QCoreApplication::applicationDirPath());
     QStringList problems;
     for (const QString& folder :
-         {programFolder.path(), programFolder.filePath(SORTIE_EXTRAS_DIR)}) {
-        QLibrary library(QDir(folder).filePath(QStringLiteral(SORTIE_EXTRAS_FILE)));
-        if (!library.load()) {
-            problems << library.errorString();
+         {programFolder.path(), programFolder.filePath(QStringLiteral(SORTIE_EXTRAS_DIR))}) {
+        // Qt checks the module's Qt version and build key before it is loaded.
+        QPluginLoader loader(QDir(folder).filePath(QStringLiteral(SORTIE_EXTRAS_FILE)));
+        QObject* instance = loader.instance();
+        if (!instance) {
+            problems << loader.errorString();
             continue;
         }
-        return checked(reinterpret_cast<Entry>(library.resolve(ExtrasEntryPoint)),
-                       library.fileName(), error);
+        if (auto* extras = qobject_cast<ExtrasInterface*>(instance))
+            return extras;
+        error = tr("%1 is not this program's extras module.")
+                    .arg(QDir::toNativeSeparators(loader.fileName()));
+        return nullptr;
     }
-    error = QStringLiteral("The program's extras module cannot be loaded: %1")
+    error = tr("The program's extras module cannot be loaded: %1")
                 .arg(problems.join(QStringLiteral("; ")));
     return nullptr;
 }
+
 } // namespace
 
-const ExtrasModule* extrasModule(QString* error) {
+ExtrasInterface* extrasModule(QString* error) {
     static QString failure;
-    static const ExtrasModule* const module = load(failure);
+    static ExtrasInterface* const module = load(failure);
     if (!module && error)
         *error = failure;
     return module;

@@ -1,48 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "briefing_card.h"
-#include "flight.h"
+#include <QtPlugin>
 
-#include <QString>
-
-#include <functional>
-#include <vector>
-
+class QAbstractItemModel;
+class QPageSize;
+class QPagedPaintDevice;
+class QString;
 class QWidget;
 
-// The logbook window as the rest of the window sees it. The window itself, with its charts,
-// lives in the extras module.
-class LogbookView {
+// The extras module: the parts of the window that need Qt Charts and Qt Print Support, a Qt
+// plugin of its own loaded the first time one is used, so that start-up loads neither. Only Qt
+// types pass between the program and the module; the program keeps the flights and draws the
+// briefing card itself. The module comes from the program's own folder or its installed
+// library folder, never from anywhere else.
+class ExtrasInterface {
 public:
-    virtual ~LogbookView() = default;
-    [[nodiscard]] virtual QWidget* widget() = 0;
-    // Shows `flights` (in the order recorded) and `note` above them (a problem, or empty).
-    virtual void setFlights(const std::vector<Flight>& flights, const QString& note = {}) = 0;
-    // Adds flights recorded after those shown to the table and the plot, without a reload.
-    virtual void appendFlights(const std::vector<Flight>& flights) = 0;
-    // The number of the last flight shown; 0 when none is.
-    [[nodiscard]] virtual qint64 lastFlightId() const = 0;
+    virtual ~ExtrasInterface() = default;
+    // A new logbook window, a child window of `parent`, showing the flights of `flights` (a
+    // LogbookTableModel, which outlives the window) and keeping up with them. Its property
+    // `note` is shown above the flights; its signal openMissionRequested(QString) asks for a
+    // flight's mission file.
+    [[nodiscard]] virtual QWidget* createLogbookWindow(QAbstractItemModel* flights,
+                                                       QWidget* parent) = 0;
+    // Asks for a printer for the document `name` on pages of `size`: the printer chosen, the
+    // caller's to draw on and delete, or null when the user cancelled.
+    [[nodiscard]] virtual QPagedPaintDevice* choosePrinter(QWidget* parent, const QPageSize& size,
+                                                           const QString& name) = 0;
 };
 
-// The extras module: the parts of the window that need Qt Charts and Qt Print Support, built
-// as a library of their own and loaded the first time one is used, so that start-up loads
-// neither. It comes from the program's own folder or its installed library folder, never from
-// anywhere else.
-struct ExtrasModule {
-    int interfaceVersion; // ExtrasInterfaceVersion: a module of another build is not used
-    // A new logbook window, a child window of `parent`; a double click on a flight calls
-    // `openMission` with its mission file.
-    LogbookView* (*createLogbookWindow)(QWidget* parent,
-                                        std::function<void(const QString&)> openMission);
-    // Asks for a printer and prints `card` at `size`. Returns a problem to tell, or an empty
-    // text (printed, or the user cancelled).
-    QString (*printBriefingCard)(QWidget* parent, const BriefingCard& card, CardSize size);
-};
-inline constexpr int ExtrasInterfaceVersion = 1;
+// The interface's name and version: a module built for another version is not used.
+#define SORTIE_EXTRAS_IID "io.github.sortie_maker.SortieMaker.Extras/2"
+Q_DECLARE_INTERFACE(ExtrasInterface, SORTIE_EXTRAS_IID)
 
 // The module, loaded on the first call; null, with `error` telling why, when it cannot be.
-[[nodiscard]] const ExtrasModule* extrasModule(QString* error);
-
-// The name of the module's entry point: `const ExtrasModule* sortieMakerExtras()`.
-inline constexpr char ExtrasEntryPoint[] = "sortieMakerExtras";
+[[nodiscard]] ExtrasInterface* extrasModule(QString* error);

@@ -1,38 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The extras module's entry point and its printing.
-#include "briefing_output.h"
+// The extras module as a Qt plugin: the logbook window and the printer.
 #include "extras.h"
 #include "logbook_window.h"
 
-#include <QPainter>
+#include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-LogbookView* createLogbookWindow(QWidget* parent, std::function<void(const QString&)> openMission) {
-    auto* window = new LogbookWindow(parent);
-    QObject::connect(window, &LogbookWindow::openMissionRequested, window, std::move(openMission));
-    return window;
-}
+#include <memory>
 
-QString printBriefingCard(QWidget* parent, const BriefingCard& card, CardSize size) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(cardSizeMillimetres(size), QPageSize::Millimeter));
-    printer.setDocName(card.choices.description);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return QStringLiteral("The printer could not be started.");
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    drawBriefingCard(painter, page.translated(-page.topLeft()), card);
-    return {};
-}
+class ExtrasModule : public QObject, public ExtrasInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SORTIE_EXTRAS_IID)
+    Q_INTERFACES(ExtrasInterface)
+public:
+    QWidget* createLogbookWindow(QAbstractItemModel* flights, QWidget* parent) override {
+        return new LogbookWindow(flights, parent);
+    }
 
-const ExtrasModule module = {ExtrasInterfaceVersion, createLogbookWindow, printBriefingCard};
-} // namespace
+    QPagedPaintDevice* choosePrinter(QWidget* parent, const QPageSize& size,
+                                     const QString& name) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageSize(size);
+        printer->setDocName(name);
+        QPrintDialog dialog(printer.get(), parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        return printer.release();
+    }
+};
 
-extern "C" Q_DECL_EXPORT const ExtrasModule* sortieMakerExtras() {
-    return &module;
-}
+#include "extras_module.moc"

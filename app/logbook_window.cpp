@@ -2,14 +2,13 @@
 #include "logbook_window.h"
 
 #include "flight_plot.h"
-#include "logbook_format.h"
+#include "logbook_table_model.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,6 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,81 +27,83 @@
 
 namespace {
 
-QStandardItem* textItem(const QString& text) {
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-// Numbers sort as numbers; a missing value stays empty.
-QStandardItem* numberItem(const std::optional<double>& value) {
-    auto* item = new QStandardItem;
-    item->setEditable(false);
-    if (value)
-        item->setData(*value, Qt::DisplayRole);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-// The lines plotted, each with the value it takes from a flight; the score above, the counts
-// below.
+// The lines plotted, each with the table column it takes its values from; the score above, the
+// counts below.
 struct PlotLine {
     const char* name;
-    std::size_t result; // index into Flight::results
+    int column;
 };
 constexpr PlotLine PlotLines[] = {
-    {"Score", 0},
-    {"Kills (destroyed)", 1},
-    {"Squadron kills", 5},
-    {"Squadron losses", 6},
+    {QT_TRANSLATE_NOOP("LogbookWindow", "Score"), LogbookTableModel::FirstResultColumn},
+    {QT_TRANSLATE_NOOP("LogbookWindow", "Kills (destroyed)"),
+     LogbookTableModel::FirstResultColumn + 1},
+    {QT_TRANSLATE_NOOP("LogbookWindow", "Squadron kills"),
+     LogbookTableModel::FirstResultColumn + 5},
+    {QT_TRANSLATE_NOOP("LogbookWindow", "Squadron losses"),
+     LogbookTableModel::FirstResultColumn + 6},
 };
 
 // Room around each chart's plot area; the left and right ones grow to line the plots up.
 constexpr int ChartMargin = 6;
 
+// The rows a column's width is measured on when the table is filled: those in view and this
+// many more, so that a long logbook opens at once.
+constexpr int MeasuredRows = 200;
+// New flights widen a column when their text needs it; of many, the last this many are measured.
+constexpr int MeasuredNewRows = 200;
+
+// The axis makes a tick item for each step of its range at once: a wider step is set before the
+// wider range it is for, a narrower one after the narrower range, never thousands of ticks.
 void applyAxis(QValueAxis* axis, const WholeNumberAxis& range) {
+    const bool wider = range.step > axis->tickInterval();
+    if (wider)
+        axis->setTickInterval(range.step);
     axis->setRange(range.low, range.high);
     axis->setTickAnchor(range.low);
-    axis->setTickInterval(range.step);
+    if (!wider)
+        axis->setTickInterval(range.step);
 }
 
 } // namespace
 
-LogbookWindow::LogbookWindow(QWidget* parent)
+LogbookWindow::LogbookWindow(QAbstractItemModel* flights, QWidget* parent)
     : QWidget(parent, Qt::Window), noteLabel(new QLabel(this)), table(new QTableView),
       plots(new QStackedWidget), scoreView(new QChartView), countView(new QChartView),
-      allFlightsCheck(new QCheckBox(QStringLiteral("Show all flights"))),
-      model(new QStandardItemModel(this)), sortedModel(new QSortFilterProxyModel(this)),
-      scorePlot(makePlot(scoreView, QStringLiteral("Score"))),
-      countPlot(makePlot(countView, QStringLiteral("Kills and losses"))) {
-    setWindowTitle(QStringLiteral("Logbook"));
+      allFlightsCheck(new QCheckBox(tr("Show all flights"))), model(flights),
+      sortedModel(new QSortFilterProxyModel(this)), scorePlot(makePlot(scoreView, tr("Score"))),
+      countPlot(makePlot(countView, tr("Kills and losses"))) {
+    setWindowTitle(tr("Logbook"));
     resize(1000, 760);
 
     noteLabel->setWordWrap(true);
     noteLabel->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     noteLabel->hide();
 
-    model->setHorizontalHeaderLabels(logbookHeadings(QStringLiteral("Recorded")));
+    sortedModel->setSortRole(LogbookTableModel::ValueRole); // codes, numbers, times by meaning
+    sortedModel->setSortCaseSensitivity(Qt::CaseInsensitive);
     sortedModel->setSourceModel(model);
     table->setModel(sortedModel);
-    table->setAccessibleName(QStringLiteral("Flights"));
+    table->setAccessibleName(tr("Flights"));
     table->setSortingEnabled(true);
     table->sortByColumn(0, Qt::DescendingOrder); // the latest flight on top
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setResizeContentsPrecision(MeasuredRows);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setToolTip(QStringLiteral("Double-click a flight to open its mission file"));
+    table->setToolTip(tr("Double-click a flight to open its mission file"));
     connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const QModelIndex source = sortedModel->mapToSource(index);
-        emit openMissionRequested(
-            model->item(source.row(), MissionColumn)->data(Qt::UserRole).toString());
+        emit openMissionRequested(model->index(source.row(), LogbookTableModel::MissionColumn)
+                                      .data(Qt::UserRole)
+                                      .toString());
     });
 
     for (std::size_t i = 0; i < Lines; ++i) {
         series[i] = new QLineSeries;
-        series[i]->setName(QString::fromLatin1(PlotLines[i].name));
+        series[i]->setName(tr(PlotLines[i].name));
         const Plot& plot = i == 0 ? scorePlot : countPlot;
         plot.chart->addSeries(series[i]);
         series[i]->attachAxis(plot.flightAxis);
@@ -112,15 +112,14 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     scorePlot.chart->legend()->hide(); // one line, named by its axis
     countPlot.chart->legend()->setAlignment(Qt::AlignRight);
     scorePlot.flightAxis->setTitleVisible(false); // the flight axis is named once, below
-    scoreView->setAccessibleName(QStringLiteral("Score over the flights"));
-    countView->setAccessibleName(QStringLiteral("Kills and losses over the flights"));
+    scoreView->setAccessibleName(tr("Score over the flights"));
+    countView->setAccessibleName(tr("Kills and losses over the flights"));
     scoreView->installEventFilter(this); // a new size lines the plots up anew
     countView->installEventFilter(this);
-    allFlightsCheck->setToolTip(
-        QStringLiteral("Plot every flight rather than the last %1").arg(RecentFlights));
+    allFlightsCheck->setToolTip(tr("Plot every flight rather than the last %1").arg(RecentFlights));
     connect(allFlightsCheck, &QCheckBox::toggled, this, &LogbookWindow::replot);
 
-    auto* empty = new QLabel(QStringLiteral("No flights yet"));
+    auto* empty = new QLabel(tr("No flights yet"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setObjectName(QStringLiteral("noFlightsLabel"));
     auto* charts = new QWidget;
@@ -141,17 +140,35 @@ LogbookWindow::LogbookWindow(QWidget* parent)
     layout->addWidget(noteLabel);
     layout->addWidget(splitter);
 
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+
+    connect(model, &QAbstractItemModel::modelReset, this, &LogbookWindow::reload);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                addRows(first, last);
+                widenColumns(first, last);
+                replot();
+            });
+    reload();
+}
+
+QString LogbookWindow::note() const {
+    return noteLabel->text();
+}
+
+void LogbookWindow::setNote(const QString& note) {
+    noteLabel->setText(note);
+    noteLabel->setVisible(!note.isEmpty());
 }
 
 LogbookWindow::Plot LogbookWindow::makePlot(QChartView* view, const QString& valueTitle) {
     auto* chart = new QChart;
     chart->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
     auto* flightAxis = new QValueAxis;
-    flightAxis->setTitleText(QStringLiteral("Flight"));
+    flightAxis->setTitleText(tr("Flight"));
     auto* valueAxis = new QValueAxis;
     valueAxis->setTitleText(valueTitle);
     for (QValueAxis* axis : {flightAxis, valueAxis}) {
@@ -166,45 +183,41 @@ LogbookWindow::Plot LogbookWindow::makePlot(QChartView* view, const QString& val
     return {chart, flightAxis, valueAxis};
 }
 
-void LogbookWindow::setFlights(const std::vector<Flight>& flights, const QString& note) {
-    noteLabel->setText(note);
-    noteLabel->setVisible(!note.isEmpty());
-    model->removeRows(0, model->rowCount());
+void LogbookWindow::reload() {
     for (QList<QPointF>& line : points)
         line.clear();
     lastFlight = 0;
-    addRows(flights);
+    addRows(0, model->rowCount() - 1);
     table->resizeColumnsToContents();
     replot();
 }
 
-void LogbookWindow::appendFlights(const std::vector<Flight>& flights) {
-    if (flights.empty())
-        return;
-    addRows(flights);
-    replot();
+void LogbookWindow::addRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        const double x = model->index(row, LogbookTableModel::IdColumn)
+                             .data(LogbookTableModel::ValueRole)
+                             .toDouble();
+        for (std::size_t i = 0; i < Lines; ++i) {
+            const QVariant value =
+                model->index(row, PlotLines[i].column).data(LogbookTableModel::ValueRole);
+            if (value.isValid())
+                points[i].append({x, value.toDouble()});
+        }
+        lastFlight = std::max(lastFlight, x);
+    }
 }
 
-void LogbookWindow::addRows(const std::vector<Flight>& flights) {
-    for (const Flight& flight : flights) {
-        QList<QStandardItem*> row;
-        row << numberItem(static_cast<double>(flight.id))
-            << textItem(flight.recorded.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        QStandardItem* mission = textItem(QFileInfo(flight.mission.missionFile).fileName());
-        mission->setData(flight.mission.missionFile, Qt::UserRole);
-        mission->setToolTip(flight.mission.missionFile);
-        row << mission << textItem(flight.mission.description) << textItem(flight.mission.aircraft)
-            << textItem(flight.mission.target) << textItem(flight.mission.homeBase);
-        for (std::size_t i = 0; i < ResultColumns.size(); ++i)
-            row << (ResultColumns[i].code ? textItem(resultText(i, flight.results[i]))
-                                          : numberItem(flight.results[i]));
-        model->appendRow(row);
-
-        const auto x = static_cast<double>(flight.id);
-        for (std::size_t i = 0; i < Lines; ++i)
-            if (const std::optional<double>& value = flight.results[PlotLines[i].result])
-                points[i].append({x, *value});
-        lastFlight = std::max(lastFlight, flight.id);
+// Only the new rows are measured: a column grows to fit them and never shrinks.
+void LogbookWindow::widenColumns(int first, int last) {
+    first = std::max(first, last - MeasuredNewRows + 1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        int width = table->columnWidth(column);
+        for (int row = first; row <= last; ++row)
+            width = std::max(
+                width,
+                table->sizeHintForIndex(sortedModel->mapFromSource(model->index(row, column)))
+                    .width());
+        table->setColumnWidth(column, width);
     }
 }
 
@@ -212,7 +225,7 @@ void LogbookWindow::replot() {
     plots->setCurrentIndex(lastFlight > 0 ? 1 : 0);
     const bool all = allFlightsCheck->isChecked();
     const qsizetype maxPoints = std::max(RecentFlights, scoreView->width() / 2);
-    const auto last = static_cast<double>(lastFlight);
+    const double last = lastFlight;
     double scoreLow = 0, scoreHigh = 0, countHigh = 0;
     qsizetype flightsPerPoint = 1;
     for (std::size_t i = 0; i < Lines; ++i) {
@@ -237,11 +250,10 @@ void LogbookWindow::replot() {
     applyAxis(scorePlot.valueAxis, wholeNumberAxis(scoreLow, scoreHigh, 5));
     applyAxis(countPlot.valueAxis, wholeNumberAxis(0, countHigh, 5));
     QTimer::singleShot(0, this, &LogbookWindow::alignPlotAreas); // new labels, new room
-    allFlightsCheck->setText(
-        all && flightsPerPoint > 1
-            ? QStringLiteral("Show all flights (each point the mean of %1 flights)")
-                  .arg(flightsPerPoint)
-            : QStringLiteral("Show all flights"));
+    allFlightsCheck->setText(all && flightsPerPoint > 1
+                                 ? tr("Show all flights (each point the mean of %n flights)",
+                                      nullptr, static_cast<int>(flightsPerPoint))
+                                 : tr("Show all flights"));
 }
 
 bool LogbookWindow::eventFilter(QObject* watched, QEvent* event) {

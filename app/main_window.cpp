@@ -258,7 +258,7 @@ void MainWindow::showFailure(const QString& message) {
     emit failureShown(message);
 }
 
-LogbookView* MainWindow::logbookView() const {
+QWidget* MainWindow::logbookView() const {
     return results->logbookWindow();
 }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 class AircraftPage;
-class LogbookView;
 class MapPage;
 class PhaseTimer;
 class ResultsController;
@@ -75,7 +74,7 @@ public:
     [[nodiscard]] MissionDocument& document() { return mission; }
     [[nodiscard]] const GameFolders& folders() const { return gameFolders; }
     [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
-    [[nodiscard]] LogbookView* logbookView() const;
+    [[nodiscard]] QWidget* logbookView() const;
     [[nodiscard]] QString logbookPath() const;
 
 signals:

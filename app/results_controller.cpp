@@ -2,6 +2,7 @@
 #include "results_controller.h"
 
 #include "extras.h"
+#include "logbook_table_model.h"
 #include "mission_document.h"
 #include "results_report.h"
 #include "results_watcher.h"
@@ -78,9 +79,9 @@ void ResultsController::appendToLogbookWindow() {
         return;
     QString error;
     if (store) {
-        const std::vector<Flight> added = store->flights(&error, window->lastFlightId());
+        const std::vector<Flight> added = store->flights(&error, shownFlights->lastFlightId());
         if (error.isEmpty()) {
-            window->appendFlights(added);
+            shownFlights->appendFlights(added);
             return;
         }
     }
@@ -117,19 +118,20 @@ QString ResultsController::recordFlight(const ResultsReading& reading) {
 void ResultsController::showLogbook() {
     if (!window) {
         QString problem;
-        const ExtrasModule* extras = extrasModule(&problem);
+        ExtrasInterface* extras = extrasModule(&problem);
         if (!extras) {
             emit failure(problem);
             return;
         }
-        window = extras->createLogbookWindow(
-            parentWindow, [this](const QString& path) { openMissionFromLogbook(path); });
+        shownFlights = new LogbookTableModel(this);
+        window = extras->createLogbookWindow(shownFlights, parentWindow);
+        connect(window, SIGNAL(openMissionRequested(QString)), this,
+                SLOT(openMissionFromLogbook(QString)));
     }
     refreshLogbookWindow();
-    QWidget* shown = window->widget();
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void ResultsController::refreshLogbookWindow() {
@@ -146,7 +148,8 @@ void ResultsController::refreshLogbookWindow() {
                            .arg(QDir::toNativeSeparators(logbook->path()));
         }
     }
-    window->setFlights(flights, note);
+    shownFlights->setFlights(std::move(flights));
+    window->setProperty("note", note);
 }
 
 void ResultsController::openMissionFromLogbook(const QString& path) {

@@ -10,7 +10,7 @@
 #include <memory>
 
 class GameFolders;
-class LogbookView;
+class LogbookTableModel;
 class MissionDocument;
 class ResultsWatcher;
 class QWidget;
@@ -38,7 +38,7 @@ public:
     void rememberMission();
     // Opens the logbook window with every flight (loading the extras module the first time).
     void showLogbook();
-    [[nodiscard]] LogbookView* logbookWindow() const { return window; }
+    [[nodiscard]] QWidget* logbookWindow() const { return window; }
     [[nodiscard]] QString logbookPath() const;
 
 signals:
@@ -52,8 +52,9 @@ private:
     [[nodiscard]] LogbookStore* openLogbook(QString& error);
     void refreshLogbookWindow();
     void appendToLogbookWindow();
-    void openMissionFromLogbook(const QString& path);
-
+private slots:
+    void openMissionFromLogbook(const QString& path); // the window's request, by name
+private:
     const GameFolders& folders;
     const MissionDocument& document;
     QWidget* parentWindow;
@@ -61,5 +62,6 @@ private:
     MissionContext lastMission; // the mission file last written or opened, for the next flight
     QHash<QString, MissionContext> launchedMissions; // by launch time: the mission flown
     std::unique_ptr<LogbookStore> store;             // opened when first needed
-    LogbookView* window = nullptr;                   // a child window of parentWindow once created
+    LogbookTableModel* shownFlights = nullptr;       // what the logbook window shows
+    QWidget* window = nullptr; // the logbook window, a child window of parentWindow once created
 };

@@ -3,7 +3,7 @@
 #include "click_label.h"
 #include "demo_game.h"
 #include "logbook_store.h"
-#include "logbook_window.h"
+#include "logbook_table_model.h"
 #include "main_window.h"
 #include "qt_print.h"
 #include "results_loop_fixture.h"
@@ -180,33 +180,40 @@ TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-    auto* view = dynamic_cast<LogbookWindow*>(window->logbookView());
+    QWidget* view = window->logbookView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
-    QAbstractItemModel* rows = view->table->model();
+    auto* table = view->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* rows = table->model();
+    auto* flights =
+        qobject_cast<LogbookTableModel*>(qobject_cast<QSortFilterProxyModel*>(rows)->sourceModel());
+    ASSERT_NE(flights, nullptr) << "the window shows the program's flights";
     ASSERT_EQ(rows->rowCount(), 3);
 
     const int scoreColumn = 7;
     EXPECT_EQ(rows->headerData(scoreColumn, Qt::Horizontal).toString(), QStringLiteral("Score"));
-    view->table->sortByColumn(scoreColumn, Qt::DescendingOrder);
+    table->sortByColumn(scoreColumn, Qt::DescendingOrder);
     EXPECT_EQ(rows->index(0, scoreColumn).data().toDouble(), 310);
     EXPECT_EQ(rows->index(2, scoreColumn).data().toDouble(), 5);
     EXPECT_EQ(rows->index(0, 3).data().toString(), QStringLiteral("Sortie 1"));
 
     QSignalSpy failures(window.get(), &MainWindow::failureShown);
-    emit view->table->doubleClicked(rows->index(0, 3));
+    emit table->doubleClicked(rows->index(0, 3));
     ASSERT_EQ(failures.count(), 1);
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("Gone1.msn")));
     EXPECT_TRUE(failures.at(0).at(0).toString().contains(QStringLiteral("no longer exists")));
 
     // The plots keep their axes: a refresh neither adds axes nor leaves old ones behind.
     std::vector<QPointer<QAbstractAxis>> axes;
-    for (QChartView* chart : {view->scoreView, view->countView})
+    const QList<QChartView*> charts = view->findChildren<QChartView*>();
+    ASSERT_EQ(charts.size(), 2);
+    for (QChartView* chart : charts)
         for (QAbstractAxis* axis : chart->chart()->axes())
             axes.emplace_back(axis);
     ASSERT_EQ(axes.size(), 4u);
-    view->setFlights({});
-    for (QChartView* chart : {view->scoreView, view->countView})
+    flights->setFlights({});
+    for (QChartView* chart : charts)
         EXPECT_EQ(chart->chart()->axes().size(), 2);
     for (const QPointer<QAbstractAxis>& axis : axes)
         EXPECT_FALSE(axis.isNull());
@@ -218,7 +225,7 @@ TEST_F(ResultsLoopTest, LogbookWindowListsSortsAndOpensFlights) {
     writeFile(results(), FlownResults);
     ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 4; }));
     EXPECT_EQ(removed.count(), 0);
-    EXPECT_EQ(view->lastFlightId(), 4);
+    EXPECT_EQ(flights->lastFlightId(), 4);
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 // processor time per flight; beside it, in the same run, filling the window anew with every
 // flight, which is what each new flight cost before.
 #include "logbook_store.h"
+#include "logbook_table_model.h"
 #include "logbook_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,13 +97,43 @@ int main(int argc, char** argv) {
     }
     LogbookStore& store = *opening.store;
 
-    LogbookWindow window;
+    // The window opened over every flight, as the program opens it: a new window each
+    // time, the flights read, the window filled, shown and painted.
+    std::vector<double> openWall, openProcessor, readWall;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long rssBefore = usage.ru_maxrss;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer wall;
+        wall.start();
+        const double start = processorMillis();
+        {
+            LogbookTableModel flights;
+            LogbookWindow opened(&flights);
+            opened.resize(1000, 760);
+            QElapsedTimer read;
+            read.start();
+            std::vector<Flight> all = store.flights();
+            readWall.push_back(static_cast<double>(read.nsecsElapsed()) / 1e6);
+            flights.setFlights(std::move(all));
+            opened.show();
+            QApplication::processEvents(); // painted
+            openWall.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
+            openProcessor.push_back(processorMillis() - start);
+        }
+        QApplication::processEvents(); // deleted
+    }
+    getrusage(RUSAGE_SELF, &usage);
+    const long openKb = usage.ru_maxrss - rssBefore;
+
+    LogbookTableModel logbook;
+    LogbookWindow window(&logbook);
     window.resize(1000, 760);
     window.show();
     std::vector<double> reloads;
     for (int run = 0; run < 3; ++run) {
         const double start = processorMillis();
-        window.setFlights(store.flights());
+        logbook.setFlights(store.flights());
         QApplication::processEvents(); // painted
         reloads.push_back(processorMillis() - start);
     }
@@ -112,7 +146,7 @@ int main(int argc, char** argv) {
             if (!store.record(flight(n)).isEmpty())
                 return std::pair{total, shown};
             const double recorded = processorMillis();
-            window.appendFlights(store.flights(nullptr, window.lastFlightId()));
+            logbook.appendFlights(store.flights(nullptr, logbook.lastFlightId()));
             QApplication::processEvents();
             const double end = processorMillis();
             total.push_back(end - start);
@@ -145,6 +179,12 @@ int main(int argc, char** argv) {
     print("new flight, all flights plotted:", allTotal, allShown);
     std::printf("  %-34s median %7.2f ms  max %7.2f ms\n",
                 "window filled anew (every flight):", reload.median, reload.max);
+    const Figures openedWall = figures(openWall);
+    std::printf("  %-34s median %7.2f ms  max %7.2f ms  (processor: median %7.2f ms; reading "
+                "the logbook: median %.2f ms); peak memory +%.1f MB\n",
+                "window opened (every flight, wall):", openedWall.median, openedWall.max,
+                figures(openProcessor).median, figures(readWall).median,
+                static_cast<double>(openKb) / 1024.0);
     std::printf("  a new flight costs %.1f%% of filling the window anew\n",
                 100.0 * figures(recentTotal).median / reload.median);
     return 0;
