@@ -8,10 +8,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ExtrasModule", text);
-}
-
 ExtrasInterface* load(QString& error) {
     // Beside the program (in the build folder, and on Windows), else where it is installed.
     const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -27,11 +23,13 @@ ExtrasInterface* load(QString& error) {
         }
         if (auto* extras = qobject_cast<ExtrasInterface*>(instance))
             return extras;
-        error = tr("%1 is not this program's extras module.")
-                    .arg(QDir::toNativeSeparators(loader.fileName()));
+        error =
+            QCoreApplication::translate("ExtrasModule", "%1 is not this program's extras module.")
+                .arg(QDir::toNativeSeparators(loader.fileName()));
         return nullptr;
     }
-    error = tr("The program's extras module cannot be loaded: %1")
+    error = QCoreApplication::translate("ExtrasModule",
+                                        "The program's extras module cannot be loaded: %1")
                 .arg(problems.join(QStringLiteral("; ")));
     return nullptr;
 }

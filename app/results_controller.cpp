@@ -144,7 +144,7 @@ void ResultsController::refreshLogbookWindow() {
         if (LogbookStore* logbook = openLogbook(note)) {
             flights = logbook->flights(&note);
             if (logbook->isReadOnly() && note.isEmpty())
-                note = QStringLiteral("The logbook %1 is read-only: new flights are not recorded.")
+                note = tr("The logbook %1 is read-only: new flights are not recorded.")
                            .arg(QDir::toNativeSeparators(logbook->path()));
         }
     }
@@ -154,12 +154,12 @@ void ResultsController::refreshLogbookWindow() {
 
 void ResultsController::openMissionFromLogbook(const QString& path) {
     if (path.isEmpty()) {
-        emit failure(QStringLiteral("No mission file was written before this flight."));
+        emit failure(tr("No mission file was written before this flight."));
         return;
     }
     if (!GameFolders::isFile(path)) {
-        emit failure(QStringLiteral("The mission file %1 no longer exists.")
-                         .arg(QDir::toNativeSeparators(path)));
+        emit failure(
+            tr("The mission file %1 no longer exists.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     emit openMissionRequested(path);
