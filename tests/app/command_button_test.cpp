@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A command button: drawn as the label of the window design it stands for, following its action,
-// triggered by a click, Space, Enter and Return, one push button for assistive tools.
+// triggered by a click, Space, Enter and Return, one push button for assistive tools; in the
+// window, enabled on the shown page only.
 #include "click_label.h"
 #include "command_button.h"
 #include "support/application.h"
+#include "window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,7 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,48 @@ TEST_F(CommandButtonTest, IsOnePushButtonForAssistiveTools) {
     action->setEnabled(false);
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Renamed"));
     EXPECT_TRUE(face->state().disabled);
+}
+
+// Whether a widget was enabled each time it was drawn.
+class PaintWatch : public QObject {
+public:
+    std::vector<bool> enabledWhenDrawn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            enabledWhenDrawn.push_back(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+};
+
+using WindowCommandButtons = ActiveWindowTest;
+
+// Only the shown page's commands are enabled, and a page's commands are enabled before it is
+// drawn: no command shows greyed for a moment when the pages change.
+TEST_F(WindowCommandButtons, AreEnabledOnTheShownPageAndNeverDrawnDisabled) {
+    const struct {
+        CommandButton* command;
+        bool onMapPage;
+    } commands[] = {
+        {ui.saveCommand, false},
+        {ui.flyCommand, false},
+        {ui.newMapCommand, true},
+        {ui.aircraftPageCommand, true},
+    };
+    PaintWatch watch;
+    for (const auto& c : commands)
+        c.command->installEventFilter(&watch);
+    for (const bool map : {true, false, true}) {
+        key(map ? Qt::Key_T : Qt::Key_A, Qt::AltModifier);
+        ASSERT_EQ(ui.mapPage->isVisible(), map);
+        for (const auto& c : commands)
+            EXPECT_EQ(c.command->isEnabled(), c.onMapPage == map)
+                << c.command->text().toStdString() << (map ? " on the map page" : "");
+    }
+    EXPECT_FALSE(watch.enabledWhenDrawn.empty());
+    EXPECT_TRUE(std::all_of(watch.enabledWhenDrawn.begin(), watch.enabledWhenDrawn.end(),
+                            [](bool enabled) { return enabled; }));
 }
 
 } // namespace
