@@ -2,7 +2,8 @@
 // The aircraft page's controls and how they show the mission document.
 #include "aircraft_page.h"
 
-#include "command_label.h"
+#include "click_label.h"
+#include "command_button.h"
 #include "description_validator.h"
 #include "display_text.h"
 #include "game_folders.h"
@@ -186,8 +187,8 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     groundStartCheck->setGeometry(twipsRect(11760, 6420, 3000, 300));
     connect(groundStartCheck, &QCheckBox::toggled, &document, &MissionDocument::setGroundStart);
 
-    auto* reportCommand = new CommandLabel(commands.report, this, twipsRect(11760, 6800, 3150, 285),
-                                           CommandLabel::Look::Plain);
+    auto* reportCommand = new CommandButton(
+        commands.report, this, twipsRect(11760, 6800, 3150, 285), CommandButton::Look::Plain);
     reportCommand->setObjectName(QStringLiteral("reportCommand"));
 
     auto* undoKeys = new TextBoxUndoKeys(this);
@@ -215,9 +216,9 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     }
 
     const auto command = [this](QAction* action, const char* name, QRect place) {
-        auto* label = new CommandLabel(action, this, place);
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
+        auto* button = new CommandButton(action, this, place);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
     };
     saveCommand = command(commands.save, "saveCommand", twipsRect(11760, 8340, 3150, 400));
     command(commands.removeDefaults, "removeDefaultsCommand", twipsRect(11760, 8850, 3150, 400));
@@ -324,6 +325,6 @@ void AircraftPage::updateAccessibleNames() {
 void AircraftPage::showSaved(const QString& path) {
     // The command keeps its caption; the confirmation waits in its tooltip and is announced.
     const QString saved = QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path));
-    saveCommand->setTip(saved);
+    saveCommand->action()->setToolTip(saved);
     emit announcement(saved);
 }

@@ -13,7 +13,7 @@
 #include <array>
 
 class ClickLabel;
-class CommandLabel;
+class CommandButton;
 class GameFolders;
 class MissionDocument;
 class PictureArea;
@@ -133,6 +133,6 @@ private:
     ClickLabel* fileNameLabel; // names the file name box; doubles as the last mission's report
     QLabel* logbookLink = nullptr;
     QPointer<QWidget> focusBeforeReport; // where the focus goes back when the report closes
-    CommandLabel* saveCommand;
+    CommandButton* saveCommand;
     RandomMissionPanel* randomPanel;
 };

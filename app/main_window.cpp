@@ -231,12 +231,13 @@ void MainWindow::showPage(QWidget* page) {
         mapPage->leave();
         mapPage->hide();
     }
-    page->show();
-    page->repaint();
+    // Before the page shows, so that its command buttons are never drawn disabled.
     for (QAction* action : aircraftPageActions)
         action->setEnabled(!map);
     for (QAction* action : mapPageActions)
         action->setEnabled(map);
+    page->show();
+    page->repaint();
     if (isVisible())
         (map ? mapPage->firstControl() : aircraftPage->firstControl())->setFocus();
 }

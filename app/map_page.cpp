@@ -2,7 +2,7 @@
 // The target map page's controls, the world map, and how the page shows the mission document.
 #include "map_page.h"
 
-#include "command_label.h"
+#include "command_button.h"
 #include "game_file_error.h"
 #include "game_tables.h"
 #include "lock_gesture.h"
@@ -85,10 +85,10 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     }
     pickRoleButtons[1]->setChecked(true);
 
-    newMapCommand = new CommandLabel(commands.newMap, this, twipsRect(12450, 9435, 2400, 360));
+    newMapCommand = new CommandButton(commands.newMap, this, twipsRect(12450, 9435, 2400, 360));
     newMapCommand->setObjectName(QStringLiteral("newMapCommand"));
     aircraftPageCommand =
-        new CommandLabel(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
+        new CommandButton(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
     aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
     createLockGestures();
     connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
@@ -157,8 +157,8 @@ void MapPage::showWorldMap(SplashWindow* splash) {
 }
 
 void MapPage::rebuildWorldMap() {
-    const QString caption = newMapCommand->text();
-    newMapCommand->setText(QStringLiteral("..building.."));
+    const QString caption = commands.newMap->text();
+    commands.newMap->setText(QStringLiteral("..building.."));
     newMapCommand->repaint();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     try {
@@ -168,7 +168,7 @@ void MapPage::rebuildWorldMap() {
         emit failure(error.message());
     }
     QGuiApplication::restoreOverrideCursor();
-    newMapCommand->setText(caption);
+    commands.newMap->setText(caption);
 }
 
 // The map picture, the terrain a build read for zoomed views, and the targets over them.

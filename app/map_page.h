@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-class CommandLabel;
+class CommandButton;
 class GameFolders;
 class MapView;
 class MissionDocument;
@@ -115,8 +115,8 @@ private:
     QLabel* airbaseLabel;
     std::array<QRadioButton*, 2> pickRoleButtons{}; // mission target, home base
     std::array<QLabel*, 2> pickedNameLabels{};      // names of the mission target and home base
-    CommandLabel* newMapCommand;
-    CommandLabel* aircraftPageCommand;
+    CommandButton* newMapCommand;
+    CommandButton* aircraftPageCommand;
     // The strip's tools: null until built.
     QLineEdit* targetSearchEdit = nullptr;
     QCompleter* targetCompleter = nullptr;

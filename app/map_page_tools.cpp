@@ -3,7 +3,7 @@
 // "Airfields only" and the bearing.
 #include "map_page.h"
 
-#include "command_label.h"
+#include "command_button.h"
 #include "map_view.h"
 #include "mission_document.h"
 #include "target_overlay.h"
@@ -71,7 +71,7 @@ void MapPage::buildTools() {
     bearingLabel = makeLabel(QString(), this, twipsRect(6300, MapToolsTop, 6000, 330));
     bearingLabel->setObjectName(QStringLiteral("bearingLabel"));
     auto* briefingCommand =
-        new CommandLabel(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
+        new CommandButton(commands.briefing, this, twipsRect(12450, MapToolsTop, 2400, 330));
     for (QWidget* tool : std::initializer_list<QWidget*>{targetSearchEdit, airfieldsOnlyCheck,
                                                          bearingLabel, briefingCommand})
         tool->show(); // with the page; built later than the page, they would stay hidden

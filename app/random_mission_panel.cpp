@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "random_mission_panel.h"
 
-#include "command_label.h"
+#include "command_button.h"
 #include "mission_document.h"
 #include "twips.h"
 
@@ -14,9 +14,9 @@
 RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* command, QWidget* parent)
     : QWidget(parent), document(document) {
     setObjectName(QStringLiteral("randomMissionPanel"));
-    commandLabel =
-        new CommandLabel(command, this, twipsRect(0, 0, 2160, 285), CommandLabel::Look::Plain);
-    commandLabel->setObjectName(QStringLiteral("randomMissionCommand"));
+    commandButton =
+        new CommandButton(command, this, twipsRect(0, 0, 2160, 285), CommandButton::Look::Plain);
+    commandButton->setObjectName(QStringLiteral("randomMissionCommand"));
 
     seedEdit = new QLineEdit(this);
     seedEdit->setObjectName(QStringLiteral("randomSeedEdit"));
@@ -43,7 +43,7 @@ RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* comma
     small.setPointSizeF(7.5);
     locksLabel->setFont(small);
 
-    for (QWidget* child : {static_cast<QWidget*>(commandLabel), static_cast<QWidget*>(seedEdit),
+    for (QWidget* child : {static_cast<QWidget*>(commandButton), static_cast<QWidget*>(seedEdit),
                            static_cast<QWidget*>(locksLabel)})
         child->hide();
     connect(command, &QAction::triggered, this,
@@ -58,7 +58,7 @@ void RandomMissionPanel::makeMission(std::uint32_t seed) {
 }
 
 QWidget* RandomMissionPanel::commandControl() const {
-    return commandLabel;
+    return commandButton;
 }
 
 QWidget* RandomMissionPanel::seedControl() const {
@@ -71,7 +71,7 @@ void RandomMissionPanel::enterEvent(QEnterEvent* event) {
 }
 
 void RandomMissionPanel::reveal() {
-    commandLabel->show();
+    commandButton->show();
     seedEdit->show();
     locksLabel->show();
 }

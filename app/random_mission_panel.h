@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CommandLabel;
+class CommandButton;
 class MissionDocument;
 class QAction;
 class QLabel;
@@ -33,7 +33,7 @@ private:
     void showLocks();
 
     MissionDocument& document;
-    CommandLabel* commandLabel;
+    CommandButton* commandButton;
     QLineEdit* seedEdit;
     QLabel* locksLabel;
 };

@@ -189,6 +189,7 @@ def run_checks(pyatspi, GLib, desktop, game):
                 checks.expect(bool(node.name), "%s: a %s without a name" % (where, role))
 
     check_names("aircraft page")
+    check_commands(checks, objects, "aircraft page", AIRCRAFT_COMMANDS)
 
     # The board: arrow keys move the accessible focus to its cells, named by their texts.
     board = next((n for n in objects() if n.getRoleName() in ("table", "list")
@@ -250,6 +251,7 @@ def run_checks(pyatspi, GLib, desktop, game):
         checks.expect(frame.getState().contains(pyatspi.STATE_ACTIVE),
                       "the map page is in the active frame")
         check_names("map page")
+        check_commands(checks, objects, "map page", MAP_COMMANDS)
         events.clear()
         key("Tab Tab Tab")
         focused = [s for t, d, s in events if t.startswith("object:state-changed:focused") and d == 1]
@@ -265,6 +267,25 @@ def run_checks(pyatspi, GLib, desktop, game):
 
     print("%d failures" % len(checks.failures))
     return 1 if checks.failures else 0
+
+
+AIRCRAFT_COMMANDS = ("Mission description", "Make *.msn mission", "Remove default msn files",
+                     "Target Map Page", "FLY!", "EXIT", "Random mission")
+MAP_COMMANDS = ("Make a new map", "Aircraft Page", "Briefing card")
+
+
+def check_commands(checks, objects, where, names):
+    """Each command is one push button named after it that can be pressed; no other object (a
+    label beside the button) bears its name."""
+    everything = objects()
+    for name in names:
+        named = [n for n in everything if n.name == name]
+        roles = [n.getRoleName() for n in named]
+        if checks.expect(roles == ["push button"],
+                         "%s: %r is one push button, not %s" % (where, name, roles)):
+            action = named[0].queryAction()
+            actions = [action.getName(i).lower() for i in range(action.nActions)]
+            checks.expect("press" in actions, "%s: %r can be pressed: %s" % (where, name, actions))
 
 
 def check_saving(pyatspi, checks, objects, buttons, notifications, game, pump):

@@ -267,7 +267,7 @@ TEST_F(KeyboardTest, ControlsHaveAccessibleNames) {
 
     // Every command names its shortcut in its tooltip and its description.
     const struct {
-        ClickLabel* command;
+        CommandButton* command;
         QString keys;
     } commands[] = {
         {ui.saveCommand, "Alt+M"},         {ui.mapPageCommand, "Alt+T"},

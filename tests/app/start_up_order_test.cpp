@@ -58,7 +58,7 @@ TEST_F(StartUpOrder, TheMapToolsAreBuiltWhenTheMapPageIsFirstShown) {
     ASSERT_EQ(next.size(), 3u);
     EXPECT_EQ(next[0], search);
     EXPECT_EQ(next[1], airfieldsOnly);
-    EXPECT_EQ(next[2]->parentWidget()->objectName(), QStringLiteral("newMapCommand"));
+    EXPECT_EQ(next[2]->objectName(), QStringLiteral("newMapCommand"));
 }
 
 // Results that arrived while the builder was closed still go into the logbook at the start, but

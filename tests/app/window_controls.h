@@ -5,7 +5,7 @@
 // finds them.
 #include "aircraft_page.h"
 #include "click_label.h"
-#include "command_label.h"
+#include "command_button.h"
 #include "main_window.h"
 #include "map_page.h"
 #include "map_view.h"
@@ -59,20 +59,20 @@ struct WindowControls {
           descriptionEdit(control<QLineEdit>(w, QStringLiteral("descriptionEdit"))),
           missionFileNameEdit(control<QLineEdit>(w, QStringLiteral("missionFileNameEdit"))),
           fileNameLabel(control<ClickLabel>(w, QStringLiteral("fileNameLabel"))),
-          reportCommand(control<CommandLabel>(w, QStringLiteral("reportCommand"))),
-          saveCommand(control<CommandLabel>(w, QStringLiteral("saveCommand"))),
-          removeDefaultsCommand(control<CommandLabel>(w, QStringLiteral("removeDefaultsCommand"))),
-          mapPageCommand(control<CommandLabel>(w, QStringLiteral("mapPageCommand"))),
-          flyCommand(control<CommandLabel>(w, QStringLiteral("flyCommand"))),
-          exitCommand(control<CommandLabel>(w, QStringLiteral("exitCommand"))),
+          reportCommand(control<CommandButton>(w, QStringLiteral("reportCommand"))),
+          saveCommand(control<CommandButton>(w, QStringLiteral("saveCommand"))),
+          removeDefaultsCommand(control<CommandButton>(w, QStringLiteral("removeDefaultsCommand"))),
+          mapPageCommand(control<CommandButton>(w, QStringLiteral("mapPageCommand"))),
+          flyCommand(control<CommandButton>(w, QStringLiteral("flyCommand"))),
+          exitCommand(control<CommandButton>(w, QStringLiteral("exitCommand"))),
           mapView(control<MapView>(w, QStringLiteral("mapView"))),
           mapHoverLabel(control<QLabel>(w, QStringLiteral("mapHoverLabel"))),
-          newMapCommand(control<CommandLabel>(w, QStringLiteral("newMapCommand"))),
+          newMapCommand(control<CommandButton>(w, QStringLiteral("newMapCommand"))),
           pickRoleButtons(controls<QRadioButton, 2>(w, QStringLiteral("pickRoleButton"))),
           pickedNameLabels(controls<QLabel, 2>(w, QStringLiteral("pickedNameLabel"))),
           hoverNameLabel(control<QLabel>(w, QStringLiteral("hoverNameLabel"))),
           airbaseLabel(control<QLabel>(w, QStringLiteral("airbaseLabel"))),
-          aircraftPageCommand(control<CommandLabel>(w, QStringLiteral("aircraftPageCommand"))),
+          aircraftPageCommand(control<CommandButton>(w, QStringLiteral("aircraftPageCommand"))),
           targetSearchEdit(control<QLineEdit>(w, QStringLiteral("targetSearchEdit"))),
           targetCompleter(w.findChild<QCompleter*>(QStringLiteral("targetCompleter"))),
           airfieldsOnlyCheck(control<QCheckBox>(w, QStringLiteral("airfieldsOnlyCheck"))),
@@ -91,20 +91,20 @@ struct WindowControls {
     QLineEdit* descriptionEdit = nullptr;
     QLineEdit* missionFileNameEdit = nullptr;
     ClickLabel* fileNameLabel = nullptr;
-    CommandLabel* reportCommand = nullptr;
-    CommandLabel* saveCommand = nullptr;
-    CommandLabel* removeDefaultsCommand = nullptr;
-    CommandLabel* mapPageCommand = nullptr;
-    CommandLabel* flyCommand = nullptr;
-    CommandLabel* exitCommand = nullptr;
+    CommandButton* reportCommand = nullptr;
+    CommandButton* saveCommand = nullptr;
+    CommandButton* removeDefaultsCommand = nullptr;
+    CommandButton* mapPageCommand = nullptr;
+    CommandButton* flyCommand = nullptr;
+    CommandButton* exitCommand = nullptr;
     MapView* mapView = nullptr;
     QLabel* mapHoverLabel = nullptr;
-    CommandLabel* newMapCommand = nullptr;
+    CommandButton* newMapCommand = nullptr;
     std::array<QRadioButton*, 2> pickRoleButtons{};
     std::array<QLabel*, 2> pickedNameLabels{};
     QLabel* hoverNameLabel = nullptr;
     QLabel* airbaseLabel = nullptr;
-    CommandLabel* aircraftPageCommand = nullptr;
+    CommandButton* aircraftPageCommand = nullptr;
     QLineEdit* targetSearchEdit = nullptr;
     QCompleter* targetCompleter = nullptr;
     QCheckBox* airfieldsOnlyCheck = nullptr;
