@@ -33,7 +33,7 @@ int runAircraft(Invocation& call) {
             array.append(QJsonObject{{"position", position},
                                      {"name", name},
                                      {"nation", nation.isEmpty() ? QJsonValue() : nation}});
-        else
+        else // tab-separated fields, for programs too: never translated
             call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
                      << '\n';
     }

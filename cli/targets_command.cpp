@@ -47,7 +47,7 @@ int runTargets(Invocation& call) {
                                      {"x", target.x()},
                                      {"y", target.y()},
                                      {"airfield", airfield}});
-        else
+        else // tab-separated fields, for programs too: never translated
             call.out << k << '\t' << oneField(target.name) << '\t' << target.x() << '\t'
                      << target.y() << '\t' << (airfield ? "airfield" : "-") << '\n';
     }
