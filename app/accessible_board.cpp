@@ -4,6 +4,8 @@
 #include "picture_area.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <vector>
@@ -37,12 +39,17 @@ public:
 
     [[nodiscard]] QStringList actionNames() const override { return {pressAction(), RightClick}; }
     void doAction(const QString& name) override;
+    [[nodiscard]] QString localizedActionName(const QString& name) const override {
+        return name == RightClick ? QCoreApplication::translate("AccessibleBoard", "Right click")
+                                  : QAccessibleActionInterface::localizedActionName(name);
+    }
     [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override {
-        return {name == RightClick ? QStringLiteral("Backspace") : QStringLiteral("Return")};
+        const QKeySequence key(name == RightClick ? Qt::Key_Backspace : Qt::Key_Return);
+        return {key.toString(QKeySequence::NativeText)};
     }
 
 private:
-    static inline const QString RightClick = QStringLiteral("Right click");
+    static inline const QString RightClick = QStringLiteral("Right click"); // the action's id
     BoardInterface* board;
     int index;
 };

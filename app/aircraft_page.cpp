@@ -26,7 +26,7 @@
 
 AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
                            const AircraftPageCommands& commands, QWidget* parent)
-    : QGroupBox(QStringLiteral("Aircraft"), parent), document(document), folders(folders) {
+    : QGroupBox(tr("Aircraft"), parent), document(document), folders(folders) {
     setObjectName(QStringLiteral("aircraftPage"));
     // Centred in the window, as both pages are.
     setGeometry(twipsRect((15090 - 14985) / 2.0, (11580 - 10845) / 2.0, 14985, 10845));
@@ -48,11 +48,11 @@ void AircraftPage::createBoard() {
     // presets menu.
     boardPicture->setContextMenuPolicy(Qt::PreventContextMenu);
     boardPicture->setAccessibleBoard(this);
-    boardPicture->setAccessibleName(QStringLiteral("Choice board"));
+    boardPicture->setAccessibleName(tr("Choice board"));
     boardPicture->setAccessibleDescription(
-        QStringLiteral("Choice board: the arrow keys move between the aircraft cells and the "
-                       "option rows; Enter or Space acts as a left click, Backspace as a right "
-                       "click; hold M to see every aircraft"));
+        tr("Choice board: the arrow keys move between the aircraft cells and the option rows; "
+           "Enter or Space acts as a left click, Backspace as a right click; hold M to see every "
+           "aircraft"));
     connect(boardPicture, &PictureArea::mouseMoved, this,
             [this](int button, double x, double y) { onBoardPointerMoved(button, x, y); });
     connect(boardPicture, &PictureArea::mouseReleased, this,
@@ -70,7 +70,7 @@ void AircraftPage::createBoard() {
     for (int i = 0; i < AircraftCellCount; ++i) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("aircraftCell%1").arg(i));
-        cell->setAccessibleName(QStringLiteral("Aircraft cell %1").arg(i + 1));
+        cell->setAccessibleName(tr("Aircraft cell %1").arg(i + 1));
         cell->setFont(aircraftFont);
         setTextColour(cell, Qt::red);
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -84,7 +84,7 @@ void AircraftPage::createBoard() {
     for (int k = 0; k < OptionRowCount; ++k) {
         auto* cell = new ClickLabel(QString(), this);
         cell->setObjectName(QStringLiteral("optionCell%1").arg(k));
-        cell->setAccessibleName(QStringLiteral("Option row %1").arg(k + 1));
+        cell->setAccessibleName(tr("Option row %1").arg(k + 1));
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->hide();
         connect(cell, &ClickLabel::released, this,
@@ -125,12 +125,11 @@ protected:
 } // namespace
 
 void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
-    auto* nationBox = new CaptionFrame(QStringLiteral("Nation"), this);
+    auto* nationBox = new CaptionFrame(tr("Nation"), this);
     nationBox->setObjectName(QStringLiteral("nationBox"));
-    nationBox->setAccessibleName(QStringLiteral("Nation of my aircraft"));
+    nationBox->setAccessibleName(tr("Nation of my aircraft"));
     nationBox->setGeometry(twipsRect(11730, 120, 945, 1035));
-    const std::array<QString, 3> nations = {QStringLiteral("German"), QStringLiteral("British"),
-                                            QStringLiteral("US")};
+    const std::array<QString, 3> nations = {tr("German"), tr("British"), tr("US")};
     const std::array<int, 3> nationTops = {120, 405, 690};
     int top = nationBox->captionRect().bottom() + 1;
     for (int n = 0; n < 3; ++n) {
@@ -153,7 +152,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     randomPanel->setGeometry(twipsRect(12780, 240, 2160, 1050));
 
     auto* selectingLabel =
-        makeLabel(QStringLiteral("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
+        makeLabel(tr("Currently selecting"), this, twipsRect(11790, 1320, 3015, 285));
     selectingLabel->setObjectName(QStringLiteral("selectingLabel"));
     selectionCaptionLabel = makeLabel(QString(), this, twipsRect(11760, 1620, 3015, 405));
     selectionCaptionLabel->setObjectName(QStringLiteral("selectionCaptionLabel"));
@@ -164,7 +163,7 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
 
     summaryLabel = makeLabel(QString(), this, twipsRect(11760, 2100, 3180, 4230));
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel->setAccessibleName(QStringLiteral("Mission summary"));
+    summaryLabel->setAccessibleName(tr("Mission summary"));
     summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summaryLabel->setWordWrap(true); // a long name continues on the next line rather than being cut
     QFont summaryFont = font();
@@ -175,15 +174,15 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     // plausible mission, so the start-up page looks as it always did.
     warningsLabel = makeLabel(QString(), this, twipsRect(11760, 5640, 3180, 780));
     warningsLabel->setObjectName(QStringLiteral("warningsLabel"));
-    warningsLabel->setAccessibleName(QStringLiteral("Mission warnings"));
+    warningsLabel->setAccessibleName(tr("Mission warnings"));
     warningsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warningsLabel->setWordWrap(true);
     warningsLabel->setFont(summaryFont);
     setTextColour(warningsLabel, QColor(0xa0, 0, 0));
 
-    groundStartCheck = new QCheckBox(QStringLiteral("Groundstart"), this);
+    groundStartCheck = new QCheckBox(tr("Groundstart"), this);
     groundStartCheck->setObjectName(QStringLiteral("groundStartCheck"));
-    groundStartCheck->setAccessibleDescription(QStringLiteral("Start on the ground"));
+    groundStartCheck->setAccessibleDescription(tr("Start on the ground"));
     groundStartCheck->setGeometry(twipsRect(11760, 6420, 3000, 300));
     connect(groundStartCheck, &QCheckBox::toggled, &document, &MissionDocument::setGroundStart);
 
@@ -192,22 +191,24 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     reportCommand->setObjectName(QStringLiteral("reportCommand"));
 
     auto* undoKeys = new TextBoxUndoKeys(this);
+    // The two boxes start with the mission's own start-up values, data of the mission file:
+    // never translated.
     descriptionEdit = new QLineEdit(QStringLiteral("New Mission"), this);
     descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
-    descriptionEdit->setAccessibleName(QStringLiteral("Mission description text"));
+    descriptionEdit->setAccessibleName(tr("Mission description text"));
     descriptionEdit->setGeometry(twipsRect(11760, 7095, 3150, 345));
     descriptionEdit->setMaxLength(DescriptionValidator::MaxLength);
     descriptionEdit->setValidator(new DescriptionValidator(descriptionEdit));
     connect(descriptionEdit, &QLineEdit::textChanged, &document, &MissionDocument::setDescription);
 
-    fileNameLabel = new ClickLabel(FileNameCaption, this);
+    fileNameLabel = new ClickLabel(fileNameCaption(), this);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
     fileNameLabel->installEventFilter(this);
 
     missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
     missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));
-    missionFileNameEdit->setAccessibleName(QStringLiteral("Mission file name"));
+    missionFileNameEdit->setAccessibleName(tr("Mission file name"));
     missionFileNameEdit->setGeometry(twipsRect(11760, 7875, 3150, 345));
     connect(missionFileNameEdit, &QLineEdit::textChanged, &document, &MissionDocument::setFileName);
     for (QLineEdit* box : {descriptionEdit, missionFileNameEdit}) {
@@ -302,7 +303,8 @@ void AircraftPage::showWarnings() {
     warningsLabel->setText(text);
     for (auto shown = warnings.size();
          shown-- > 0 && warningsLabel->heightForWidth(space.width()) > space.height();) {
-        QStringList lines{QStringLiteral("%1 warnings (all in the tooltip):").arg(warnings.size())};
+        QStringList lines{
+            tr("%n warnings (all in the tooltip):", nullptr, static_cast<int>(warnings.size()))};
         for (std::size_t i = 0; i < shown; ++i)
             lines << warnings[i].text;
         warningsLabel->setText(lines.join(QLatin1Char('\n')));
@@ -324,7 +326,7 @@ void AircraftPage::updateAccessibleNames() {
 
 void AircraftPage::showSaved(const QString& path) {
     // The command keeps its caption; the confirmation waits in its tooltip and is announced.
-    const QString saved = QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path));
+    const QString saved = tr("Saved %1").arg(QDir::toNativeSeparators(path));
     saveCommand->action()->setToolTip(saved);
     emit announcement(saved);
 }

@@ -226,7 +226,7 @@ void AircraftPage::showReport(const QString& text) {
     fileNameLabel->setLineWidth(2);
     fileNameLabel->setMargin(12);
     fileNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    fileNameLabel->setAccessibleDescription(QStringLiteral("Esc or Enter closes the report"));
+    fileNameLabel->setAccessibleDescription(tr("Esc or Enter closes the report"));
     fileNameLabel->raise();
     fileNameLabel->show();
     // The report takes the keyboard focus, so that screen readers read it and Esc closes it.
@@ -239,7 +239,7 @@ void AircraftPage::showReport(const QString& text) {
 
 // Puts the file name's label back exactly as it was made, and the focus where it was.
 void AircraftPage::hideReport() {
-    if (reportText.isEmpty() || fileNameLabel->text() == FileNameCaption)
+    if (reportText.isEmpty() || fileNameLabel->text() == fileNameCaption())
         return;
     const bool hadFocus = window()->focusWidget() == fileNameLabel;
     fileNameLabel->setFocusPolicy(Qt::NoFocus);
@@ -254,7 +254,7 @@ void AircraftPage::hideReport() {
     fileNameLabel->setWordWrap(false);
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    fileNameLabel->setText(FileNameCaption);
+    fileNameLabel->setText(fileNameCaption());
     if (logbookLink)
         logbookLink->hide();
     if (hadFocus && focusBeforeReport)
@@ -275,7 +275,9 @@ bool AircraftPage::eventFilter(QObject* watched, QEvent* event) {
 // The link to the logbook takes the file name label's place while the report is shown.
 void AircraftPage::showLogbookLink() {
     if (!logbookLink) {
-        logbookLink = new QLabel(QStringLiteral("<a href=\"logbook\">Logbook (Ctrl+L)</a>"), this);
+        logbookLink = new QLabel(QStringLiteral("<a href=\"logbook\">%1</a>")
+                                     .arg(tr("Logbook (Ctrl+L)").toHtmlEscaped()),
+                                 this);
         logbookLink->setObjectName(QStringLiteral("logbookLink"));
         logbookLink->setTextFormat(Qt::RichText);
         logbookLink->setCursor(Qt::PointingHandCursor);

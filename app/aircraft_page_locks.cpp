@@ -53,11 +53,11 @@ void AircraftPage::showLocks() {
         frame(aircraftCells[std::size_t(i)], {false, i});
     for (int k = 0; k < OptionRowCount; ++k)
         frame(optionCells[std::size_t(k)], {true, k});
-    groundStartCheck->setText(QStringLiteral("Groundstart") +
-                              LockGesture::mark(locks.has(ChoiceField::GroundStart)));
+    groundStartCheck->setText(
+        LockGesture::marked(tr("Groundstart"), locks.has(ChoiceField::GroundStart)));
     for (QRadioButton* button : nationButtons)
         button->setAccessibleDescription(
             button->isChecked() && locks.has(ChoiceField::Nation)
-                ? QStringLiteral("locked: random missions draw my aircraft from it")
+                ? tr("locked: random missions draw my aircraft from it")
                 : QString());
 }

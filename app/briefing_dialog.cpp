@@ -25,13 +25,13 @@ BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
     : QDialog(parent), card(std::move(card)), sizeBox(new QComboBox(this)),
       preview(new QLabel(this)) {
     setObjectName(QStringLiteral("briefingDialog"));
-    setWindowTitle(QStringLiteral("Briefing card"));
+    setWindowTitle(tr("Briefing card"));
     setAttribute(Qt::WA_DeleteOnClose);
     sizeBox->setObjectName(QStringLiteral("cardSizeBox"));
-    sizeBox->addItems({QStringLiteral("A5"), QStringLiteral("Kneeboard (5.5 x 8.5 in)")});
-    sizeBox->setAccessibleName(QStringLiteral("Card size"));
+    sizeBox->addItems({tr("A5"), tr("Kneeboard (5.5 x 8.5 in)")});
+    sizeBox->setAccessibleName(tr("Card size"));
     preview->setObjectName(QStringLiteral("cardPreview"));
-    preview->setAccessibleName(QStringLiteral("Briefing card preview"));
+    preview->setAccessibleName(tr("Briefing card preview"));
     preview->setAlignment(Qt::AlignCenter);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -39,16 +39,16 @@ BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
         QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
         connect(button, &QPushButton::clicked, this, slot);
     };
-    add(QStringLiteral("&Print..."), [this] { print(); });
-    add(QStringLiteral("Save as P&DF..."),
-        [this] { chooseAndSave(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")); });
-    add(QStringLiteral("Save as P&NG..."),
-        [this] { chooseAndSave(QStringLiteral("PNG pictures (*.png)"), QStringLiteral("png")); });
+    add(tr("&Print..."), [this] { print(); });
+    add(tr("Save as P&DF..."),
+        [this] { chooseAndSave(tr("PDF files (*.pdf)"), QStringLiteral("pdf")); });
+    add(tr("Save as P&NG..."),
+        [this] { chooseAndSave(tr("PNG pictures (*.png)"), QStringLiteral("png")); });
     buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Size:"), this));
+    top->addWidget(new QLabel(tr("Size:"), this));
     top->addWidget(sizeBox);
     top->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -94,7 +94,7 @@ void BriefingDialog::chooseAndSave(const QString& filter, const QString& suffix)
         (card.choices.fileName.isEmpty() ? QStringLiteral("briefing") : card.choices.fileName) +
         QLatin1Char('.') + suffix;
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save the briefing card"), name, filter);
+        QFileDialog::getSaveFileName(this, tr("Save the briefing card"), name, filter);
     if (path.isEmpty())
         return;
     if (suffix == QLatin1String("pdf"))

@@ -11,11 +11,11 @@ LockGesture::LockGesture(QWidget* control, std::function<void()> toggle, bool ke
 }
 
 QString LockGesture::hint() {
-    return QStringLiteral("Shift+click or L locks or unlocks it for a random mission (Ctrl+R)");
+    return tr("Shift+click or L locks or unlocks it for a random mission (Ctrl+R)");
 }
 
-QString LockGesture::mark(bool locked) {
-    return locked ? QStringLiteral(" (locked)") : QString();
+QString LockGesture::marked(const QString& name, bool locked) {
+    return locked ? tr("%1 (locked)").arg(name) : name;
 }
 
 bool LockGesture::eventFilter(QObject* watched, QEvent* event) {

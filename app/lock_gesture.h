@@ -12,13 +12,14 @@ class QWidget;
 // click neither chooses nor steps, the key types nothing. `keysOnly` leaves the clicks alone
 // (the board's picture, whose clicks land on no one choice).
 class LockGesture : public QObject {
+    Q_OBJECT
 public:
     LockGesture(QWidget* control, std::function<void()> toggle, bool keysOnly = false);
 
     // The hint the controls' tooltips carry.
     static QString hint();
-    // What a locked choice's name is followed by: " (locked)", or nothing.
-    static QString mark(bool locked);
+    // A choice's name as its control shows it: "NAME (locked)" when locked, else the name.
+    static QString marked(const QString& name, bool locked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -109,7 +109,8 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
 
-    const QString message = QStringLiteral("The program cannot start.\n\n") + failure;
+    const QString message =
+        QCoreApplication::translate("StartUp", "The program cannot start.\n\n%1").arg(failure);
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (!offscreen) // nobody would see it
         QMessageBox::critical(nullptr, QStringLiteral("Qex Sortie Maker"), message);

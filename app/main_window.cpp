@@ -70,59 +70,54 @@ QAction* MainWindow::addCommand(const QString& text, const QKeySequence& keys,
 // ones (open, save, undo, redo, logbook) on both.
 void MainWindow::createPages() {
     const AircraftPageCommands aircraftCommands = {
-        addCommand(QStringLiteral("Mission description"), QKeySequence(Qt::ALT | Qt::Key_D),
+        addCommand(tr("Mission description"), QKeySequence(Qt::ALT | Qt::Key_D),
                    &MainWindow::showLastMissionReport,
-                   QStringLiteral("Click to show the results of the last mission")),
-        addCommand(QStringLiteral("Make *.msn mission"), QKeySequence(Qt::ALT | Qt::Key_M),
+                   tr("Click to show the results of the last mission")),
+        addCommand(tr("Make *.msn mission"), QKeySequence(Qt::ALT | Qt::Key_M),
                    &MainWindow::saveMission),
-        addCommand(QStringLiteral("Remove default msn files"), QKeySequence(Qt::ALT | Qt::Key_R),
+        addCommand(tr("Remove default msn files"), QKeySequence(Qt::ALT | Qt::Key_R),
                    &MainWindow::removeDefaultMissionFiles),
-        addCommand(QStringLiteral("Target Map Page"), QKeySequence(Qt::ALT | Qt::Key_T),
+        addCommand(tr("Target Map Page"), QKeySequence(Qt::ALT | Qt::Key_T),
                    &MainWindow::showMapPage),
-        addCommand(QStringLiteral("FLY!"), QKeySequence(Qt::ALT | Qt::Key_F),
-                   &MainWindow::startGame),
-        addCommand(QStringLiteral("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X),
-                   &MainWindow::exitProgram),
-        new QAction(QStringLiteral("Random mission"), this),
+        addCommand(tr("FLY!"), QKeySequence(Qt::ALT | Qt::Key_F), &MainWindow::startGame),
+        addCommand(tr("EXIT"), QKeySequence(Qt::ALT | Qt::Key_X), &MainWindow::exitProgram),
+        new QAction(tr("Random mission"), this),
     };
     aircraftCommands.random->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     aircraftCommands.random->setToolTip(
-        QStringLiteral("Fills every choice that is not locked with a random one; the seed below "
-                       "makes it again"));
+        tr("Fills every choice that is not locked with a random one; the seed below makes it "
+           "again"));
     addAction(aircraftCommands.random);
     aircraftPageActions = {
         aircraftCommands.report,  aircraftCommands.save, aircraftCommands.removeDefaults,
         aircraftCommands.mapPage, aircraftCommands.fly,  aircraftCommands.exit,
         aircraftCommands.random};
-    auto* newMap = new QAction(QStringLiteral("Make a new map"), this);
+    auto* newMap = new QAction(tr("Make a new map"), this);
     newMap->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
     addAction(newMap);
-    auto* find = new QAction(QStringLiteral("Find a target"), this);
+    auto* find = new QAction(tr("Find a target"), this);
     find->setShortcut(QKeySequence::Find);
     addAction(find);
     const MapPageCommands mapCommands = {
         newMap,
-        addCommand(QStringLiteral("Aircraft Page"), QKeySequence(Qt::ALT | Qt::Key_A),
+        addCommand(tr("Aircraft Page"), QKeySequence(Qt::ALT | Qt::Key_A),
                    &MainWindow::showAircraftPage),
         find,
-        addCommand(QStringLiteral("Briefing card"), QKeySequence::Print,
-                   &MainWindow::showBriefingCard,
-                   QStringLiteral("The mission on one page: print it, or save it as PDF or PNG")),
+        addCommand(tr("Briefing card"), QKeySequence::Print, &MainWindow::showBriefingCard,
+                   tr("The mission on one page: print it, or save it as PDF or PNG")),
     };
     mapPageActions = {mapCommands.newMap, mapCommands.aircraftPage, mapCommands.find};
 
-    addCommand(QStringLiteral("Open a mission"), QKeySequence::Open,
-               &MainWindow::chooseMissionFile);
-    addCommand(QStringLiteral("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
-    addCommand(QStringLiteral("Recent missions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+    addCommand(tr("Open a mission"), QKeySequence::Open, &MainWindow::chooseMissionFile);
+    addCommand(tr("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
+    addCommand(tr("Recent missions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
                &MainWindow::showRecentMenu,
-               QStringLiteral("The mission files opened or saved last; Return opens the last"));
+               tr("The mission files opened or saved last; Return opens the last"));
     savePresetAction =
-        addCommand(QStringLiteral("Save the choices as a preset..."), {}, &MainWindow::savePreset);
+        addCommand(tr("Save the choices as a preset..."), {}, &MainWindow::savePreset);
     aircraftPageActions.push_back(savePresetAction);
-    addCommand(QStringLiteral("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L),
-               &MainWindow::showLogbook);
-    addCommand(QStringLiteral("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
+    addCommand(tr("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLogbook);
+    addCommand(tr("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);
@@ -184,7 +179,7 @@ void MainWindow::start(PhaseTimer* phases) {
     phase.mark("main window shown");
 
     if (!QFileInfo(gameFolders.savedataFolder()).isDir())
-        throw GameFileError(gameFolders.savedataFolder(), QStringLiteral("folder not found"),
+        throw GameFileError(gameFolders.savedataFolder(), tr("folder not found"),
                             {gameFolders.gameFolder()});
     results->start();
 }
@@ -246,8 +241,8 @@ void MainWindow::showPage(QWidget* page) {
 void MainWindow::showFileState() {
     if (!mission.hasOpenedFile())
         return;
-    setWindowTitle(WindowTitle + QStringLiteral(" - ") + QFileInfo(mission.filePath()).fileName() +
-                   QStringLiteral("[*]"));
+    //: The window's title, then the mission file's name; [*] marks unsaved changes.
+    setWindowTitle(tr("%1 - %2[*]").arg(WindowTitle, QFileInfo(mission.filePath()).fileName()));
     setWindowModified(mission.isModified());
 }
 

@@ -44,8 +44,8 @@ void MainWindow::saveMission() {
     const QString savedata = gameFolders.savedataFolder();
     const QString path = missionFilePath(savedata, mission.choices().fileName);
     if (GameFolders::isFile(path) && !sameFile(path, mission.filePath()) &&
-        !confirm(QStringLiteral("The mission file %1 already exists and is not the mission you "
-                                "are working on. Replace it?")
+        !confirm(tr("The mission file %1 already exists and is not the mission you are working "
+                    "on. Replace it?")
                      .arg(QDir::toNativeSeparators(path))))
         return;
     MissionRecord record = mission.record();
@@ -62,9 +62,9 @@ void MainWindow::saveMission() {
 }
 
 void MainWindow::chooseMissionFile() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open a mission"), gameFolders.savedataFolder(),
-        QStringLiteral("Mission files (*.msn *.MSN)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open a mission"), gameFolders.savedataFolder(),
+                                     tr("Mission files (*.msn *.MSN)"));
     if (!path.isEmpty())
         openMissionFile(path);
 }
@@ -170,7 +170,7 @@ void MainWindow::showBriefingCard() {
     try {
         card.terrain = std::make_shared<const TerrainColours>(loadTerrainColours(gameFolders));
     } catch (const GameFileError& error) {
-        card.warnings << QStringLiteral("The map shows no terrain: ") + error.message();
+        card.warnings << tr("The map shows no terrain: %1").arg(error.message());
     }
     auto* dialog = new BriefingDialog(std::move(card), this);
     dialog->open();

@@ -35,8 +35,8 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
 
     mapView = new MapView(this);
     mapView->setObjectName(QStringLiteral("mapView"));
-    mapView->setAccessibleName(QStringLiteral("World map"));
-    mapView->setAccessibleDescription(QStringLiteral("No target under the pointer"));
+    mapView->setAccessibleName(tr("World map"));
+    mapView->setAccessibleDescription(tr("No target under the pointer"));
     mapView->setGeometry(twipsRect(30, 30, 14835, 9345));
     connect(mapView, &MapView::mouseMoved, this,
             [this](double x, double y) { onMapPointerMoved(x, y); });
@@ -53,7 +53,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
 
     QFont bold = font();
     bold.setBold(true);
-    makeLabel(QStringLiteral("The mouse is over"), this, twipsRect(30, 9450, 1650, 300))
+    makeLabel(tr("The mouse is over"), this, twipsRect(30, 9450, 1650, 300))
         ->setObjectName(QStringLiteral("hoverCaptionLabel"));
     hoverNameLabel = makeLabel(QString(), this, twipsRect(1710, 9450, 5400, 300));
     hoverNameLabel->setObjectName(QStringLiteral("hoverNameLabel"));
@@ -63,10 +63,8 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     airbaseLabel->setFont(bold);
     setTextColour(airbaseLabel, QColor(0, 128, 0));
 
-    const std::array<QString, 2> roleCaptions = {QStringLiteral("My Mission Target"),
-                                                 QStringLiteral("My Home Base")};
-    const std::array<QString, 2> pickedNames = {QStringLiteral("My mission target"),
-                                                QStringLiteral("My home base")};
+    const std::array<QString, 2> roleCaptions = {tr("My Mission Target"), tr("My Home Base")};
+    const std::array<QString, 2> pickedNames = {tr("My mission target"), tr("My home base")};
     const std::array<int, 2> roleLefts = {30, 6300};
     for (std::size_t i = 0; i < 2; ++i) {
         pickRoleButtons[i] = new QRadioButton(roleCaptions[i], this);
@@ -116,10 +114,10 @@ std::vector<QWidget*> MapPage::tabOrder() const {
 void MapPage::showDocument() {
     const MissionState& state = document.state();
     const ChoiceLocks& locks = document.locks();
-    pickedNameLabels[0]->setText(state.targetName +
-                                 LockGesture::mark(locks.has(ChoiceField::Target)));
-    pickedNameLabels[1]->setText(state.homeBaseName +
-                                 LockGesture::mark(locks.has(ChoiceField::HomeBase)));
+    pickedNameLabels[0]->setText(
+        LockGesture::marked(state.targetName, locks.has(ChoiceField::Target)));
+    pickedNameLabels[1]->setText(
+        LockGesture::marked(state.homeBaseName, locks.has(ChoiceField::HomeBase)));
     const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
     if (!pickRoleButtons[role]->isChecked()) {
         const QSignalBlocker target(pickRoleButtons[0]);
@@ -158,7 +156,7 @@ void MapPage::showWorldMap(SplashWindow* splash) {
 
 void MapPage::rebuildWorldMap() {
     const QString caption = commands.newMap->text();
-    commands.newMap->setText(QStringLiteral("..building.."));
+    commands.newMap->setText(tr("..building.."));
     newMapCommand->repaint();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     try {
@@ -189,16 +187,16 @@ std::shared_ptr<const TerrainColours> MapPage::loadZoomTerrain() {
         CachedMapTerrain loaded = loadTerrainForCachedMap(folders, mapView->map());
         if (loaded.cacheOutOfDate)
             emit failure(
-                QStringLiteral("The saved map %1 is out of date: it was drawn from other terrain "
-                               "than the game's terrain files hold now, so the whole world and "
-                               "the zoomed views show different maps.\n\"Make a new map\" "
-                               "draws it again from the terrain files.")
+                tr("The saved map %1 is out of date: it was drawn from other terrain than the "
+                   "game's terrain files hold now, so the whole world and the zoomed views show "
+                   "different maps.\n\"Make a new map\" draws it again from the terrain files.")
                     .arg(QDir::toNativeSeparators(folders.gameFile(WorldMapCacheName))));
         return std::make_shared<const TerrainColours>(std::move(loaded.terrain));
     } catch (const GameFileError& error) {
-        emit failure(QStringLiteral("Zoom is unavailable: zoomed views are drawn from the game's "
-                                    "terrain files, and one cannot be read.\n%1")
-                         .arg(error.message()));
+        emit failure(
+            tr("Zoom is unavailable: zoomed views are drawn from the game's terrain files, "
+               "and one cannot be read.\n%1")
+                .arg(error.message()));
         return nullptr;
     }
 }

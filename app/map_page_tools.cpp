@@ -33,14 +33,14 @@ void MapPage::buildTools() {
         return;
     targetSearchEdit = new QLineEdit(this);
     targetSearchEdit->setObjectName(QStringLiteral("targetSearchEdit"));
-    targetSearchEdit->setAccessibleName(QStringLiteral("Find a target"));
+    targetSearchEdit->setAccessibleName(tr("Find a target"));
     targetSearchEdit->setGeometry(twipsRect(30, MapToolsTop, 3900, 330));
-    targetSearchEdit->setPlaceholderText(QStringLiteral("Find a target (Ctrl+F)"));
+    targetSearchEdit->setPlaceholderText(tr("Find a target (Ctrl+F)"));
     targetSearchEdit->setClearButtonEnabled(true);
     // The clear button's action names the button for screen readers.
     if (auto* clear =
             targetSearchEdit->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-        clear->setText(QStringLiteral("Clear the search"));
+        clear->setText(tr("Clear the search"));
     targetMatchModel = new QStringListModel(this);
     targetCompleter = new QCompleter(targetMatchModel, this);
     targetCompleter->setObjectName(QStringLiteral("targetCompleter"));
@@ -61,7 +61,7 @@ void MapPage::buildTools() {
         targetSearchEdit->selectAll();
     });
 
-    airfieldsOnlyCheck = new QCheckBox(QStringLiteral("Airfields only"), this);
+    airfieldsOnlyCheck = new QCheckBox(tr("Airfields only"), this);
     airfieldsOnlyCheck->setObjectName(QStringLiteral("airfieldsOnlyCheck"));
     airfieldsOnlyCheck->setGeometry(twipsRect(4080, MapToolsTop, 1800, 330));
     connect(airfieldsOnlyCheck, &QCheckBox::toggled, this, [this](bool checked) {
@@ -100,7 +100,7 @@ void MapPage::onMapPointerMoved(double x, double y) {
     mapHoverLabel->adjustSize();
     mapHoverLabel->move(mapView->toWidget(hover.labelPos).toPoint());
     hoveredRecord = hover.record;
-    airbaseLabel->setText(hover.airfield ? QStringLiteral("Valid Airbase") : QString());
+    airbaseLabel->setText(hover.airfield ? tr("Valid Airbase") : QString());
     airbaseLabel->repaint();
 }
 
@@ -122,10 +122,10 @@ void MapPage::pickRecord(int record) {
     updateMapMarks();
     const MissionState& picked = document.state();
     emit announcement(
-        target ? picked.targetName + QStringLiteral(", picked as my mission target; now picking "
-                                                    "my home base")
-               : picked.homeBaseName + QStringLiteral(", picked as my home base; now picking my "
-                                                      "mission target"));
+        target
+            ? tr("%1, picked as my mission target; now picking my home base").arg(picked.targetName)
+            : tr("%1, picked as my home base; now picking my mission target")
+                  .arg(picked.homeBaseName));
 }
 
 void MapPage::onMapViewChanged() {
@@ -205,10 +205,10 @@ void MapPage::updateMapMarks() {
     QString text;
     if (target && homeBase) {
         const auto bearing = bearingDegrees(*homeBase, *target);
-        text = bearing ? QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing)
-                       : QStringLiteral("Home base and target lie at the same place");
+        text = bearing ? tr("Bearing from home base to target: %1\u00B0").arg(*bearing)
+                       : tr("Home base and target lie at the same place");
     }
     if (searchMatches.empty() && !targetSearchEdit->text().trimmed().isEmpty())
-        text = QStringLiteral("No target matches \"%1\"").arg(targetSearchEdit->text().trimmed());
+        text = tr("No target matches \"%1\"").arg(targetSearchEdit->text().trimmed());
     bearingLabel->setText(text);
 }

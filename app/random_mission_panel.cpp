@@ -20,10 +20,10 @@ RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* comma
 
     seedEdit = new QLineEdit(this);
     seedEdit->setObjectName(QStringLiteral("randomSeedEdit"));
-    seedEdit->setAccessibleName(QStringLiteral("Seed of the random mission"));
-    seedEdit->setPlaceholderText(QStringLiteral("Seed"));
-    seedEdit->setToolTip(QStringLiteral("The seed the last random mission was drawn from: type a "
-                                        "seed and press Return to make its mission again"));
+    seedEdit->setAccessibleName(tr("Seed of the random mission"));
+    seedEdit->setPlaceholderText(tr("Seed"));
+    seedEdit->setToolTip(tr("The seed the last random mission was drawn from: type a seed and "
+                            "press Return to make its mission again"));
     seedEdit->setGeometry(twipsRect(0, 315, 2160, 330));
     seedEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,10}")), seedEdit));
@@ -78,8 +78,7 @@ void RandomMissionPanel::reveal() {
 
 void RandomMissionPanel::showLocks() {
     const ChoiceLocks& locks = document.locks();
-    const QString text =
-        locks.none() ? QString() : QStringLiteral("Locked: ") + locks.captions() + QLatin1Char('.');
+    const QString text = locks.none() ? QString() : tr("Locked: %1.").arg(locks.captions());
     locksLabel->setText(text); // also its name for screen readers
     locksLabel->setToolTip(text);
     if (!locks.none())

@@ -22,7 +22,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     setAttribute(Qt::WA_QuitOnClose, false);
     // Without a title of its own the window system would give it the program's name, and a
     // search for the main window by that name could find the splash window instead.
-    setWindowTitle(QStringLiteral("Please wait"));
+    setWindowTitle(tr("Please wait"));
     setFixedSize(twips(9555), twips(7980));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -50,7 +50,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    showMessage(QStringLiteral("Please wait a little while whilst I build the target map"));
+    showMessage(tr("Please wait a little while whilst I build the target map"));
 }
 
 void SplashWindow::showMessage(const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -8,7 +9,9 @@
 // Small helpers for building the main window's pages.
 
 // The caption of the label above the mission file name box.
-inline const QString FileNameCaption = QStringLiteral("MSN file filename");
+[[nodiscard]] inline QString fileNameCaption() {
+    return QCoreApplication::translate("AircraftPage", "MSN file filename");
+}
 
 [[nodiscard]] inline QLabel* makeLabel(const QString& text, QWidget* parent, QRect geometry) {
     auto* label = new QLabel(text, parent);

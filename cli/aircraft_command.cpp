@@ -4,12 +4,20 @@
 #include "game_data.h"
 #include "mission_rules.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+// The texts of `aircraft` for people, in translation context "AircraftCommand".
+class AircraftCommand {
+    Q_DECLARE_TR_FUNCTIONS(AircraftCommand)
+};
+} // namespace
+
 int runAircraft(Invocation& call) {
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption json(QStringLiteral("json"), AircraftCommand::tr("Print JSON."));
     call.parser.addOption(json);
     if (auto stop = call.parse(0, 0))
         return *stop;
@@ -25,7 +33,7 @@ int runAircraft(Invocation& call) {
             array.append(QJsonObject{{"position", position},
                                      {"name", name},
                                      {"nation", nation.isEmpty() ? QJsonValue() : nation}});
-        else
+        else // tab-separated fields, for programs too: never translated
             call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
                      << '\n';
     }

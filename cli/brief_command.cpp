@@ -10,32 +10,40 @@
 #include "mission_file.h"
 #include "terrain_view.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// The texts of `brief` for people, in translation context "BriefCommand".
+class BriefCommand {
+    Q_DECLARE_TR_FUNCTIONS(BriefCommand)
+};
+} // namespace
+
 int runBrief(Invocation& call) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The card to write: a .pdf or a .png file."),
-                                    QStringLiteral("CARD"));
+                                    BriefCommand::tr("The card to write: a .pdf or a .png file."),
+                                    BriefCommand::tr("CARD"));
     const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("The card's size: a5 (the default) or "
-                                                 "kneeboard (5.5 x 8.5 in)."),
-                                  QStringLiteral("SIZE"), QStringLiteral("a5"));
+                                  BriefCommand::tr("The card's size: a5 (the default) or "
+                                                   "kneeboard (5.5 x 8.5 in)."),
+                                  BriefCommand::tr("SIZE"), QStringLiteral("a5"));
     call.parser.addOption(output);
     call.parser.addOption(size);
-    call.parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A mission file."),
-                                      QStringLiteral("FILE.msn"));
+    call.parser.addPositionalArgument(BriefCommand::tr("file"), BriefCommand::tr("A mission file."),
+                                      BriefCommand::tr("FILE.msn"));
     if (auto stop = call.parse(1, 1))
         return *stop;
     const QString card = call.parser.value(output);
     const QString suffix = QFileInfo(card).suffix().toLower();
     if (card.isEmpty() || (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")))
-        return call.usageError(QStringLiteral("Name the card to write with -o CARD.pdf or -o "
-                                              "CARD.png."));
+        return call.usageError(
+            BriefCommand::tr("Name the card to write with -o CARD.pdf or -o CARD.png."));
     const QString sizeName = call.parser.value(size).toLower();
     if (sizeName != QLatin1String("a5") && sizeName != QLatin1String("kneeboard"))
         return call.usageError(
-            QStringLiteral("Unknown size \"%1\": a5 or kneeboard.").arg(call.parser.value(size)));
+            BriefCommand::tr("Unknown size \"%1\": a5 or kneeboard.").arg(call.parser.value(size)));
 
     const std::optional<GameData> game = loadGameData(call);
     if (!game)
@@ -44,9 +52,11 @@ int runBrief(Invocation& call) {
     const MissionFileReading reading =
         readMissionFile(file, static_cast<int>(game->targets.size()));
     if (!reading.error.isEmpty() || !reading.decoded.problems.empty()) {
-        call.err << shownLocalName(file) << ": "
-                 << (reading.error.isEmpty() ? problemLines(reading.decoded.problems)
-                                             : reading.error)
+        //: A file's name, then a message about it.
+        call.err << BriefCommand::tr("%1: %2").arg(shownLocalName(file),
+                                                   reading.error.isEmpty()
+                                                       ? problemLines(reading.decoded.problems)
+                                                       : reading.error)
                  << '\n';
         return ExitProblem;
     }
@@ -65,7 +75,8 @@ int runBrief(Invocation& call) {
         brief.terrain = std::make_shared<const TerrainColours>(
             loadTerrainColours(GameFolders(QDir(call.gameFolder()).absolutePath())));
     } catch (const GameFileError& error) {
-        call.err << error.message() << "\nThe card's map shows no terrain.\n";
+        call.err << error.message() << '\n'
+                 << BriefCommand::tr("The card's map shows no terrain.") << '\n';
     }
     const CardSize cardSize = sizeName == QLatin1String("a5") ? CardSize::A5 : CardSize::Kneeboard;
     const QString problem = suffix == QLatin1String("pdf")
@@ -75,6 +86,6 @@ int runBrief(Invocation& call) {
         call.err << problem << '\n';
         return ExitProblem;
     }
-    call.out << "Wrote " << QDir::toNativeSeparators(card) << '\n';
+    call.out << BriefCommand::tr("Wrote %1").arg(QDir::toNativeSeparators(card)) << '\n';
     return ExitOk;
 }

@@ -15,6 +15,16 @@
 namespace {
 const QString ProgramName = QStringLiteral("sortie-maker");
 
+// The command line's texts for people, in translation context "CommandLine".
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// A subcommand's line of help, as shown.
+QString commandHelp(const Subcommand& command) {
+    return QCoreApplication::translate("CommandLine", command.help);
+}
+
 bool isHelp(const QString& argument) {
     static const QStringList names = {"-h", "--help", "-help", "--help-all", "-help-all"};
     return names.contains(argument);
@@ -28,36 +38,47 @@ const Subcommand* findSubcommand(const QString& name) {
 }
 
 QString overview() {
-    QString text = QStringLiteral("Usage: %1 [--game DIR] [FILE.msn]\n"
-                                  "       %1 COMMAND [options]\n\n"
-                                  "Without a command the mission builder's window starts in the "
-                                  "game folder: DIR, else the\ncurrent directory when it holds "
-                                  "the game's files, else the folder holding FILE.msn's\n"
-                                  "Savedata folder, else the one chosen in the window before "
-                                  "(it asks once); with\nFILE.msn it starts with that mission "
-                                  "opened.\n\nCommands:\n")
+    QString text = CommandLine::tr("Usage: %1 [--game DIR] [FILE.msn]\n"
+                                   "       %1 COMMAND [options]\n\n"
+                                   "Without a command the mission builder's window starts in the "
+                                   "game folder: DIR, else the\ncurrent directory when it holds "
+                                   "the game's files, else the folder holding FILE.msn's\n"
+                                   "Savedata folder, else the one chosen in the window before "
+                                   "(it asks once); with\nFILE.msn it starts with that mission "
+                                   "opened.\n\nCommands:\n")
                        .arg(ProgramName);
     for (const Subcommand& command : subcommands())
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name), -10)
-                    .arg(QString::fromLatin1(command.help));
-    text +=
-        QStringLiteral("\nOptions:\n  -h, --help     this help (also --help-all); COMMAND "
-                       "--help: the command's options\n  -v, --version  the program's version\n\n"
-                       "Exit status: 0 success, 1 a problem found, 2 a usage error.\n");
+                    .arg(commandHelp(command));
+    text += CommandLine::tr("\nOptions:\n  -h, --help     this help (also --help-all); COMMAND "
+                            "--help: the command's options\n  -v, --version  the program's "
+                            "version\n\nExit status: 0 success, 1 a problem found, 2 a usage "
+                            "error.\n");
     return text;
 }
 } // namespace
 
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
-        {"show", "the summary and problems of mission files", runShow},
-        {"check", "one line per mission file: ok, or its problems", runCheck},
-        {"make", "write Savedata/NAME.msn from choices given as options", runMake},
-        {"aircraft", "the aircraft list: position, name, nation", runAircraft},
-        {"targets", "the game's targets: index, name, position, airfield", runTargets},
-        {"logbook", "every recorded flight of the game folder", runLogbook},
-        {"brief", "the briefing card of a mission file, as PDF or PNG", runBrief, true},
+        {"show", QT_TRANSLATE_NOOP("CommandLine", "the summary and problems of mission files"),
+         runShow},
+        {"check",
+         QT_TRANSLATE_NOOP("CommandLine", "one line per mission file: ok, or its problems"),
+         runCheck},
+        {"make",
+         QT_TRANSLATE_NOOP("CommandLine", "write Savedata/NAME.msn from choices given as options"),
+         runMake},
+        {"aircraft", QT_TRANSLATE_NOOP("CommandLine", "the aircraft list: position, name, nation"),
+         runAircraft},
+        {"targets",
+         QT_TRANSLATE_NOOP("CommandLine", "the game's targets: index, name, position, airfield"),
+         runTargets},
+        {"logbook", QT_TRANSLATE_NOOP("CommandLine", "every recorded flight of the game folder"),
+         runLogbook},
+        {"brief",
+         QT_TRANSLATE_NOOP("CommandLine", "the briefing card of a mission file, as PDF or PNG"),
+         runBrief, true},
     };
     return table;
 }
@@ -87,9 +108,9 @@ QString noDisplayMessage() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(name))
             return {};
-    return QStringLiteral("%1: no display to open the window on (neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set); the commands work without one: '%1 --help' "
-                          "lists them.")
+    return CommandLine::tr("%1: no display to open the window on (neither DISPLAY nor "
+                           "WAYLAND_DISPLAY is set); the commands work without one: '%1 --help' "
+                           "lists them.")
         .arg(ProgramName);
 #else
     return {};
@@ -113,14 +134,14 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     const Subcommand* command = findSubcommand(first);
     if (!command) {
-        err << (first.isEmpty() ? QStringLiteral("No command given.")
-                                : QStringLiteral("Unknown command \"%1\".").arg(first))
+        err << (first.isEmpty() ? CommandLine::tr("No command given.")
+                                : CommandLine::tr("Unknown command \"%1\".").arg(first))
             << "\n\n"
             << overview();
         return ExitUsage;
     }
     Invocation call(first, arguments.mid(2), out, err);
-    call.parser.setApplicationDescription(QString::fromLatin1(command->help));
+    call.parser.setApplicationDescription(commandHelp(*command));
     return command->run(call);
 }
 
@@ -136,7 +157,9 @@ int runCommandLine(const QStringList& arguments) {
             const QString reason = out.status() != QTextStream::Ok
                                        ? out.device()->errorString()
                                        : QString::fromLocal8Bit(std::strerror(errno));
-            err << ProgramName << ": cannot write the standard output: " << reason << '\n';
+            err << CommandLine::tr("%1: cannot write the standard output: %2")
+                       .arg(ProgramName, reason)
+                << '\n';
             status = ExitProblem;
         }
         err.flush();
@@ -151,8 +174,8 @@ Invocation::Invocation(const QString& command, const QStringList& arguments, QTe
                        QTextStream& err)
     : out(out), err(err), command(command), arguments(arguments),
       gameOption(QStringLiteral("game"),
-                 QStringLiteral("The game folder (default: the current directory)."),
-                 QStringLiteral("DIR")) {
+                 CommandLine::tr("The game folder (default: the current directory)."),
+                 CommandLine::tr("DIR")) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(gameOption);
     parser.addHelpOption();
@@ -169,9 +192,9 @@ std::optional<int> Invocation::parse(int minPositional, int maxPositional) {
         return usageError(parser.errorText());
     const auto count = parser.positionalArguments().size();
     if (count < minPositional)
-        return usageError(QStringLiteral("Missing argument."));
+        return usageError(CommandLine::tr("Missing argument."));
     if (maxPositional >= 0 && count > maxPositional)
-        return usageError(QStringLiteral("Too many arguments: %1.")
+        return usageError(CommandLine::tr("Too many arguments: %1.")
                               .arg(parser.positionalArguments().mid(maxPositional).join(' ')));
     return std::nullopt;
 }
@@ -179,16 +202,18 @@ std::optional<int> Invocation::parse(int minPositional, int maxPositional) {
 int Invocation::usageError(const QString& message) {
     err << message << '\n'
         << helpText().section(QLatin1Char('\n'), 0, 0) << '\n'
-        << QStringLiteral("'%1 %2 --help' lists the options.\n").arg(ProgramName, command);
+        << CommandLine::tr("'%1 %2 --help' lists the options.").arg(ProgramName, command) << '\n';
     return ExitUsage;
 }
 
-// The parser's help names the program by its path; here it is the program and the command.
+// The parser's help names the program by its path on its first line (after "Usage: ", in Qt's
+// words); here it is the program and the command.
 QString Invocation::helpText() const {
     QString text = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0);
-    if (text.startsWith(usage))
-        text.replace(0, usage.size(), QStringLiteral("Usage: ") + ProgramName + ' ' + command);
+    const QString path = QCoreApplication::arguments().value(0);
+    const qsizetype at = path.isEmpty() ? -1 : text.indexOf(path);
+    if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
+        text.replace(at, path.size(), ProgramName + QLatin1Char(' ') + command);
     return text;
 }
 

@@ -74,7 +74,8 @@ private:
 };
 
 // A subcommand: its name, one line of help, and the function that runs it. Adding one is a
-// function of the form `int run(Invocation&)` and one entry in subcommands().
+// function of the form `int run(Invocation&)` and one entry in subcommands(). The help is
+// marked QT_TRANSLATE_NOOP("CommandLine", ...) and translated where it is shown.
 struct Subcommand {
     const char* name;
     const char* help;

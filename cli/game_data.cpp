@@ -5,15 +5,24 @@
 #include "game_folders.h"
 #include "game_tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// The command line's texts about the game folder, in translation context "CommandLineGame".
+class CommandLineGame {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineGame)
+};
+} // namespace
 
 std::optional<GameData> loadGameData(Invocation& call) {
     const QString folder = QDir(call.gameFolder()).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        call.err << QStringLiteral("The game folder %1 does not exist; name the game folder with "
-                                   "--game DIR.\n")
-                        .arg(QDir::toNativeSeparators(folder));
+        call.err << CommandLineGame::tr("The game folder %1 does not exist; name the game folder "
+                                        "with --game DIR.")
+                        .arg(QDir::toNativeSeparators(folder))
+                 << '\n';
         return std::nullopt;
     }
     try {
@@ -29,12 +38,15 @@ std::optional<GameData> loadGameData(Invocation& call) {
         return game;
     } catch (const GameFileError& error) {
         call.err << error.message() << '\n'
-                 << QStringLiteral("Run the command in the game folder, or name it with --game "
-                                   "DIR.\n");
+                 << CommandLineGame::tr("Run the command in the game folder, or name it with "
+                                        "--game DIR.")
+                 << '\n';
         return std::nullopt;
     }
 }
 
+// The numbered names stand in for the game's own, which are never translated: they name the
+// aircraft and targets in --json too.
 GameData numberedGameData() {
     GameData game;
     game.numbered = true;
@@ -48,7 +60,8 @@ GameData numberedGameData() {
 GameData gameDataOrNumbers(Invocation& call) {
     if (std::optional<GameData> game = loadGameData(call))
         return std::move(*game);
-    call.err << QStringLiteral("Without the game's data, aircraft and targets are named by their "
-                               "numbers and target numbers are not checked.\n");
+    call.err << CommandLineGame::tr("Without the game's data, aircraft and targets are named by "
+                                    "their numbers and target numbers are not checked.")
+             << '\n';
     return numberedGameData();
 }

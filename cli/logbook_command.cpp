@@ -6,22 +6,31 @@
 #include "logbook_format.h"
 #include "logbook_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// The texts of `logbook` for people, in translation context "LogbookCommand".
+class LogbookCommand {
+    Q_DECLARE_TR_FUNCTIONS(LogbookCommand)
+};
+} // namespace
+
 int runLogbook(Invocation& call) {
-    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Print CSV."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption csv(QStringLiteral("csv"), LogbookCommand::tr("Print CSV."));
+    const QCommandLineOption json(QStringLiteral("json"), LogbookCommand::tr("Print JSON."));
     call.parser.addOptions({csv, json});
     if (auto stop = call.parse(0, 0))
         return *stop;
     if (call.parser.isSet(csv) && call.parser.isSet(json))
-        return call.usageError(QStringLiteral("Give at most one of --csv and --json."));
+        return call.usageError(LogbookCommand::tr("Give at most one of --csv and --json."));
 
     const GameFolders folders(QFileInfo(call.gameFolder()).absoluteFilePath());
     if (!QFileInfo(folders.savedataFolder()).isDir()) {
-        call.err << QDir::toNativeSeparators(folders.gameFolder())
-                 << ": no Savedata folder here; is this the game's folder?\n";
+        call.err << LogbookCommand::tr("%1: no Savedata folder here; is this the game's folder?")
+                        .arg(QDir::toNativeSeparators(folders.gameFolder()))
+                 << '\n';
         return ExitProblem;
     }
     // The logbook is only read here, and never created: no logbook yet means no flights.

@@ -11,12 +11,20 @@
 #include "random_mission.h"
 #include "user_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
 #include <vector>
 
 namespace {
+// The texts of `make` for people, in translation context "MakeCommand". The window's captions
+// and the lists' names in them stay as they are: they are the options' names and the values
+// to give.
+class MakeCommand {
+    Q_DECLARE_TR_FUNCTIONS(MakeCommand)
+};
+
 // "Friendly skill" -> "friendly-skill".
 QString optionName(const QString& caption) {
     return caption.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -46,54 +54,54 @@ struct MakeOptions {
     std::vector<QCommandLineOption> aircraft; // by slot
     QCommandLineOption count = captionOption(
         QStringLiteral("Number of planes"), QStringLiteral("count"),
-        QStringLiteral("Number of planes, %1 to %2.").arg(MinAircraftCount).arg(MaxAircraftCount),
-        QStringLiteral("N"));
+        MakeCommand::tr("Number of planes, %1 to %2.").arg(MinAircraftCount).arg(MaxAircraftCount),
+        MakeCommand::tr("N"));
     std::vector<QCommandLineOption> groups; // in the order of optionGroups()
     QCommandLineOption target{QStringLiteral("target"),
-                              QStringLiteral("My mission target: a name or position."),
-                              QStringLiteral("TARGET")};
+                              MakeCommand::tr("My mission target: a name or position."),
+                              MakeCommand::tr("TARGET")};
     QCommandLineOption home = captionOption(QStringLiteral("Home base"), QStringLiteral("home"),
-                                            QStringLiteral("My home base: a name or position."),
-                                            QStringLiteral("TARGET"));
+                                            MakeCommand::tr("My home base: a name or position."),
+                                            MakeCommand::tr("TARGET"));
     QCommandLineOption groundStart =
         captionOption(QStringLiteral("Groundstart"), QStringLiteral("ground-start"),
-                      QStringLiteral("Start on the ground."), QString());
+                      MakeCommand::tr("Start on the ground."), QString());
     QCommandLineOption description{QStringLiteral("description"),
-                                   QStringLiteral("Mission description."), QStringLiteral("TEXT")};
+                                   MakeCommand::tr("Mission description."),
+                                   MakeCommand::tr("TEXT")};
     QCommandLineOption random{QStringLiteral("random"),
-                              QStringLiteral("Draw every choice not given or kept: a random "
-                                             "mission. The description is kept.")};
+                              MakeCommand::tr("Draw every choice not given or kept: a random "
+                                              "mission. The description is kept.")};
     QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("With --random: the seed to draw from, 0 to "
-                                           "4294967295; the same seed and kept choices make the "
-                                           "same mission, here and in the window."),
-                            QStringLiteral("N")};
+                            MakeCommand::tr("With --random: the seed to draw from, 0 to "
+                                            "4294967295; the same seed and kept choices make the "
+                                            "same mission, here and in the window."),
+                            MakeCommand::tr("N")};
     QCommandLineOption keep{QStringLiteral("keep"),
-                            QStringLiteral("With --random: keep this choice at its start-up "
-                                           "value (a choice given as an option is kept anyway): "
-                                           "its option's name without the leading dashes, or "
-                                           "nation. "
-                                           "Repeat it or separate names by commas."),
-                            QStringLiteral("FIELD")};
+                            MakeCommand::tr("With --random: keep this choice at its start-up "
+                                            "value (a choice given as an option is kept anyway): "
+                                            "its option's name without the leading dashes, or "
+                                            "nation. Repeat it or separate names by commas."),
+                            MakeCommand::tr("FIELD")};
     QCommandLineOption nation{QStringLiteral("nation"),
-                              QStringLiteral("With --random: draw my aircraft from this nation "
-                                             "(German, British, US)."),
-                              QStringLiteral("NATION")};
+                              MakeCommand::tr("With --random: draw my aircraft from this nation "
+                                              "(German, British, US)."),
+                              MakeCommand::tr("NATION")};
     QCommandLineOption preset{QStringLiteral("preset"),
-                              QStringLiteral("Start from the choices saved in the window as preset "
-                                             "NAME; the other options change them."),
-                              QStringLiteral("NAME")};
+                              MakeCommand::tr("Start from the choices saved in the window as "
+                                              "preset NAME; the other options change them."),
+                              MakeCommand::tr("NAME")};
 
     explicit MakeOptions(QCommandLineParser& parser) {
         for (int slot = 0; slot < SlotCount; ++slot)
             aircraft.emplace_back(optionName(slotCaption(slot)),
-                                  slotCaption(slot) + QStringLiteral(": a name or position."),
-                                  QStringLiteral("AIRCRAFT"));
+                                  MakeCommand::tr("%1: a name or position.").arg(slotCaption(slot)),
+                                  MakeCommand::tr("AIRCRAFT"));
         for (const OptionGroup& group : optionGroups())
-            groups.push_back(captionOption(group.title, optionName(group.frameCaption),
-                                           group.title + QStringLiteral(": ") +
-                                               numberedList(group.captions) + QLatin1Char('.'),
-                                           QStringLiteral("CAPTION")));
+            groups.push_back(captionOption(
+                group.title, optionName(group.frameCaption),
+                MakeCommand::tr("%1: %2.").arg(group.title, numberedList(group.captions)),
+                MakeCommand::tr("CAPTION")));
         parser.addOptions({aircraft.begin(), aircraft.end()});
         parser.addOption(count);
         parser.addOptions({groups.begin(), groups.end()});
@@ -137,7 +145,7 @@ QString randomLocks(const QCommandLineParser& parser, const MakeOptions& options
                 QStringList known;
                 for (const auto& f : fields)
                     known << f.first->names().constFirst();
-                return QStringLiteral("--keep: no choice is called \"%1\"; the choices are %2.")
+                return MakeCommand::tr("--keep: no choice is called \"%1\"; the choices are %2.")
                     .arg(name.trimmed(), known.join(QStringLiteral(", ")));
             }
             locks.set(named->second, true);
@@ -157,14 +165,14 @@ QString drawRandomMission(const QCommandLineParser& parser, const MakeOptions& o
         bool isNumber = false;
         seed = parser.value(options.seed).toUInt(&isNumber);
         if (!isNumber)
-            return QStringLiteral("The seed is a whole number from 0 to 4294967295, not \"%1\".")
+            return MakeCommand::tr("The seed is a whole number from 0 to 4294967295, not \"%1\".")
                 .arg(parser.value(options.seed));
     }
     int nation = nationForAircraft(choices.aircraftType[0]);
     if (parser.isSet(options.nation)) {
         QString error;
-        nation = listPosition(parser.value(options.nation), nationNames(), QStringLiteral("nation"),
-                              error);
+        nation = listPosition(parser.value(options.nation), nationNames(),
+                              MakeCommand::tr("nation"), error);
         if (!error.isEmpty())
             return error;
     }
@@ -186,12 +194,12 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         std::vector<int> allowed;
         for (int i = 0; slot == 0 && i < listSize - 2; ++i)
             allowed.push_back(i);
-        const int position =
-            listPosition(parser.value(option), game.aircraftNames,
-                         QStringLiteral("aircraft for --") + option.names()[0], error, allowed);
+        const int position = listPosition(
+            parser.value(option), game.aircraftNames,
+            MakeCommand::tr("aircraft for --%1").arg(option.names()[0]), error, allowed);
         // The slot's rule: my aircraft is never "None" or "Random".
         if (position >= 0 && !assignAircraft(choices, slot, position, listSize))
-            return QStringLiteral("My aircraft cannot be %1.").arg(game.aircraftNames[position]);
+            return MakeCommand::tr("My aircraft cannot be %1.").arg(game.aircraftNames[position]);
     }
     for (std::size_t i = 0; i < options.groups.size() && error.isEmpty(); ++i) {
         const QCommandLineOption& option = options.groups[i];
@@ -200,7 +208,7 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         const OptionGroup& group = optionGroups()[i];
         const int position =
             listPosition(parser.value(option), group.captions,
-                         QStringLiteral("option for --") + option.names()[0], error);
+                         MakeCommand::tr("option for --%1").arg(option.names()[0]), error);
         if (position >= 0)
             choices.*group.field = position;
     }
@@ -208,23 +216,23 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
         bool isNumber = false;
         choices.aircraftCount = parser.value(options.count).toInt(&isNumber);
         if (!isNumber || !isValidAircraftCount(choices.aircraftCount))
-            return QStringLiteral("The number of planes is %1 to %2, not \"%3\".")
+            return MakeCommand::tr("The number of planes is %1 to %2, not \"%3\".")
                 .arg(MinAircraftCount)
                 .arg(MaxAircraftCount)
                 .arg(parser.value(options.count));
     }
     if (error.isEmpty() && parser.isSet(options.target))
         choices.targetIndex = listPosition(parser.value(options.target), game.targetNames,
-                                           QStringLiteral("target"), error);
+                                           MakeCommand::tr("target"), error);
     if (error.isEmpty() && parser.isSet(options.home))
         choices.homeBaseIndex = listPosition(parser.value(options.home), game.targetNames,
-                                             QStringLiteral("home base"), error);
+                                             MakeCommand::tr("home base"), error);
     choices.groundStart = choices.groundStart || parser.isSet(options.groundStart);
     if (error.isEmpty() && parser.isSet(options.description)) {
         choices.description = parser.value(options.description);
         if (!isValidDescription(choices.description))
-            return QStringLiteral("The description holds more than 260 characters or a "
-                                  "character the game's code page does not have.");
+            return MakeCommand::tr("The description holds more than 260 characters or a "
+                                   "character the game's code page does not have.");
     }
     return error;
 }
@@ -233,14 +241,16 @@ QString applyOptions(const QCommandLineParser& parser, const MakeOptions& option
 int runMake(Invocation& call) {
     const MakeOptions options(call.parser);
     call.parser.setApplicationDescription(
-        call.parser.applicationDescription() +
-        QStringLiteral("\n\nEvery value names an entry of its list the same way: its name (case "
-                       "does not count); else a number, its position counted from 0 (as shown "
-                       "in parentheses below, and by 'targets' for targets); else a part of one "
-                       "name only. So --year 1943 is the year 1943, --year 3 the year 1944."));
-    call.parser.addPositionalArgument(QStringLiteral("name"),
-                                      QStringLiteral("The mission: Savedata/NAME.msn is written."),
-                                      QStringLiteral("NAME"));
+        QStringLiteral("%1\n\n%2")
+            .arg(call.parser.applicationDescription(),
+                 MakeCommand::tr("Every value names an entry of its list the same way: its name "
+                                 "(case does not count); else a number, its position counted "
+                                 "from 0 (as shown in parentheses below, and by 'targets' for "
+                                 "targets); else a part of one name only. So --year 1943 is the "
+                                 "year 1943, --year 3 the year 1944.")));
+    call.parser.addPositionalArgument(MakeCommand::tr("name"),
+                                      MakeCommand::tr("The mission: Savedata/NAME.msn is written."),
+                                      MakeCommand::tr("NAME"));
     if (auto stop = call.parse(1, 1))
         return *stop;
     const QString name = call.parser.positionalArguments().constFirst();
@@ -262,14 +272,14 @@ int runMake(Invocation& call) {
         }
         const std::optional<MissionChoices> preset = settings.preset(presetName, targetCount);
         if (!preset && settings.presetNames().contains(presetName))
-            return call.usageError(QStringLiteral("The preset \"%1\" names a target this game "
-                                                  "does not have.")
+            return call.usageError(MakeCommand::tr("The preset \"%1\" names a target this game "
+                                                   "does not have.")
                                        .arg(presetName));
         if (!preset)
-            return call.usageError(QStringLiteral("No preset \"%1\" in %2; the presets: %3.")
+            return call.usageError(MakeCommand::tr("No preset \"%1\" in %2; the presets: %3.")
                                        .arg(presetName, QDir::toNativeSeparators(settings.file()),
                                             settings.presetNames().isEmpty()
-                                                ? QStringLiteral("none yet")
+                                                ? MakeCommand::tr("none yet")
                                                 : settings.presetNames().join(", ")));
         choices = *preset;
     }
@@ -279,7 +289,7 @@ int runMake(Invocation& call) {
     const bool random = call.parser.isSet(options.random);
     if (!random && (call.parser.isSet(options.seed) || call.parser.isSet(options.keep) ||
                     call.parser.isSet(options.nation)))
-        return call.usageError(QStringLiteral("--seed, --keep and --nation go with --random."));
+        return call.usageError(MakeCommand::tr("--seed, --keep and --nation go with --random."));
     std::uint32_t seed = 0;
     if (random) {
         if (const QString error = drawRandomMission(call.parser, options, *game, choices, seed);
@@ -294,10 +304,11 @@ int runMake(Invocation& call) {
         call.err << result.error << '\n';
         return ExitProblem;
     }
-    call.out << "Wrote " << QDir::toNativeSeparators(result.path) << '\n';
+    call.out << MakeCommand::tr("Wrote %1").arg(QDir::toNativeSeparators(result.path)) << '\n';
     if (random)
-        call.out << "Random mission from seed " << seed << " (--seed " << seed
-                 << " makes it again)\n";
+        call.out
+            << MakeCommand::tr("Random mission from seed %1 (--seed %1 makes it again)").arg(seed)
+            << '\n';
     printWarnings(call.err, missionWarnings(choices, game->checks));
     return ExitOk;
 }

@@ -3,10 +3,17 @@
 
 #include "game_names.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
+// The texts of a failed match, in translation context "NameMatching".
+class NameMatching {
+    Q_DECLARE_TR_FUNCTIONS(NameMatching)
+};
+
 // Levenshtein distance of two folded names.
 int editDistance(const QString& x, const QString& y) {
     std::vector<int> row(static_cast<std::size_t>(y.size()) + 1);
@@ -63,14 +70,19 @@ QString noMatchMessage(const QString& what, const QString& wanted, const NameMat
                        const QStringList& names, bool withPositions) {
     QStringList shown;
     for (int i : match.near) {
-        shown << (withPositions ? QStringLiteral("\"%1\" (%2)").arg(names.value(i)).arg(i)
-                                : QStringLiteral("\"%1\"").arg(names.value(i)));
+        shown << (withPositions
+                      ? NameMatching::tr("\"%1\" (%2)").arg(names.value(i), QString::number(i))
+                      : NameMatching::tr("\"%1\"").arg(names.value(i)));
     }
     if (match.ambiguous)
-        return QStringLiteral("The %1 \"%2\" is ambiguous: %3.")
-            .arg(what, wanted, shown.join(", "));
-    return QStringLiteral("Unknown %1 \"%2\"; the closest: %3.")
-        .arg(what, wanted, shown.join(", "));
+        //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is
+        //: the value as given, %3 the names it matches.
+        return NameMatching::tr("The %1 \"%2\" is ambiguous: %3.")
+            .arg(what, wanted, shown.join(NameMatching::tr(", ")));
+    //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is the
+    //: value as given, %3 the closest names.
+    return NameMatching::tr("Unknown %1 \"%2\"; the closest: %3.")
+        .arg(what, wanted, shown.join(NameMatching::tr(", ")));
 }
 
 namespace {
@@ -113,7 +125,9 @@ int listPosition(const QString& value, const QStringList& names, const QString& 
     const qlonglong number = value.toLongLong(&ok);
     if (ok && number < names.size())
         return static_cast<int>(number);
-    error = QStringLiteral("The %1 %2 is not in the list (0-%3).")
+    //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is the
+    //: number given, %3 the last position of the list.
+    error = NameMatching::tr("The %1 %2 is not in the list (0-%3).")
                 .arg(what, value)
                 .arg(names.size() - 1);
     return -1;

@@ -8,11 +8,17 @@
 #include "mission_warnings_output.h"
 #include "option_groups.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+// The texts of `show` and `check` for people, in translation context "ShowCommand".
+class ShowCommand {
+    Q_DECLARE_TR_FUNCTIONS(ShowCommand)
+};
+
 bool isSound(const MissionFileReading& reading) {
     return reading.error.isEmpty() && reading.decoded.problems.empty();
 }
@@ -96,8 +102,8 @@ struct Files {
     std::vector<std::pair<QString, MissionFileReading>> readings;
 };
 std::optional<int> readFiles(Invocation& call, Files& files) {
-    call.parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Mission files."),
-                                      QStringLiteral("FILE.msn..."));
+    call.parser.addPositionalArgument(ShowCommand::tr("files"), ShowCommand::tr("Mission files."),
+                                      ShowCommand::tr("FILE.msn..."));
     if (auto stop = call.parse(1))
         return stop;
     files.game = gameDataOrNumbers(call);
@@ -110,7 +116,7 @@ std::optional<int> readFiles(Invocation& call, Files& files) {
 } // namespace
 
 int runShow(Invocation& call) {
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+    const QCommandLineOption json(QStringLiteral("json"), ShowCommand::tr("Print JSON."));
     call.parser.addOption(json);
     Files files;
     if (auto stop = readFiles(call, files))
@@ -127,11 +133,12 @@ int runShow(Invocation& call) {
         call.out << (i == 0 ? "" : "\n") << shownLocalName(file) << '\n';
         if (hasChoices(reading))
             call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n'
-                     << "Description: " << reading.decoded.choices.description << '\n';
+                     << ShowCommand::tr("Description: %1").arg(reading.decoded.choices.description)
+                     << '\n';
         if (!reading.error.isEmpty())
             call.err << reading.error << '\n';
         else if (reading.decoded.problems.empty())
-            call.out << "ok\n";
+            call.out << ShowCommand::tr("ok") << '\n';
         else
             call.out << problemLines(reading.decoded.problems) << '\n';
         printWarnings(call.out, warningsOf(reading, *files.game));
@@ -151,16 +158,19 @@ int runCheck(Invocation& call) {
     for (const auto& [file, reading] : files.readings) {
         allSound = allSound && isSound(reading);
         if (!reading.error.isEmpty()) {
-            call.err << shownLocalName(file) << ": " << reading.error << '\n';
+            //: A file's name, then a message about it.
+            call.err << ShowCommand::tr("%1: %2").arg(shownLocalName(file), reading.error) << '\n';
             continue;
         }
-        call.out << shownLocalName(file) << ": ";
-        if (reading.decoded.problems.empty())
-            call.out << "ok\n";
-        else
-            call.out << checkLine(reading.decoded.problems) << '\n';
+        //: A file's name, then a message about it.
+        call.out << ShowCommand::tr("%1: %2").arg(shownLocalName(file),
+                                                  reading.decoded.problems.empty()
+                                                      ? ShowCommand::tr("ok")
+                                                      : checkLine(reading.decoded.problems))
+                 << '\n';
         const std::vector<MissionWarning> warnings = warningsOf(reading, *files.game);
-        printWarnings(call.out, warnings, shownLocalName(file) + QStringLiteral(": "));
+        //: Before each warning of a file: the file's name.
+        printWarnings(call.out, warnings, ShowCommand::tr("%1: ").arg(shownLocalName(file)));
         allSound = allSound && !(call.parser.isSet(strict) && !warnings.empty());
     }
     return allSound ? ExitOk : ExitProblem;

@@ -3,11 +3,17 @@
 #include "commands.h"
 #include "game_data.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+// The texts of `targets` for people, in translation context "TargetsCommand".
+class TargetsCommand {
+    Q_DECLARE_TR_FUNCTIONS(TargetsCommand)
+};
+
 // A name as one tab-separated field: a tab, line break or other control character in it
 // becomes a space.
 QString oneField(QString name) {
@@ -20,8 +26,8 @@ QString oneField(QString name) {
 
 int runTargets(Invocation& call) {
     const QCommandLineOption airfieldsOnly(QStringLiteral("airfields"),
-                                           QStringLiteral("Only the airfields."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print JSON."));
+                                           TargetsCommand::tr("Only the airfields."));
+    const QCommandLineOption json(QStringLiteral("json"), TargetsCommand::tr("Print JSON."));
     call.parser.addOptions({airfieldsOnly, json});
     if (auto stop = call.parse(0, 0))
         return *stop;
@@ -41,7 +47,7 @@ int runTargets(Invocation& call) {
                                      {"x", target.x()},
                                      {"y", target.y()},
                                      {"airfield", airfield}});
-        else
+        else // tab-separated fields, for programs too: never translated
             call.out << k << '\t' << oneField(target.name) << '\t' << target.x() << '\t'
                      << target.y() << '\t' << (airfield ? "airfield" : "-") << '\n';
     }
