@@ -9,17 +9,20 @@ namespace {
 const QString Title = QStringLiteral("Qex Sortie Maker");
 } // namespace
 
-GameFolderChooser::GameFolderChooser()
+GameFolderChooser::GameFolderChooser(UserSettings userSettings)
     : askFolder([] {
           return QFileDialog::getExistingDirectory(
-              nullptr, QStringLiteral("Choose the game folder (the one that holds eaw.exe)"),
-              QDir::homePath());
+              nullptr, tr("Choose the game folder (the one that holds eaw.exe)"), QDir::homePath());
       }),
-      tell([](const QString& message) { QMessageBox::warning(nullptr, Title, message); }) {}
+      tell([](const QString& message) { QMessageBox::warning(nullptr, Title, message); }),
+      settings(std::move(userSettings)) {}
 
 QString GameFolderChooser::gameFolder(const GameFolderSources& sources) {
-    if (const QString known = gameFolderForWindow(sources); !known.isEmpty() || !askFolder)
+    if (const QString known = gameFolderForWindow(sources); !known.isEmpty())
         return known;
+    tellSettingsProblem(); // no folder could be remembered in a damaged settings file
+    if (!askFolder)
+        return {};
     for (;;) {
         const QString chosen = askFolder();
         if (chosen.isEmpty())
@@ -27,18 +30,28 @@ QString GameFolderChooser::gameFolder(const GameFolderSources& sources) {
         const QString missing = missingStartUpFile(chosen);
         if (missing.isEmpty()) {
             const QString folder = QDir(chosen).absolutePath();
-            rememberGameFolder(folder);
+            if (const QString error = settings.rememberGameFolder(folder); !error.isEmpty()) {
+                if (settings.problem().isEmpty())
+                    tell(error); // the file or its folder cannot be written
+                else
+                    tellSettingsProblem();
+            }
             return folder;
         }
-        tell(QStringLiteral("%1 is not the game folder: %2 is in neither it nor its QEX "
-                            "subfolder.\n\nChoose the folder that holds the game.")
+        tell(tr("%1 is not the game folder: %2 is in neither it nor its QEX subfolder.\n\nChoose "
+                "the folder that holds the game.")
                  .arg(QDir::toNativeSeparators(chosen), missing));
     }
 }
 
+void GameFolderChooser::tellSettingsProblem() {
+    if (const QString problem = settings.problemToTell(); !problem.isEmpty())
+        tell(problem);
+}
+
 QString noGameFolderMessage(const QString& currentFolder) {
-    return QStringLiteral("No game folder: %1 holds none of the game's files, and no game folder "
-                          "was chosen. Start the program in the game folder, or name it with "
-                          "--game DIR.")
+    return GameFolderChooser::tr("No game folder: %1 holds none of the game's files, and no game "
+                                 "folder was chosen. Start the program in the game folder, or "
+                                 "name it with --game DIR.")
         .arg(QDir::toNativeSeparators(currentFolder));
 }

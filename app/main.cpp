@@ -84,14 +84,19 @@ int main(int argc, char* argv[]) {
     });
 
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    GameFolderChooser chooser;
-    if (offscreen) // nobody could answer the folder dialog
+    const UserSettings settings; // one a run, so that a damaged file is told once
+    GameFolderChooser chooser(settings);
+    if (offscreen) { // nobody could answer the folder dialog, nor see a message
         chooser.askFolder = nullptr;
+        chooser.tell = [](const QString& message) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        };
+    }
     const QString current = QDir::currentPath();
     const QString gameFolder =
-        chooser.gameFolder({mode.gameFolder, current, mode.file, rememberedGameFolder()});
+        chooser.gameFolder({mode.gameFolder, current, mode.file, settings.gameFolder()});
 
-    MainWindow window(gameFolder);
+    MainWindow window(gameFolder, settings);
     phases.mark("window built");
     QString failure = gameFolder.isEmpty() ? noGameFolderMessage(current) : QString();
     try {

@@ -13,8 +13,10 @@
 #include "results_controller.h"
 #include "splash_window.h"
 #include "twips.h"
+#include "user_settings_controller.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -26,7 +28,7 @@ const QString WindowTitle =
     QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) + QStringLiteral("Qex Sortie Maker");
 } // namespace
 
-MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
+MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameFolders(gameFolder) {
     installAccessibleInterfaces();
     setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
@@ -45,6 +47,11 @@ MainWindow::MainWindow(const QString& gameFolder) : gameFolders(gameFolder) {
                                      QLineEdit::Normal, suggestion)
             .trimmed();
     };
+    userSettings =
+        new UserSettingsController(mission, std::move(settings), {confirm, askText}, this);
+    connect(userSettings, &UserSettingsController::failure, this, &MainWindow::showFailure);
+    connect(userSettings, &UserSettingsController::openMissionRequested, this,
+            &MainWindow::openMissionFile);
     createPages();
     results = new ResultsController(gameFolders, mission, this);
     connect(results, &ResultsController::newReport, this, &MainWindow::showArrivedReport);
@@ -110,12 +117,7 @@ void MainWindow::createPages() {
 
     addCommand(tr("Open a mission"), QKeySequence::Open, &MainWindow::chooseMissionFile);
     addCommand(tr("Save the mission"), QKeySequence::Save, &MainWindow::saveMission);
-    addCommand(tr("Recent missions"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
-               &MainWindow::showRecentMenu,
-               tr("The mission files opened or saved last; Return opens the last"));
-    savePresetAction =
-        addCommand(tr("Save the choices as a preset..."), {}, &MainWindow::savePreset);
-    aircraftPageActions.push_back(savePresetAction);
+    aircraftPageActions.push_back(userSettings->savePresetCommand());
     addCommand(tr("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLogbook);
     addCommand(tr("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
     QAction* undo = mission.undoStack()->createUndoAction(this);
@@ -252,6 +254,15 @@ void MainWindow::showFailure(const QString& message) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     emit failureShown(message);
+}
+
+// A right click on an empty area of the aircraft page: the presets and recent missions.
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!aircraftPage->isVisible()) {
+        event->ignore();
+        return;
+    }
+    userSettings->showSettingsMenu(event->globalPos());
 }
 
 QWidget* MainWindow::logbookView() const {

@@ -16,8 +16,8 @@ class MapPage;
 class PhaseTimer;
 class ResultsController;
 class SplashWindow;
+class UserSettingsController;
 class QAction;
-class QMenu;
 
 // The main window: composes the aircraft page and the target map page over one mission
 // document, owns the commands as actions, switches pages, and runs start-up, saving, opening
@@ -28,7 +28,8 @@ class QMenu;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(const QString& gameFolder);
+    // `settings`: the user's settings (presets, recent files), one object a run.
+    explicit MainWindow(const QString& gameFolder, UserSettings settings = UserSettings());
     ~MainWindow() override;
 
     // Shows the splash window, reads the game, draws the map and shows this window; marks its
@@ -62,15 +63,6 @@ public:
     // replace it).
     std::function<QString(const QString& question, const QString& suggestion)> askText;
 
-    // --- Presets and recent mission files, in menus built on first use ---
-    // The menu of a right click on an empty area of the aircraft page.
-    void showSettingsMenu(const QPoint& globalPosition);
-    // The recent mission files, newest first, with the last one ready to open (Ctrl+Shift+O).
-    void showRecentMenu();
-    void savePreset();
-    void applyPreset(const QString& name);
-    void deletePreset(const QString& name);
-
     [[nodiscard]] MissionDocument& document() { return mission; }
     [[nodiscard]] const GameFolders& folders() const { return gameFolders; }
     [[nodiscard]] SplashWindow* splash() const { return splashWindow.get(); }
@@ -97,10 +89,6 @@ private:
     void showFailure(const QString& message);
     void showArrivedReport(const QString& text);
     void showFileState();
-    [[nodiscard]] bool settingsUsable();
-    void fillSettingsMenu();
-    void fillRecentMenu(QMenu* menu);
-    void rememberFile(const QString& path);
 
     GameFolders gameFolders;
     MissionDocument mission;
@@ -108,13 +96,10 @@ private:
     AircraftPage* aircraftPage = nullptr;
     MapPage* mapPage = nullptr;
     ResultsController* results = nullptr;
+    // Presets and recent files.
+    UserSettingsController* userSettings = nullptr;
     std::vector<QAction*> aircraftPageActions; // enabled while the aircraft page shows
     std::vector<QAction*> mapPageActions;      // enabled while the map page shows
     std::vector<QString> weaponNames;
     bool painted = false; // the window has been painted once
-    UserSettings settings;
-    bool settingsProblemShown = false;
-    QAction* savePresetAction = nullptr;
-    QMenu* settingsMenu = nullptr; // built on first use
-    QMenu* recentMenu = nullptr;   // built on first use
 };

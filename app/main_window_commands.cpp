@@ -14,6 +14,7 @@
 #include "results_controller.h"
 #include "results_report.h"
 #include "terrain_view.h"
+#include "user_settings_controller.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void MainWindow::saveMission() {
         return;
     }
     mission.markSaved(result.path);
-    rememberFile(result.path);
+    userSettings->rememberFile(result.path);
     results->rememberMission();
     aircraftPage->showSaved(result.path);
 }
@@ -83,7 +84,7 @@ bool MainWindow::openMissionFile(const QString& path) {
         break;
     }
     mission.open(reading.decoded.choices, path);
-    rememberFile(path);
+    userSettings->rememberFile(path);
     results->rememberMission();
     return true;
 }

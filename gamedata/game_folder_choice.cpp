@@ -5,23 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-const QString SettingsKey = QStringLiteral("gameFolder");
-
 bool isStartUpFileIn(const GameFolders& folders, const QString& name) {
     return GameFolders::isFile(folders.findDataFile(name).path);
-}
-
-// The program's own settings, whatever the application object is named.
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("sortie-maker"),
-                                       QStringLiteral("sortie-maker"));
 }
 } // namespace
 
@@ -71,12 +60,4 @@ QString gameFolderForWindow(const GameFolderSources& sources) {
     if (holdsGameFiles(sources.remembered))
         return QDir(sources.remembered).absolutePath();
     return {};
-}
-
-QString rememberedGameFolder() {
-    return settings()->value(SettingsKey).toString();
-}
-
-void rememberGameFolder(const QString& folder) {
-    settings()->setValue(SettingsKey, QDir(folder).absolutePath());
 }

@@ -6,8 +6,9 @@
 
 // Which folder the window runs in when it is not started inside a game folder: the rules that
 // decide between the folder named with --game, the current folder, the game folder holding a
-// mission file that is opened, and the folder the user chose once and the program remembers.
-// No dialogs here; the window asks when gameFolderForWindow() finds none.
+// mission file that is opened, and the folder the user chose once and the program remembers (in
+// the user's settings, not here). No dialogs here; the window asks when gameFolderForWindow()
+// finds none.
 
 // The files start-up reads, each from the game folder or else from its QEX subfolder.
 [[nodiscard]] const QStringList& startUpFiles();
@@ -29,15 +30,11 @@ struct GameFolderSources {
     QString named;       // given with --game; wins whatever it holds
     QString current;     // the current folder; wins when it holds game files
     QString missionFile; // the file to open, or empty
-    QString remembered;  // the folder chosen earlier; used while it holds game files
+    QString remembered;  // the folder chosen earlier (the user's settings); used while it holds
+                         // game files
 };
 
 // The game folder for the window, as an absolute path: --game, else the current folder when it
 // holds game files, else the game folder of the mission file, else the remembered one. Empty
 // when there is none: the window then asks.
 [[nodiscard]] QString gameFolderForWindow(const GameFolderSources& sources);
-
-// The game folder the user chose, kept in the program's QSettings ("gameFolder"); empty when
-// none was chosen yet.
-[[nodiscard]] QString rememberedGameFolder();
-void rememberGameFolder(const QString& folder);

@@ -17,6 +17,14 @@
 namespace {
 const QString PresetsKey = QStringLiteral("presets");
 const QString RecentKey = QStringLiteral("recentFiles");
+const QString GameFolderKey = QStringLiteral("gameFolder");
+
+// Whether there is something at `path` that is no regular file (a folder, a device, a pipe, a
+// link to nothing). Neither QFile nor QSettings may open it: a pipe would never end.
+bool isNoRegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return (info.exists() || info.isSymLink()) && !info.isFile();
+}
 
 // Whether every line of the file is one QSettings writes: a section, a key with its value, a
 // comment or nothing. QSettings itself reads past lines it cannot make sense of.
@@ -52,25 +60,47 @@ QString UserSettings::defaultFile() {
 UserSettings::UserSettings(QString file) : path(std::move(file)) {}
 
 QString UserSettings::problem() const {
-    const auto settings = readSettings(path);
-    QString what;
-    if (settings->status() != QSettings::NoError || !isSoundIniFile(path))
-        what = QStringLiteral("it cannot be read");
-    const int count = settings->beginReadArray(PresetsKey);
-    for (int i = 0; i < count && what.isEmpty(); ++i) {
-        settings->setArrayIndex(i);
-        const QByteArray record =
-            QByteArray::fromBase64(settings->value(QStringLiteral("record")).toByteArray());
-        if (settings->value(QStringLiteral("name")).toString().isEmpty() ||
-            !decodeMission(record).problems.empty())
-            what = QStringLiteral("preset %1 is damaged").arg(i + 1);
+    QString what = isNoRegularFile(path) ? tr("it is no regular file") : QString();
+    if (what.isEmpty()) {
+        const auto settings = readSettings(path);
+        if (settings->status() != QSettings::NoError || !isSoundIniFile(path))
+            what = tr("it cannot be read");
+        const int count = settings->beginReadArray(PresetsKey);
+        for (int i = 0; i < count && what.isEmpty(); ++i) {
+            settings->setArrayIndex(i);
+            const QByteArray record =
+                QByteArray::fromBase64(settings->value(QStringLiteral("record")).toByteArray());
+            if (settings->value(QStringLiteral("name")).toString().isEmpty() ||
+                !decodeMission(record).problems.empty())
+                what = tr("preset %1 is damaged").arg(i + 1);
+        }
+        settings->endArray();
     }
-    settings->endArray();
     if (what.isEmpty())
         return {};
-    return QStringLiteral("The settings file %1 is damaged (%2): presets and recent files are off, "
-                          "and the file is left as it is. Remove it to start afresh.")
+    return tr("The settings file %1 is damaged (%2): the game folder chosen, presets and recent "
+              "missions are neither read from it nor kept in it, and it is left as it is. Repair "
+              "it, or remove it to start afresh.")
         .arg(QDir::toNativeSeparators(path), what);
+}
+
+QString UserSettings::problemToTell() {
+    if (*problemTold)
+        return {};
+    QString text = problem();
+    *problemTold = !text.isEmpty();
+    return text;
+}
+
+QString UserSettings::gameFolder() const {
+    if (!problem().isEmpty())
+        return {};
+    return readSettings(path)->value(GameFolderKey).toString();
+}
+
+QString UserSettings::rememberGameFolder(const QString& folder) {
+    const QString absolute = QDir(folder).absolutePath();
+    return write([&](QSettings& settings) { settings.setValue(GameFolderKey, absolute); });
 }
 
 std::vector<UserSettings::Preset> UserSettings::presets() const {
@@ -111,7 +141,7 @@ std::optional<MissionChoices> UserSettings::preset(const QString& name, int targ
 
 QString UserSettings::savePreset(const QString& name, const MissionChoices& choices) {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("A preset needs a name.");
+        return tr("A preset needs a name.");
     MissionChoices kept = choices;
     kept.fileName.clear();
     MissionRecord record = encodeMission(kept);
@@ -161,13 +191,12 @@ QString UserSettings::write(const std::function<void(QSettings&)>& edit) {
     if (QString damaged = problem(); !damaged.isEmpty())
         return damaged;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot make the folder of the settings file %1.")
+        return tr("Cannot make the folder of the settings file %1.")
             .arg(QDir::toNativeSeparators(path));
     const auto settings = readSettings(path);
     edit(*settings);
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        return QStringLiteral("Cannot write the settings file %1.")
-            .arg(QDir::toNativeSeparators(path));
+        return tr("Cannot write the settings file %1.").arg(QDir::toNativeSeparators(path));
     return {};
 }

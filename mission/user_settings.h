@@ -3,22 +3,30 @@
 
 #include "mission_choices.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QSettings;
 
 // The user's own settings, kept with QSettings in an INI file of the user's configuration folder
-// (never in a game folder): presets, the choices of a mission saved under a name, and the
-// mission files opened or saved last. Each call reads or writes the file afresh, so two windows
-// share it. A damaged file (one QSettings cannot parse, or a preset that is no sound mission) is
-// left as it is and ignored: problem() says so, and nothing is written to it. The window's
+// (never in a game folder): the game folder chosen, presets (the choices of a mission saved
+// under a name) and the mission files opened or saved last. This class is the only reader and
+// writer of the file; each call reads or writes it afresh, so two windows share it. The window's
 // start-up choices never come from here.
+//
+// One policy for a file that cannot be read whole (one QSettings cannot parse or would rewrite
+// without some of its lines, a preset that is no sound mission, a file that cannot be opened or
+// is no regular file): nothing is read from it and nothing is ever written to it, whatever the
+// feature; problem() says which file it is and what to do.
 class UserSettings {
+    Q_DECLARE_TR_FUNCTIONS(UserSettings)
+
 public:
     // The file in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config, on Linux).
     [[nodiscard]] static QString defaultFile();
@@ -26,8 +34,18 @@ public:
     explicit UserSettings(QString file = defaultFile());
 
     [[nodiscard]] const QString& file() const { return path; }
-    // Why the file is ignored, naming it; empty while it is sound (or does not exist yet).
+    // Why the file is ignored, naming it and saying what to do; empty while it is sound (or
+    // does not exist yet).
     [[nodiscard]] QString problem() const;
+    // problem() the first time it is asked for here or in a copy of this object, empty after
+    // that: the program makes one UserSettings a run and hands copies to whatever uses it, and
+    // whatever tells the user asks here, so the user is told once a run.
+    [[nodiscard]] QString problemToTell();
+
+    // The game folder the user chose; empty when none was chosen yet or the file is damaged.
+    [[nodiscard]] QString gameFolder() const;
+    // Remembers `folder`, made absolute; an empty text on success, else why not.
+    QString rememberGameFolder(const QString& folder);
 
     // The presets' names, in the order they were first saved.
     [[nodiscard]] QStringList presetNames() const;
@@ -55,4 +73,5 @@ private:
     void writePresets(QSettings& settings, const std::vector<Preset>& list);
 
     QString path;
+    std::shared_ptr<bool> problemTold = std::make_shared<bool>(false); // shared by the copies
 };

@@ -2,7 +2,7 @@
 // The real program started with a mission file: a sound one is opened with every choice, a
 // damaged one is refused and the start-up choices stay.
 #include "end_to_end_fixture.h"
-#include "game_folder_choice.h"
+#include "user_settings.h"
 
 #include <map>
 
@@ -101,7 +101,7 @@ TEST_F(EndToEnd, OpensAMissionFileFromOutsideTheGameFolder) {
         {QDir(downloads).filePath(QStringLiteral("Loose.msn")),
          QStringLiteral("Maker - Loose\\.msn$")},
     };
-    rememberGameFolder(game.path());
+    ASSERT_EQ(UserSettings().rememberGameFolder(game.path()), QString());
     for (const auto& c : cases) {
         User user(downloads, x.display, {c.file});
         ASSERT_TRUE(user.findWindow()) << user.errors().toStdString();

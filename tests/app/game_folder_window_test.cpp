@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window started outside a game folder: the folder dialog (accepted, refused, cancelled),
-// the folder remembered for the next start, and a mission file opened from elsewhere.
+// the folder remembered for the next start, a mission file opened from elsewhere, and a damaged
+// settings file through one run of the program.
 #include "demo_game.h"
 #include "game_folder_chooser.h"
 #include "main_window.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "support/application.h"
+#include "support/files.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,8 +32,6 @@ protected:
         place = nullptr;
     }
     void SetUp() override {
-        // Never the user's own settings: a folder of this test's.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         chooser.askFolder = [this] {
             ++asked;
             return answers.isEmpty() ? QString() : answers.takeFirst();
@@ -53,12 +54,13 @@ protected:
     }
     // Started in a folder that holds no game, without --game.
     QString chosen(const QString& missionFile = {}) {
-        return chooser.gameFolder({{}, elsewhere(), missionFile, rememberedGameFolder()});
+        return chooser.gameFolder({{}, elsewhere(), missionFile, settings.gameFolder()});
     }
 
     static inline QTemporaryDir* place = nullptr;
-    QTemporaryDir settings;
-    GameFolderChooser chooser;
+    QTemporaryDir settingsFolder; // never the user's own settings
+    UserSettings settings{settingsFolder.filePath(QStringLiteral("sortie-maker.conf"))};
+    GameFolderChooser chooser{settings};
     QStringList answers; // what the user chooses in the folder dialog, in turn
     int asked = 0;
     QStringList told;
@@ -71,7 +73,7 @@ TEST_F(GameFolderWindow, AcceptedFolderIsRememberedAndTheWindowStartsInIt) {
     EXPECT_EQ(folder, gamePath());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
-    EXPECT_EQ(rememberedGameFolder(), gamePath());
+    EXPECT_EQ(settings.gameFolder(), gamePath());
 
     MainWindow window(folder);
     window.start();
@@ -102,7 +104,7 @@ TEST_F(GameFolderWindow, RefusedFolderNamesTheMissingFileAndAsksAgain) {
             EXPECT_TRUE(told[i].contains(c.missingNamed[i])) << told[i].toStdString();
         }
     }
-    EXPECT_EQ(rememberedGameFolder(), gamePath()); // only the folder accepted
+    EXPECT_EQ(settings.gameFolder(), gamePath()); // only the folder accepted
 }
 
 // Cancelled: no folder, nothing remembered, and the start-up says how to name one.
@@ -110,21 +112,21 @@ TEST_F(GameFolderWindow, CancelledDialogGivesNoFolderAndRemembersNothing) {
     EXPECT_EQ(chosen(), QString());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(told.isEmpty());
-    EXPECT_EQ(rememberedGameFolder(), QString());
+    EXPECT_EQ(settings.gameFolder(), QString());
     EXPECT_TRUE(noGameFolderMessage(elsewhere()).contains(QStringLiteral("--game DIR")));
 }
 
 // A folder chosen once is used at the next start without asking; --game and a game folder as
 // the current folder still win over it, and without a dialog (offscreen) nothing is asked.
 TEST_F(GameFolderWindow, RememberedFolderIsUsedWithoutAsking) {
-    rememberGameFolder(gamePath());
+    ASSERT_EQ(settings.rememberGameFolder(gamePath()), QString());
     EXPECT_EQ(chosen(), gamePath());
     const QString other = brokenGame("eaw16.hm");
     EXPECT_EQ(chooser.gameFolder({other, elsewhere(), {}, gamePath()}), other);
     EXPECT_EQ(chooser.gameFolder({{}, other, {}, gamePath()}), other);
     EXPECT_EQ(asked, 0);
 
-    rememberGameFolder(elsewhere()); // no longer a game: ask again
+    ASSERT_EQ(settings.rememberGameFolder(elsewhere()), QString()); // no longer a game: ask again
     chooser.askFolder = nullptr;
     EXPECT_EQ(chosen(), QString());
 }
@@ -140,7 +142,7 @@ TEST_F(GameFolderWindow, MissionFileFromOutsideOpensInTheGameFolder) {
     const QString loose = QDir(elsewhere()).filePath(QStringLiteral("Downloaded.msn"));
     const QString inOther = QDir(brokenGame("weapons.str")).filePath("Savedata/Downloaded.msn");
     ASSERT_TRUE(QFile::copy(loose, inOther));
-    rememberGameFolder(gamePath());
+    ASSERT_EQ(settings.rememberGameFolder(gamePath()), QString());
 
     EXPECT_EQ(chosen(inOther), brokenGame("weapons.str"));
     const QString folder = chosen(loose);
@@ -154,6 +156,65 @@ TEST_F(GameFolderWindow, MissionFileFromOutsideOpensInTheGameFolder) {
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Downloaded.msn")));
     window.saveMission();
     EXPECT_TRUE(QFileInfo::exists(window.folders().savedataFolder() + "/Downloaded.msn"));
+}
+
+// One run with a damaged settings file, the chooser and the window sharing the settings as the
+// program shares them: no feature writes the file, the user is told once which file it is and
+// what to do, and again only when he asks for a write himself (saving a preset).
+TEST_F(GameFolderWindow, ADamagedSettingsFileIsKeptThroughARunAndToldOnce) {
+    const QByteArray damaged("[General]\ngameFolder=/games/old\n\x01 no setting\n");
+    ASSERT_TRUE(testsupport::writeFile(settings.file(), damaged));
+    MainWindow window(gamePath(), settings);
+    window.start();
+    window.confirm = [](const QString&) { return true; };
+    window.askText = [](const QString&, const QString&) { return QStringLiteral("Dusk"); };
+    QSignalSpy shown(&window, &MainWindow::failureShown);
+    const auto command = [&window](const QString& text) {
+        for (QAction* action : window.actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << "no command " << text.toStdString();
+        return new QAction(&window);
+    };
+    const QString saved = window.folders().savedataFolder() + QStringLiteral("/Kept.msn");
+    const struct {
+        const char* feature;
+        std::function<void()> use;
+        int toldNow; // messages naming the settings file
+    } steps[] = {
+        {"game folder chosen",
+         [&] {
+             answers = {gamePath()};
+             EXPECT_EQ(chosen(), gamePath());
+         },
+         1},
+        {"mission saved",
+         [&] {
+             window.document().setFileName(QStringLiteral("Kept"));
+             window.saveMission();
+             EXPECT_TRUE(QFileInfo::exists(saved));
+         },
+         0},
+        {"mission opened", [&] { EXPECT_TRUE(window.openMissionFile(saved)); }, 0},
+        {"recent missions (Ctrl+Shift+O)", [&] { command("Recent missions")->trigger(); }, 0},
+        {"preset saved", [&] { command("Save the choices as a preset...")->trigger(); }, 1},
+        {"preset saved again", [&] { command("Save the choices as a preset...")->trigger(); }, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.feature);
+        told.clear();
+        shown.clear();
+        step.use();
+        QStringList messages = told;
+        for (const QList<QVariant>& signal : shown)
+            messages << signal[0].toString();
+        EXPECT_EQ(messages.filter(settings.file()).size(), step.toldNow)
+            << messages.join('|').toStdString();
+        for (const QString& message : messages.filter(settings.file()))
+            EXPECT_TRUE(message.contains(QStringLiteral("remove it"))) << message.toStdString();
+        EXPECT_EQ(testsupport::readFile(settings.file()), damaged);
+    }
+    EXPECT_EQ(settings.gameFolder(), QString()) << "nothing is read from it either";
 }
 
 } // namespace

@@ -184,6 +184,42 @@ TEST_F(UserSettingsWindowTest, DamagedSettingsFileIsToldOnceAndLeftAlone) {
     EXPECT_EQ(testsupport::readFile(file), damaged);
 }
 
+// A settings file damaged while the menu is open (another program wrote it): saving or deleting
+// a preset is refused with a message naming the file, each time the user asks, and the file
+// stays as it was.
+TEST_F(UserSettingsWindowTest, PresetWritesToAFileDamagedMeanwhileAreRefused) {
+    const QString file = UserSettings::defaultFile();
+    ASSERT_EQ(UserSettings().savePreset(presetName, window->document().choices()), QString());
+    const QByteArray sound = testsupport::readFile(file);
+    const QByteArray damaged = sound + "\x01 no setting\n";
+    QSignalSpy messages(window.get(), &MainWindow::failureShown);
+    const struct {
+        const char* entry;
+        const char* submenu; // the preset's entry in it, or none
+    } writes[] = {
+        {"Save the choices as a preset", nullptr},
+        {"&Delete a preset", "deletePresetMenu"},
+        {"Save the choices as a preset", nullptr},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.entry);
+        ASSERT_TRUE(testsupport::writeFile(file, sound));
+        rightClickEmptyArea();
+        QMenu* open = menu("settingsMenu");
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([open] { return open->isVisible(); }));
+        ASSERT_TRUE(testsupport::writeFile(file, damaged));
+        messages.clear();
+        choose(open, QLatin1String(write.entry));
+        if (write.submenu)
+            choose(menu(write.submenu), QStringLiteral("Dawn && dusk"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0][0].toString().contains(file))
+            << messages[0][0].toString().toStdString();
+        EXPECT_EQ(testsupport::readFile(file), damaged);
+    }
+}
+
 } // namespace
 
 // The board takes every button as a choice: a right click there, delivered through the window

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder the window runs in: --game, a game folder as the current folder, the game folder
-// of a mission file opened from outside, the remembered one; and what makes a game folder.
+// of a mission file opened from outside, the remembered one; and what makes a game folder. (The
+// remembered folder is kept in the user's settings: tests/mission/user_settings_test.cpp.)
 #include "game_folder_choice.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,16 +107,6 @@ TEST_F(GameFolderChoice, NamedThenCurrentThenMissionFileThenRemembered) {
         EXPECT_EQ(gameFolderForWindow(c.sources), c.folder)
             << c.sources.named.toStdString() << " | " << c.sources.current.toStdString() << " | "
             << c.sources.missionFile.toStdString() << " | " << c.sources.remembered.toStdString();
-}
-
-TEST_F(GameFolderChoice, RememberedFolderIsKeptInTheSettings) {
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    EXPECT_EQ(rememberedGameFolder(), QString());
-    rememberGameFolder(root.filePath(QStringLiteral("game/../game")));
-    EXPECT_EQ(rememberedGameFolder(), root.filePath(QStringLiteral("game")));
-    EXPECT_TRUE(
-        QFileInfo::exists(settings.filePath(QStringLiteral("sortie-maker/sortie-maker.conf"))));
 }
 
 } // namespace

@@ -3,9 +3,17 @@
 
 #include "mission_rules.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -25,7 +33,8 @@ protected:
         choices.fileName = QStringLiteral("Raid");
         return choices;
     }
-    void damage(const QByteArray& bytes) {
+    void overwrite(const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
@@ -71,25 +80,90 @@ TEST_F(UserSettingsTest, RecentFilesAreNewestFirstWithoutRepeats) {
     EXPECT_EQ(files.count(QStringLiteral("/m/5.msn")), 1);
 }
 
-// A damaged file is ignored and left as it is, with a message naming it; never a crash.
+// The remembered game folder: made absolute, and read from the files QSettings wrote before the
+// folder moved here (the same key in the same file).
+TEST_F(UserSettingsTest, GameFolderIsRememberedInTheSameFile) {
+    EXPECT_EQ(settings.gameFolder(), QString());
+    ASSERT_EQ(settings.rememberGameFolder(dir.filePath(QStringLiteral("game/../game"))), QString());
+    EXPECT_EQ(UserSettings(file).gameFolder(), dir.filePath(QStringLiteral("game")));
+    ASSERT_EQ(settings.savePreset(QStringLiteral("Raid"), raid()), QString());
+    EXPECT_EQ(settings.gameFolder(), dir.filePath(QStringLiteral("game"))) << "kept beside presets";
+
+    overwrite("[General]\ngameFolder=/games/wwii\n");
+    EXPECT_EQ(settings.gameFolder(), QStringLiteral("/games/wwii"));
+}
+
+// What is at `path`, to tell whether anything changed it: a file's bytes, a folder's entries, a
+// link's target, or the kind of thing it is.
+QByteArray snapshot(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget().toUtf8() + (info.exists() ? " (there)" : "");
+    if (info.isDir())
+        return "folder of " + QDir(path)
+                                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                                  .join(QLatin1Char(','))
+                                  .toUtf8();
+    if (!info.isFile())
+        return info.exists() ? "something" : "nothing";
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? "file " + in.readAll() : "unreadable file";
+}
+
+// A file that cannot be read whole is ignored and left as it is, with a message naming it:
+// every read finds nothing, every write is refused with that message; never a crash or a hang.
 TEST_F(UserSettingsTest, ADamagedFileIsIgnoredAndKept) {
     ASSERT_EQ(settings.savePreset(QStringLiteral("Raid"), raid()), QString());
     const QByteArray unparsable = QByteArray("[presets\n\x01\xff garbage without equals\n");
     const QByteArray badPreset =
         QByteArray("[presets]\n1\\name=Raid\n1\\record=AAAA\nsize=1\n"); // 3 bytes, not 400
-    for (const QByteArray& bytes : {unparsable, badPreset}) {
-        SCOPED_TRACE(bytes.toStdString());
-        damage(bytes);
-        EXPECT_TRUE(settings.problem().contains(file)) << settings.problem().toStdString();
+    const QByteArray strayLine = QByteArray("[General]\ngameFolder=/games/wwii\nno setting\n");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } damages[] = {
+        {"unparsable", [&] { overwrite(unparsable); }},
+        {"a preset that is no mission", [&] { overwrite(badPreset); }},
+        {"a line QSettings would drop", [&] { overwrite(strayLine); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(file)); }},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file + ".gone", file)); }},
+#ifdef Q_OS_UNIX
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0644), 0); }},
+#endif
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        d.make();
+        const QByteArray before = snapshot(file);
+        const QString problem = settings.problem();
+        EXPECT_TRUE(problem.contains(file)) << problem.toStdString();
         EXPECT_TRUE(settings.presetNames().isEmpty());
         EXPECT_TRUE(settings.recentFiles().isEmpty());
+        EXPECT_EQ(settings.gameFolder(), QString());
         EXPECT_EQ(settings.preset(QStringLiteral("Raid"), 200), std::nullopt);
-        EXPECT_EQ(settings.savePreset(QStringLiteral("New"), raid()), settings.problem());
-        EXPECT_EQ(settings.addRecentFile(QStringLiteral("/m/a.msn")), settings.problem());
-        QFile kept(file);
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_EQ(settings.savePreset(QStringLiteral("New"), raid()), problem);
+        EXPECT_EQ(settings.removePreset(QStringLiteral("Raid")), problem);
+        EXPECT_EQ(settings.addRecentFile(QStringLiteral("/m/a.msn")), problem);
+        EXPECT_EQ(settings.rememberGameFolder(QStringLiteral("/games/other")), problem);
+        EXPECT_EQ(snapshot(file), before);
+        EXPECT_FALSE(QFileInfo::exists(file + ".gone"));
     }
+}
+
+// The problem is handed out for telling once, to whichever copy asks first; a sound file uses
+// up nothing.
+TEST_F(UserSettingsTest, TheProblemIsToldOnceAmongCopies) {
+    UserSettings copy = settings;
+    EXPECT_EQ(settings.problemToTell(), QString());
+    overwrite("[presets\n");
+    const QString problem = settings.problem();
+    ASSERT_FALSE(problem.isEmpty());
+    EXPECT_EQ(copy.problemToTell(), problem);
+    EXPECT_EQ(settings.problemToTell(), QString());
+    EXPECT_EQ(copy.problemToTell(), QString());
+    EXPECT_EQ(UserSettings(file).problemToTell(), problem) << "another run";
 }
 
 } // namespace
