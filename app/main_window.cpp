@@ -4,6 +4,7 @@
 #include "accessible_board.h"
 #include "aircraft_page.h"
 #include "announcer.h"
+#include "game_data.h"
 #include "game_file_error.h"
 #include "game_names.h"
 #include "game_tables.h"
@@ -201,7 +202,7 @@ void MainWindow::readGameAndDrawMap(PhaseTimer& phases) {
     GameTables tables = loadGameTables(gameFolders);
     phases.mark("game files read");
     mapPage->setGame(tables);
-    mission.setCheckTables(checkTables(tables.aircraftNames, tables.targets, tables.airfields));
+    mission.setCheckTables(checkTables(tables));
     mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
     mapPage->showWorldMap(splashWindow.get());
     phases.mark("map loaded, targets drawn");

@@ -3,7 +3,7 @@
 
 #include "game_file_error.h"
 #include "game_folders.h"
-#include "game_tables.h"
+#include "target_overlay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +15,11 @@ class CommandLineGame {
     Q_DECLARE_TR_FUNCTIONS(CommandLineGame)
 };
 } // namespace
+
+CheckTables checkTables(const GameTables& tables) {
+    return {tables.aircraftNames, tables.targetNames,
+            airfieldMask(tables.targets, tables.airfields), targetPositions(tables.targets)};
+}
 
 std::optional<GameData> loadGameData(Invocation& call) {
     const QString folder = QDir(call.gameFolder()).absolutePath();
@@ -29,7 +34,7 @@ std::optional<GameData> loadGameData(Invocation& call) {
         const GameFolders folders(folder);
         GameTables tables = loadGameTables(folders);
         GameData game;
-        game.checks = checkTables(tables.aircraftNames, tables.targets, tables.airfields);
+        game.checks = checkTables(tables);
         game.aircraftNames = std::move(tables.aircraftNames);
         game.targets = std::move(tables.targets);
         game.targetNames = std::move(tables.targetNames);

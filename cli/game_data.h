@@ -3,6 +3,7 @@
 
 #include "airfield_database.h"
 #include "command_line.h"
+#include "game_tables.h"
 #include "mission_checks.h"
 #include "target_database.h"
 
@@ -20,6 +21,10 @@ struct GameData {
     bool numbered = false;  // the names are numbers: there was no game data
     CheckTables checks;     // what the checks before saving need of the tables
 };
+
+// What the checks before saving need of the game's tables: names, airfield flags
+// (airfieldMask) and target positions.
+[[nodiscard]] CheckTables checkTables(const GameTables& tables);
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming
 // the file and the folders searched) and how to name the game folder to its error stream, and

@@ -3,7 +3,6 @@
 
 #include "airfield_database.h"
 #include "game_folders.h"
-#include "mission_checks.h"
 #include "target_database.h"
 
 #include <QStringList>
@@ -20,8 +19,3 @@ struct GameTables {
 // that order, so that with several files missing the first one named is the first the game
 // reads. Throws GameFileError naming the file, the offset of a fault and the folders searched.
 [[nodiscard]] GameTables loadGameTables(const GameFolders& folders);
-
-// What the checks before saving need of the tables: names, airfield flags (airfieldMask) and
-// target positions.
-[[nodiscard]] CheckTables checkTables(const QStringList& aircraftNames, const TargetTable& targets,
-                                      const AirfieldTable& airfields);

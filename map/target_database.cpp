@@ -75,6 +75,14 @@ QStringList namesByRecord(const TargetTable& targets) {
     return names;
 }
 
+std::vector<QPoint> targetPositions(const TargetTable& targets) {
+    std::vector<QPoint> positions;
+    positions.reserve(targets.size());
+    for (const TargetRecord& record : targets)
+        positions.emplace_back(record.x(), record.y());
+    return positions;
+}
+
 QStringList targetTableHeadings() {
     QStringList headings(34);
     headings[0] = QStringLiteral("targets.dat");

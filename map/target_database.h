@@ -4,6 +4,7 @@
 #include "game_folders.h"
 
 #include <QByteArrayView>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,9 @@ inline constexpr int MaxTargetRecords = 65536;
 
 // The name of every record, in file order.
 [[nodiscard]] QStringList namesByRecord(const TargetTable& targets);
+
+// The world position of every record, in file order.
+[[nodiscard]] std::vector<QPoint> targetPositions(const TargetTable& targets);
 
 // The table as text, one row of cells per record, for row 0 (headings) and record rows:
 // column 0 the record index, 1..32 the bytes in decimal, 33 the name. `record` < size.

@@ -2,8 +2,8 @@
 // make --random over the demo game: every seed gives a mission the checks pass, kept choices
 // hold, and the program writes what the draw gives, byte for byte.
 #include "command_line_fixture.h"
+#include "game_data.h"
 #include "game_folders.h"
-#include "game_tables.h"
 #include "mission_file.h"
 #include "random_mission.h"
 
@@ -15,8 +15,7 @@ class RandomMake : public CommandLine {
 protected:
     static void SetUpTestSuite() {
         CommandLine::SetUpTestSuite();
-        const GameTables read = loadGameTables(GameFolders(game->path()));
-        tables = checkTables(read.aircraftNames, read.targets, read.airfields);
+        tables = checkTables(loadGameTables(GameFolders(game->path())));
     }
     static MissionChoices start() { return startingChoices(int(tables.targetNames.size())); }
 
