@@ -121,7 +121,9 @@ signals:
 
 private:
     friend class MissionStateChange;
-    void change(const std::function<void(MissionState&)>& edit,
+    // One undo step named `text` ("Weather": the undo action reads "Undo Weather"); an empty
+    // text names it after what changed (a board event).
+    void change(const QString& text, const std::function<void(MissionState&)>& edit,
                 MissionEdit kind = MissionEdit::Step);
     void apply(const MissionState& state, bool replacing); // undo and redo
 
