@@ -87,7 +87,13 @@ void MissionDocument::startGame(QStringList aircraftNames, QStringList targetNam
 }
 
 QString MissionDocument::aircraftName(int listPosition) const {
-    return aircraft.value(listPosition);
+    return listedAircraftName(aircraft, listPosition);
+}
+
+QString MissionDocument::recordedHomeBaseName() const {
+    const QString target = targets.value(current.choices.homeBaseIndex);
+    return current.homeBaseName == homeBaseName(target) ? homeBaseName(target, TextLanguage::Source)
+                                                        : current.homeBaseName;
 }
 
 QString MissionDocument::summary() const {

@@ -61,6 +61,8 @@ public:
     // The 18-line summary with the names of the current choices.
     [[nodiscard]] QString summary() const;
     [[nodiscard]] QString aircraftName(int listPosition) const;
+    // The home base's name as the state shows it, but in English: what the logbook records.
+    [[nodiscard]] QString recordedHomeBaseName() const;
     [[nodiscard]] const QStringList& aircraftNames() const { return aircraft; }
     [[nodiscard]] const QStringList& targetNames() const { return targets; }
     [[nodiscard]] int targetCount() const { return static_cast<int>(targets.size()); }

@@ -115,7 +115,7 @@ std::array<QString, 32> aircraftCellCaptions(const MissionChoices& choices,
     std::array<QString, 32> captions;
     for (int p = 0; p < AircraftListSize; ++p) {
         QString& caption = captions[static_cast<std::size_t>(p)];
-        caption = aircraftList.value(p);
+        caption = listedAircraftName(aircraftList, p);
         for (std::size_t slot = 0; slot < roles.size(); ++slot)
             if (choices.aircraftType[slot] == p)
                 caption +=

@@ -103,7 +103,8 @@ SummaryNames openedMissionNames(const MissionChoices& choices, const QStringList
                                 const QStringList& targetNames, TextLanguage language) {
     SummaryNames names;
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
-        names.aircraft[slot] = aircraftList.value(choices.aircraftType[slot]);
+        names.aircraft[slot] =
+            listedAircraftName(aircraftList, choices.aircraftType[slot], language);
     names.target = targetNames.value(choices.targetIndex);
     names.homeBase = homeBaseName(targetNames.value(choices.homeBaseIndex), language);
     return names;

@@ -97,3 +97,8 @@ QString aircraftNationName(int position) {
 QString shownName(const QString& name) {
     return QCoreApplication::translate("MissionNames", name.toUtf8().constData());
 }
+
+QString listedAircraftName(const QStringList& aircraftList, int position, TextLanguage language) {
+    const QString name = aircraftList.value(position);
+    return position >= NoneAircraft && language == TextLanguage::Shown ? shownName(name) : name;
+}

@@ -5,6 +5,7 @@
 #include "translated_text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -64,6 +65,12 @@ inline constexpr int MyAircraftSlot = 0;
 // line's options and its --json keys and values. They are kept in English, marked for
 // translation in context "MissionNames"; this is `name` as shown to the user.
 [[nodiscard]] QString shownName(const QString& name);
+
+// The name of list position `position` in `aircraftList` (the game's aircraft, then "None" and
+// "Random") in `language`: the game's names as they are, "None" and "Random" translated for
+// Shown. Empty past the list's end.
+[[nodiscard]] QString listedAircraftName(const QStringList& aircraftList, int position,
+                                         TextLanguage language = TextLanguage::Shown);
 
 // Nation indicator for the player's aircraft index: 0 "German" (16 and above),
 // 1 "British" (9-15), 2 "US" (0-8).
