@@ -25,7 +25,7 @@ struct CheckTables {
 struct MissionWarning {
     QString field;
     QString text;
-    QString sourceText;
+    QString sourceText = {};
     bool operator==(const MissionWarning&) const = default;
 };
 

@@ -23,9 +23,9 @@ struct RecordProblem {
         Description, // a byte after the description's first 0 is not 0
     };
     Kind kind;
-    int byte;           // 1-based byte number (for Size, the first byte missing or too many)
-    QString text;       // a plain sentence, as shown to the user
-    QString sourceText; // the same sentence in English, for programs (--json)
+    int byte;                // 1-based byte number (for Size, the first byte missing or too many)
+    QString text;            // a plain sentence, as shown to the user
+    QString sourceText = {}; // the same sentence in English, for programs (--json)
     bool operator==(const RecordProblem&) const = default;
 };
 

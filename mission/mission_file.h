@@ -12,8 +12,8 @@
 
 struct MissionFileReading {
     QString path;
-    QString error;       // the file could not be read at all (missing, a folder, no permission)
-    QString sourceError; // the same in English, for programs (--json)
+    QString error; // the file could not be read at all (missing, a folder, no permission)
+    QString sourceError = {}; // the same in English, for programs (--json)
     DecodedMission decoded;
 };
 
