@@ -8,7 +8,8 @@
                                          how many texts it found.
   check-translations.py concat [ROOT]    sentences built by concatenation, which no translator
                                          can reorder: fails on a text literal holding words
-                                         (a letter and a space) joined with `+` or `+=`; lists
+                                         (a letter and a space) joined with `+`, or appended
+                                         with `+=` as a piece of a sentence; lists
                                          for review by hand, without failing, a translated
                                          text joined with `+` and, in app and cli, a text
                                          literal holding words streamed (`<<`) as a piece of
@@ -134,6 +135,13 @@ def joined(code, start, end, operators):
         any(after.startswith(op) and not after.startswith(op + op[-1]) for op in operators)
 
 
+def fragment(literal):
+    """Whether the literal is a piece of a sentence rather than whole lines: it starts with a
+    space or punctuation, or ends with a space, a colon or an opening parenthesis."""
+    text = re.sub(r'(\\n)+"$', '"', literal[literal.index('"'):])[1:-1]
+    return bool(re.match(r"[ ,;:.)]", text) or re.search(r"[ :(]$", text))
+
+
 def streamed(code, start, end, literal):
     """Whether the literal is a piece of a sentence streamed with `<<`: more output follows it,
     or it carries on from output before it (it starts with a space or punctuation)."""
@@ -162,7 +170,8 @@ def check_concatenation(root):
                 literal = m.group(1) or m.group(2)
                 if not WORDS.search(literal[literal.index('"'):]):
                     continue
-                if joined(code, m.start(), m.end(), ("+", "+=")):
+                if joined(code, m.start(), m.end(), ("+",)) or (
+                        joined(code, m.start(), m.end(), ("+=",)) and fragment(literal)):
                     errors.append(report(m.start(), "words joined with +"))
                 elif folder in ("app", "cli") and streamed(code, m.start(), m.end(), literal):
                     review.append(report(m.start(), "words streamed beside other output"))
