@@ -10,6 +10,7 @@
 #include "results_report.h"
 #include "support/application.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUndoStack>
