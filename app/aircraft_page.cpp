@@ -268,10 +268,10 @@ void AircraftPage::showDocument() {
     }
     nationButtons[static_cast<std::size_t>(document.nation())]->setChecked(true);
     if (board.currentSlot != state.currentSlot) {
-        const bool namedSlot = board.selectionCaption == slotCaption(board.currentSlot);
+        const bool namedSlot = board.selectionCaption == shownName(slotCaption(board.currentSlot));
         board.currentSlot = state.currentSlot;
         if (namedSlot)
-            board.selectionCaption = slotCaption(board.currentSlot);
+            board.selectionCaption = shownName(slotCaption(board.currentSlot));
         applySelectionCaption();
     }
     summaryLabel->setText(shownLines(document.summary()));

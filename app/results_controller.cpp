@@ -45,7 +45,7 @@ void ResultsController::rememberMission() {
     const MissionState& state = document.state();
     lastMission = {document.filePath(), state.choices.description,
                    document.aircraftName(state.choices.aircraftType[0]), state.targetName,
-                   state.homeBaseName};
+                   document.recordedHomeBaseName()};
 }
 
 QString ResultsController::logbookPath() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_focus.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,18 @@ constexpr int AircraftRows = AircraftCellCount / AircraftColumns;
 
 int column(BoardFocus focus) {
     return focus.option ? AircraftColumns : focus.index % AircraftColumns;
+}
+
+// Slot `slot` as the announcements name it, in lower case: "my support aircraft".
+QString slotRole(int slot) {
+    static const char* const roles[SlotCount] = {
+        QT_TRANSLATE_NOOP("BoardAnnouncements", "my aircraft"),
+        QT_TRANSLATE_NOOP("BoardAnnouncements", "my support aircraft"),
+        QT_TRANSLATE_NOOP("BoardAnnouncements", "enemy primary aircraft"),
+        QT_TRANSLATE_NOOP("BoardAnnouncements", "enemy secondary aircraft")};
+    return slot >= 0 && slot < SlotCount
+               ? QCoreApplication::translate("BoardAnnouncements", roles[slot])
+               : QString();
 }
 
 // The row a vertical position falls in, given the row height and count.
@@ -92,23 +106,26 @@ BoardHover hoverBoardFocus(BoardState& state, const BoardGeometry& geometry,
 
 QString aircraftCellAnnouncement(const MissionChoices& choices, const QStringList& aircraftList,
                                  int cell) {
-    QString text = QStringLiteral("aircraft cell, ") + aircraftList.value(cell);
+    const QString text = QCoreApplication::translate("BoardAnnouncements", "aircraft cell, %1")
+                             .arg(listedAircraftName(aircraftList, cell));
     QStringList roles;
     for (int slot = 0; slot < SlotCount; ++slot)
         if (choices.aircraftType[static_cast<std::size_t>(slot)] == cell)
-            roles << slotCaption(slot).toLower();
+            roles << slotRole(slot);
     if (roles.isEmpty())
         return text;
     const QString last = roles.takeLast();
-    text += QStringLiteral(", chosen as ");
-    if (!roles.isEmpty())
-        text += roles.join(QStringLiteral(", ")) + QStringLiteral(" and ");
-    return text + last;
+    const QString all =
+        roles.isEmpty()
+            ? last
+            : QCoreApplication::translate("BoardAnnouncements", "%1 and %2")
+                  .arg(roles.join(QCoreApplication::translate("BoardAnnouncements", ", ")), last);
+    return QCoreApplication::translate("BoardAnnouncements", "%1, chosen as %2").arg(text, all);
 }
 
 QString optionRowAnnouncement(const MissionChoices& choices, int row) {
-    return QStringLiteral("option row, ") + optionRowTitle(row) + QStringLiteral(", ") +
-           optionRowValue(choices, row);
+    return QCoreApplication::translate("BoardAnnouncements", "option row, %1, %2")
+        .arg(optionRowTitle(row), optionRowValue(choices, row));
 }
 
 QString boardFocusAnnouncement(const MissionChoices& choices, const QStringList& aircraftList,
@@ -122,5 +139,6 @@ QString boardChoiceAnnouncement(const BoardState& state, const MissionChoices& c
     const QString cell = boardFocusAnnouncement(choices, aircraftList, focus);
     if (focus.option)
         return cell;
-    return cell + QStringLiteral("; now selecting ") + slotCaption(state.currentSlot).toLower();
+    return QCoreApplication::translate("BoardAnnouncements", "%1; now selecting %2")
+        .arg(cell, slotRole(state.currentSlot));
 }

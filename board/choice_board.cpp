@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "choice_board.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,9 +20,9 @@ constexpr double EdgeStrip = 10;     // pointer this close to the right edge cha
 
 QString optionRowTitle(int row) {
     if (row == 0)
-        return QStringLiteral("Number of planes");
+        return QCoreApplication::translate("MissionNames", "Number of planes");
     const std::optional<OptionGroupId> group = optionRowGroup(row);
-    return group ? optionGroup(*group).title : QString();
+    return group ? shownName(optionGroup(*group).title) : QString();
 }
 
 std::optional<OptionGroupId> optionRowGroup(int row) {
@@ -33,7 +35,7 @@ QString optionRowValue(const MissionChoices& choices, int row) {
     if (row == 0)
         return QString::number(choices.aircraftCount);
     const std::optional<OptionGroupId> group = optionRowGroup(row);
-    return group ? selectedCaption(choices, *group) : QString();
+    return group ? shownName(selectedCaption(choices, *group)) : QString();
 }
 
 BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
@@ -58,8 +60,8 @@ BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
         hover.kind = BoardHover::Kind::Aircraft;
         hover.cell = cell;
         hover.pictureEntry = 0;
-        hover.cellText = aircraftList.value(cell);
-        state.selectionCaption = slotCaption(state.currentSlot);
+        hover.cellText = listedAircraftName(aircraftList, cell);
+        state.selectionCaption = shownName(slotCaption(state.currentSlot));
         state.selectionCaptionVisible = true;
         state.valueText = hover.cellText;
         return hover;
@@ -98,7 +100,7 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
     const int next = selected + 1;
     // An index past the last option (never set by the board) wraps like the last one.
     selected = next >= options.captions.size() || next < 0 ? 0 : next;
-    state.valueText = options.captions.value(selected);
+    state.valueText = shownName(options.captions.value(selected));
     return group;
 }
 
@@ -108,7 +110,7 @@ QString steppedOptionCellText(const BoardState& state) {
 
 void advanceSlot(BoardState& state) {
     state.currentSlot = (state.currentSlot + 1) % SlotCount;
-    state.selectionCaption = slotCaption(state.currentSlot);
+    state.selectionCaption = shownName(slotCaption(state.currentSlot));
 }
 
 AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choices, int cell,

@@ -5,6 +5,8 @@
 #include "text_lines.h"
 #include "windows1252.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype kIndexLines = 12;
 } // namespace
@@ -12,9 +14,11 @@ constexpr qsizetype kIndexLines = 12;
 PictureNames parsePictureIndex(QByteArrayView bytes) {
     const QStringList lines = splitLines(decodeWindows1252(bytes), kIndexLines);
     if (lines.size() < kIndexLines)
-        throw ParseError(bytes.size(), QStringLiteral("the picture index has %1 lines; it needs %2")
-                                           .arg(lines.size())
-                                           .arg(kIndexLines));
+        throw ParseError(
+            bytes.size(),
+            QCoreApplication::translate("Pictures", "the picture index has %1 lines; it needs %2")
+                .arg(lines.size())
+                .arg(kIndexLines));
     PictureNames names;
     for (qsizetype i = 0; i < kIndexLines; ++i) {
         const QString& line = lines[i];

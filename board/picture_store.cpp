@@ -4,6 +4,7 @@
 #include "game_folders.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,8 +50,9 @@ PictureStore::Result PictureStore::load(const QString& dataFolder, const QString
     const QFileInfo info(result.path);
     if (!info.exists() || !info.isFile()) {
         cache.remove(result.path);
-        result.error = QStringLiteral("The picture \"%1\" is not in %2, and neither is the "
-                                      "picture shown in its place, %3.")
+        result.error = QCoreApplication::translate(
+                           "Pictures", "The picture \"%1\" is not in %2, and neither is the "
+                                       "picture shown in its place, %3.")
                            .arg(name, QDir::toNativeSeparators(dataFolder),
                                 QDir::toNativeSeparators(result.path));
         return result;
@@ -66,8 +68,8 @@ PictureStore::Result PictureStore::load(const QString& dataFolder, const QString
     cache.remove(result.path);
     QFile file(result.path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            QStringLiteral("Cannot open picture %1: %2").arg(result.path, file.errorString());
+        result.error = QCoreApplication::translate("Pictures", "Cannot open picture %1: %2")
+                           .arg(result.path, file.errorString());
         return result;
     }
     QByteArray bytes = file.readAll();
@@ -77,8 +79,8 @@ PictureStore::Result PictureStore::load(const QString& dataFolder, const QString
     reader.setDecideFormatFromContent(true);
     result.image = reader.read();
     if (result.image.isNull()) {
-        result.error =
-            QStringLiteral("Cannot read picture %1: %2").arg(result.path, reader.errorString());
+        result.error = QCoreApplication::translate("Pictures", "Cannot read picture %1: %2")
+                           .arg(result.path, reader.errorString());
         return result;
     }
     cache.insert(result.path, Entry{size, modified, result.image});

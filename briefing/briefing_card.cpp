@@ -7,6 +7,7 @@
 #include "terrain_view.h"
 #include "world_frame.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 
@@ -25,14 +26,24 @@ const QColor HomeBaseColour(0, 70, 200);
 
 // The options as the board names them.
 const std::array<const char*, 10> OptionTitles = {
-    "Year",           "Time of day",    "Weather",        "Mission type", "Altitude",
-    "Formation size", "Friendly skill", "Enemy activity", "Enemy skill",  "AAA"};
+    QT_TRANSLATE_NOOP("BriefingCard", "Year"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Time of day"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Weather"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Mission type"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Altitude"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Formation size"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Friendly skill"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Enemy activity"),
+    QT_TRANSLATE_NOOP("BriefingCard", "Enemy skill"),
+    QT_TRANSLATE_NOOP("BriefingCard", "AAA")};
 
 QString aircraftText(const BriefingCard& card, int slot) {
     const int position = card.choices.aircraftType[static_cast<std::size_t>(slot)];
-    const QString name = card.aircraftNames.value(position);
+    const QString name = listedAircraftName(card.aircraftNames, position);
     const QString nation = aircraftNationName(position);
-    return nation.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, nation);
+    return nation.isEmpty() ? name
+                            : QCoreApplication::translate("BriefingCard", "%1 (%2)")
+                                  .arg(name, shownName(nation));
 }
 
 const TargetRecord* target(const BriefingCard& card, int record) {
@@ -48,20 +59,26 @@ bool isAirfield(const BriefingCard& card, int record) {
 
 QString placeText(const BriefingCard& card, int record) {
     const TargetRecord* place = target(card, record);
-    const QString name = place ? place->name : QStringLiteral("target %1").arg(record);
-    return isAirfield(card, record) ? name + QStringLiteral(" (airfield)") : name;
+    const QString name =
+        place ? place->name : QCoreApplication::translate("BriefingCard", "target %1").arg(record);
+    return isAirfield(card, record)
+               ? QCoreApplication::translate("BriefingCard", "%1 (airfield)").arg(name)
+               : name;
 }
 
 // The crop and what the card says of it: both places in one spot, or lying so far apart or so
 // near the edge that the map shows the whole world or ends at its edge.
 QString routeNote(QPointF home, QPointF target, const QRectF& crop) {
     if (home == target)
-        return QStringLiteral("Home base and target lie at the same place.");
+        return QCoreApplication::translate("BriefingCard",
+                                           "Home base and target lie at the same place.");
     if (crop.width() >= MapWidth * 0.999 || crop.height() >= MapHeight * 0.999)
-        return QStringLiteral("They lie far apart: the map shows the whole world.");
+        return QCoreApplication::translate("BriefingCard",
+                                           "They lie far apart: the map shows the whole world.");
     if (crop.left() <= MapLeft || crop.right() >= MapRight || crop.top() <= MapTop ||
         crop.bottom() >= MapBottom)
-        return QStringLiteral("The map ends at the edge of the world.");
+        return QCoreApplication::translate("BriefingCard",
+                                           "The map ends at the edge of the world.");
     return {};
 }
 
@@ -109,7 +126,8 @@ void drawNorthMark(QPainter& painter, const QRectF& map, double u) {
     painter.setPen(QPen(Qt::white, 0.3 * u));
     painter.setBrush(Qt::black);
     painter.drawPath(arrow);
-    drawLabel(painter, tip, QPointF(-1 * u, 7.2 * u), QStringLiteral("N"), 3 * u);
+    drawLabel(painter, tip, QPointF(-1 * u, 7.2 * u),
+              QCoreApplication::translate("BriefingCard", "N", "north, on the map's arrow"), 3 * u);
 }
 
 void drawMap(QPainter& painter, const QRectF& area, const BriefingCard& card, double u) {
@@ -169,32 +187,43 @@ QSizeF cardSizeMillimetres(CardSize size) {
 QStringList briefingLines(const BriefingCard& card, const QRectF& page) {
     const MissionChoices& c = card.choices;
     QStringList lines;
-    lines << (c.description.isEmpty() ? QStringLiteral("Mission") : c.description);
-    lines << (card.fileName.isEmpty()
-                  ? QStringLiteral("Not saved yet")
-                  : card.fileName +
-                        (card.fileDate.isValid()
-                             ? QStringLiteral(", ") +
-                                   card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
-                             : QString()));
-    lines << QStringLiteral("My aircraft: %1, %2 planes")
-                 .arg(aircraftText(card, 0))
-                 .arg(c.aircraftCount);
-    lines << QStringLiteral("My support aircraft: ") + aircraftText(card, 1);
-    lines << QStringLiteral("Enemy aircraft: ") + aircraftText(card, 2);
-    lines << QStringLiteral("Enemy support aircraft: ") + aircraftText(card, 3);
+    lines << (c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
+                                      : c.description);
+    // The file's date in a fixed form, the same in every language.
+    lines << (card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
+              : card.fileDate.isValid()
+                  ? QCoreApplication::translate("BriefingCard", "%1, %2")
+                        .arg(card.fileName,
+                             card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                  : card.fileName);
+    lines << QCoreApplication::translate("BriefingCard", "My aircraft: %1, %n planes", nullptr,
+                                         c.aircraftCount)
+                 .arg(aircraftText(card, 0));
+    lines << QCoreApplication::translate("BriefingCard", "My support aircraft: %1")
+                 .arg(aircraftText(card, 1));
+    lines << QCoreApplication::translate("BriefingCard", "Enemy aircraft: %1")
+                 .arg(aircraftText(card, 2));
+    lines << QCoreApplication::translate("BriefingCard", "Enemy support aircraft: %1")
+                 .arg(aircraftText(card, 3));
     for (const OptionGroup& group : optionGroups())
-        lines << QString::fromLatin1(OptionTitles[static_cast<std::size_t>(group.id)]) +
-                     QStringLiteral(": ") + selectedCaption(c, group.id);
-    lines << (c.groundStart ? QStringLiteral("Ground start") : QStringLiteral("Air start"));
-    lines << QStringLiteral("Target: ") + placeText(card, c.targetIndex);
-    lines << QStringLiteral("Home base: ") + placeText(card, c.homeBaseIndex);
+        lines << QCoreApplication::translate("BriefingCard", "%1: %2")
+                     .arg(QCoreApplication::translate(
+                              "BriefingCard", OptionTitles[static_cast<std::size_t>(group.id)]),
+                          shownName(selectedCaption(c, group.id)));
+    lines << (c.groundStart ? QCoreApplication::translate("BriefingCard", "Ground start")
+                            : QCoreApplication::translate("BriefingCard", "Air start"));
+    lines << QCoreApplication::translate("BriefingCard", "Target: %1")
+                 .arg(placeText(card, c.targetIndex));
+    lines << QCoreApplication::translate("BriefingCard", "Home base: %1")
+                 .arg(placeText(card, c.homeBaseIndex));
     const TargetRecord* home = target(card, c.homeBaseIndex);
     const TargetRecord* goal = target(card, c.targetIndex);
     if (home && goal) {
         const QPointF from(home->x(), home->y()), to(goal->x(), goal->y());
         if (const auto bearing = bearingDegrees(from, to))
-            lines << QStringLiteral("Bearing from home base to target: %1\u00B0").arg(*bearing);
+            lines << QCoreApplication::translate("BriefingCard",
+                                                 "Bearing from home base to target: %1\u00B0")
+                         .arg(*bearing);
         const QRectF area = briefingMapArea(page);
         const QString note =
             routeNote(from, to, briefingCrop(from, to, area.width() / area.height()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "briefing_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -9,7 +10,7 @@
 namespace {
 
 QString failure(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write the briefing card %1: %2.")
+    return QCoreApplication::translate("BriefingCard", "Cannot write the briefing card %1: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -45,7 +46,8 @@ QString writeBriefingPdf(const BriefingCard& card, CardSize size, const QString&
         writer.setCreator(QStringLiteral("Sortie Maker"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return failure(path, QStringLiteral("the PDF could not be started"));
+            return failure(
+                path, QCoreApplication::translate("BriefingCard", "the PDF could not be started"));
         drawBriefingCard(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), card);
     }
     if (!file.commit())
@@ -58,7 +60,8 @@ QString writeBriefingPng(const BriefingCard& card, CardSize size, const QString&
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file.errorString());
     if (!briefingImage(card, size, dpi).save(&file, "PNG"))
-        return failure(path, QStringLiteral("the picture could not be encoded"));
+        return failure(
+            path, QCoreApplication::translate("BriefingCard", "the picture could not be encoded"));
     if (!file.commit())
         return failure(path, file.errorString());
     return {};

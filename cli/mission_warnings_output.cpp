@@ -26,6 +26,6 @@ void printWarnings(QTextStream& out, const std::vector<MissionWarning>& warnings
 QJsonArray warningsArray(const std::vector<MissionWarning>& warnings) {
     QJsonArray array;
     for (const MissionWarning& warning : warnings)
-        array.append(QJsonObject{{"field", warning.field}, {"text", warning.text}});
+        array.append(QJsonObject{{"field", warning.field}, {"text", warning.sourceText}});
     return array;
 }

@@ -29,10 +29,13 @@ bool hasChoices(const MissionFileReading& reading) {
            (problems.empty() || problems.front().kind != RecordProblem::Kind::Size);
 }
 
-// The window's summary of the file's choices, one entry a line.
-QStringList summaryLines(const MissionChoices& choices, const GameData& game) {
+// The window's summary of the file's choices, one entry a line, in `language`.
+QStringList summaryLines(const MissionChoices& choices, const GameData& game,
+                         TextLanguage language = TextLanguage::Shown) {
     QStringList lines =
-        missionSummary(choices, openedMissionNames(choices, game.aircraftNames, game.targetNames))
+        missionSummary(choices,
+                       openedMissionNames(choices, game.aircraftNames, game.targetNames, language),
+                       language)
             .split(QLatin1Char('\r'));
     lines.removeLast(); // after the last line's carriage return
     return lines;
@@ -45,7 +48,8 @@ std::vector<MissionWarning> warningsOf(const MissionFileReading& reading, const 
 }
 
 QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
-    const SummaryNames names = openedMissionNames(choices, game.aircraftNames, game.targetNames);
+    const SummaryNames names =
+        openedMissionNames(choices, game.aircraftNames, game.targetNames, TextLanguage::Source);
     QJsonArray aircraft;
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
         aircraft.append(QJsonObject{{"slot", slotCaption(static_cast<int>(slot))},
@@ -71,14 +75,15 @@ QJsonObject fileObject(const QString& file, const MissionFileReading& reading,
                        const GameData& game) {
     QJsonObject object{{"file", shownLocalName(file)}, {"ok", isSound(reading)}};
     if (!reading.error.isEmpty())
-        object["error"] = reading.error;
+        object["error"] = reading.sourceError;
     QJsonArray problems;
     for (const RecordProblem& problem : reading.decoded.problems)
-        problems.append(QJsonObject{{"byte", problem.byte}, {"text", problem.text}});
+        problems.append(QJsonObject{{"byte", problem.byte}, {"text", problem.sourceText}});
     object["problems"] = problems;
     if (hasChoices(reading)) {
         object["choices"] = choicesObject(reading.decoded.choices, game);
-        object["summary"] = QJsonArray::fromStringList(summaryLines(reading.decoded.choices, game));
+        object["summary"] = QJsonArray::fromStringList(
+            summaryLines(reading.decoded.choices, game, TextLanguage::Source));
     }
     object["warnings"] = warningsArray(warningsOf(reading, game));
     return object;

@@ -3,6 +3,7 @@
 
 #include "game_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,8 +27,9 @@ LaunchPlan planLaunch(const QString& gameFolder) {
 #else
     plan.program = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (plan.program.isEmpty()) {
-        plan.problem = QStringLiteral("Cannot start %1: Wine is needed to run the game here, "
-                                      "and no \"wine\" program was found on the PATH.")
+        plan.problem = QCoreApplication::translate(
+                           "GameLauncher", "Cannot start %1: Wine is needed to run the game here, "
+                                           "and no \"wine\" program was found on the PATH.")
                            .arg(QDir::toNativeSeparators(exe));
         return plan;
     }
@@ -56,7 +58,8 @@ QString launchGame(const QString& gameFolder, qint64* processId) {
     });
 #endif
     if (!process.startDetached(processId))
-        return QStringLiteral("Cannot start the game: %1 could not be run (%2).")
+        return QCoreApplication::translate("GameLauncher",
+                                           "Cannot start the game: %1 could not be run (%2).")
             .arg(QDir::toNativeSeparators(plan.program), process.errorString());
     return {};
 }

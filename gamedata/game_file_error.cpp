@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_file_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 QString compose(const QString& file, const QString& reason, const QStringList& folders,
                 qint64 offset) {
-    QString text = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason);
-    if (offset >= 0)
-        text += QStringLiteral(" (at byte offset %1)").arg(offset);
+    QString text = offset >= 0
+                       ? QCoreApplication::translate("GameFiles", "%1: %2 (at byte offset %3)")
+                             .arg(QDir::toNativeSeparators(file), reason, QString::number(offset))
+                       : QCoreApplication::translate("GameFiles", "%1: %2")
+                             .arg(QDir::toNativeSeparators(file), reason);
     if (!folders.isEmpty()) {
         QStringList shown;
         for (const QString& f : folders)
             shown << QDir::toNativeSeparators(f);
-        text += QStringLiteral("\nFolders searched: %1").arg(shown.join(QStringLiteral(", ")));
+        text = QCoreApplication::translate("GameFiles", "%1\nFolders searched: %2")
+                   .arg(text, shown.join(QCoreApplication::translate("GameFiles", ", ")));
     }
     return text;
 }

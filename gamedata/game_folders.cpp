@@ -3,6 +3,7 @@
 
 #include "game_file_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,13 +32,15 @@ bool GameFolders::isFile(const QString& path) {
 QString GameFolders::notRegularFileProblem(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QStringLiteral("it is a symbolic link to %1, not a regular file")
+        return QCoreApplication::translate("GameFiles",
+                                           "it is a symbolic link to %1, not a regular file")
             .arg(QDir::toNativeSeparators(info.symLinkTarget()));
     if (!info.exists() || info.isFile())
         return {};
     if (info.isDir())
-        return QStringLiteral("it is a folder, not a regular file");
-    return QStringLiteral("it is a device, pipe or socket, not a regular file");
+        return QCoreApplication::translate("GameFiles", "it is a folder, not a regular file");
+    return QCoreApplication::translate("GameFiles",
+                                       "it is a device, pipe or socket, not a regular file");
 }
 
 GameFolders::Lookup GameFolders::findDataFile(const QString& name) const {
@@ -58,20 +61,26 @@ QByteArray GameFolders::readDataFile(const QString& name, qint64 maxBytes) const
 
 QByteArray readWholeFile(const QString& path, const QStringList& foldersSearched, qint64 maxBytes) {
     if (!GameFolders::isFile(path))
-        throw GameFileError(path, QStringLiteral("file not found"), foldersSearched);
+        throw GameFileError(path, QCoreApplication::translate("GameFiles", "file not found"),
+                            foldersSearched);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GameFileError(path, QStringLiteral("cannot open: %1").arg(file.errorString()),
-                            foldersSearched);
+        throw GameFileError(
+            path,
+            QCoreApplication::translate("GameFiles", "cannot open: %1").arg(file.errorString()),
+            foldersSearched);
     if (file.size() > maxBytes)
         throw GameFileError(path,
-                            QStringLiteral("file is too large (%1 bytes, at most %2 are read)")
+                            QCoreApplication::translate(
+                                "GameFiles", "file is too large (%1 bytes, at most %2 are read)")
                                 .arg(file.size())
                                 .arg(maxBytes),
                             foldersSearched);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw GameFileError(path, QStringLiteral("cannot read: %1").arg(file.errorString()),
-                            foldersSearched);
+        throw GameFileError(
+            path,
+            QCoreApplication::translate("GameFiles", "cannot read: %1").arg(file.errorString()),
+            foldersSearched);
     return bytes;
 }

@@ -3,6 +3,8 @@
 
 #include "string_table.h"
 
+#include <QCoreApplication>
+
 std::vector<QString> readStringTable(const GameFolders& folders, const QString& name) {
     return folders.parseDataFile(name,
                                  [](QByteArrayView bytes) { return parseStringTable(bytes); });
@@ -11,7 +13,9 @@ std::vector<QString> readStringTable(const GameFolders& folders, const QString& 
 QStringList readAircraftNames(const GameFolders& folders) {
     const std::vector<QString> aircraft = readStringTable(folders, QStringLiteral("pnames.str"));
     QStringList names(aircraft.begin(), aircraft.end());
-    names << QStringLiteral("None") << QStringLiteral("Random");
+    // In English (the command line and --json name them so); translated where shown.
+    names << QString::fromLatin1(QT_TRANSLATE_NOOP("MissionNames", "None"))
+          << QString::fromLatin1(QT_TRANSLATE_NOOP("MissionNames", "Random"));
     return names;
 }
 

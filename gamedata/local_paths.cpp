@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "local_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -103,7 +104,7 @@ QString openForReading(QFile& file, const QString& path) {
     struct stat status {};
     if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(handle);
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("GameFiles", "it is a folder");
     }
     if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(handle);
@@ -113,7 +114,7 @@ QString openForReading(QFile& file, const QString& path) {
 #else
     file.setFileName(path);
     if (QFileInfo(path).isDir())
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("GameFiles", "it is a folder");
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 #endif
 }

@@ -4,6 +4,7 @@
 #include "text_lines.h"
 #include "windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -59,17 +60,31 @@ double outOfRange(const std::string& number) {
 template <std::size_t N> QString codeText(const char* const (&texts)[N], double v) {
     for (std::size_t i = 0; i < N; ++i)
         if (v == static_cast<double>(i))
-            return QString::fromLatin1(texts[i]);
+            return QString::fromLatin1(texts[i]); // as the logbook keeps them
     return {};
 }
 
-constexpr const char* FateTexts[] = {"You survived OK",          "You landed your plane",
-                                     "You suffered damage",      "You crashed your plane",
-                                     "You were rescued on land", "You were rescued at sea",
-                                     "You were killed",          "You were captured"};
-constexpr const char* RatingTexts[] = {"TERRIBLE!", "POOR", "AVERAGE", "GOOD", "EXCEPTIONAL"};
-constexpr const char* OutcomeTexts[] = {"The mission is still in progress",
-                                        "The mission was accomplished", "The mission failed"};
+// In English, as the logbook keeps and exports them; the report translates them.
+constexpr const char* FateTexts[] = {QT_TRANSLATE_NOOP("ResultsReport", "You survived OK"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You landed your plane"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You suffered damage"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You crashed your plane"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You were rescued on land"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You were rescued at sea"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You were killed"),
+                                     QT_TRANSLATE_NOOP("ResultsReport", "You were captured")};
+constexpr const char* RatingTexts[] = {
+    QT_TRANSLATE_NOOP("ResultsReport", "TERRIBLE!"), QT_TRANSLATE_NOOP("ResultsReport", "POOR"),
+    QT_TRANSLATE_NOOP("ResultsReport", "AVERAGE"), QT_TRANSLATE_NOOP("ResultsReport", "GOOD"),
+    QT_TRANSLATE_NOOP("ResultsReport", "EXCEPTIONAL")};
+constexpr const char* OutcomeTexts[] = {
+    QT_TRANSLATE_NOOP("ResultsReport", "The mission is still in progress"),
+    QT_TRANSLATE_NOOP("ResultsReport", "The mission was accomplished"),
+    QT_TRANSLATE_NOOP("ResultsReport", "The mission failed")};
+
+QString shown(const QString& words) {
+    return QCoreApplication::translate("ResultsReport", words.toLatin1().constData());
+}
 
 // The report line for line k of the file; `line` as read, without its line end.
 QString reportLine(int k, const QString& line) {
@@ -78,32 +93,39 @@ QString reportLine(int k, const QString& line) {
     QString text;
     switch (k) {
     case 0:
-        return QStringLiteral("Player's point score = ") + value;
+        return QCoreApplication::translate("ResultsReport", "Player's point score = %1").arg(value);
     case 1:
-        return QStringLiteral("Number of aircraft/ground objects destroyed = ") + value;
+        return QCoreApplication::translate("ResultsReport",
+                                           "Number of aircraft/ground objects destroyed = %1")
+            .arg(value);
     case 2:
-        text = codeText(FateTexts, v);
+        text = shown(codeText(FateTexts, v));
         break;
     case 3:
         text = codeText(RatingTexts, v);
         if (!text.isEmpty())
-            text.prepend(QStringLiteral("Mission rating: "));
+            text =
+                QCoreApplication::translate("ResultsReport", "Mission rating: %1").arg(shown(text));
         break;
     case 4:
-        text = codeText(OutcomeTexts, v);
+        text = shown(codeText(OutcomeTexts, v));
         break;
     case 5:
         return {};
     case 6:
-        return QStringLiteral("Squadron kills: ") + value;
+        return QCoreApplication::translate("ResultsReport", "Squadron kills: %1").arg(value);
     case 7:
-        return QStringLiteral("Squadron losses: ") + value;
+        return QCoreApplication::translate("ResultsReport", "Squadron losses: %1").arg(value);
     case 8:
-        return QStringLiteral("Squadron ground targets hit: ") + value;
+        return QCoreApplication::translate("ResultsReport", "Squadron ground targets hit: %1")
+            .arg(value);
     case 9:
-        return v != -1 ? QStringLiteral("Congratulations! You are to be promoted") : QString();
+        return v != -1 ? QCoreApplication::translate("ResultsReport",
+                                                     "Congratulations! You are to be promoted")
+                       : QString();
     case 10:
-        return v != -1 ? QStringLiteral("Congratulations! You have been awarded a medal")
+        return v != -1 ? QCoreApplication::translate(
+                             "ResultsReport", "Congratulations! You have been awarded a medal")
                        : QString();
     default:
         return {};
@@ -173,16 +195,27 @@ QString resultCodeWords(int line, double value) {
     case 4:
         return codeText(OutcomeTexts, value);
     case 9:
-        return value == -1 ? QStringLiteral("None") : QStringLiteral("To be promoted");
+        return QString::fromLatin1(value == -1
+                                       ? QT_TRANSLATE_NOOP("ResultsReport", "None")
+                                       : QT_TRANSLATE_NOOP("ResultsReport", "To be promoted"));
     case 10:
-        return value == -1 ? QStringLiteral("None") : QStringLiteral("Awarded a medal");
+        return QString::fromLatin1(value == -1
+                                       ? QT_TRANSLATE_NOOP("ResultsReport", "None")
+                                       : QT_TRANSLATE_NOOP("ResultsReport", "Awarded a medal"));
     default:
         return {};
     }
 }
 
+QString shownResultCodeWords(int line, double value) {
+    return shown(resultCodeWords(line, value));
+}
+
 QString buildResultsReport(QByteArrayView fileBytes) {
-    QString report = ResultsReportTitle + QStringLiteral("\r\r");
+    // The title (ResultsReportTitle) as shown, then an empty line.
+    QString report =
+        QCoreApplication::translate("ResultsReport", "THE RESULTS OF THE LAST MISSION") +
+        QStringLiteral("\r\r");
     const QStringList lines = splitLines(decodeWindows1252(fileBytes), kReportLines);
     for (int k = 0; k < lines.size(); ++k)
         report += reportLine(k, lines[k]) + u'\r';
@@ -245,22 +278,26 @@ ResultsReport readResultsReport(const GameFolders& folders) {
     result.exists = true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("Cannot read the last mission's results %1: %2")
+        result.error = QCoreApplication::translate("ResultsReport",
+                                                   "Cannot read the last mission's results %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }
     // A results file is a few dozen bytes; a larger one than any game file is not the game's.
     if (file.size() > GameFolders::kMaxGameFileBytes) {
-        result.error = QStringLiteral("The last mission's results %1 are too large to read (%2 "
-                                      "bytes, at most %3).")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(file.size())
-                           .arg(GameFolders::kMaxGameFileBytes);
+        result.error =
+            QCoreApplication::translate("ResultsReport",
+                                        "The last mission's results %1 are too large to read (%2 "
+                                        "bytes, at most %3).")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(file.size())
+                .arg(GameFolders::kMaxGameFileBytes);
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Cannot read the last mission's results %1: %2")
+        result.error = QCoreApplication::translate("ResultsReport",
+                                                   "Cannot read the last mission's results %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString());
         return result;
     }

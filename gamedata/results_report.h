@@ -12,6 +12,7 @@
 // The report of the last mission flown, made from the game's "results.txt": one number per
 // line, lines ending in CR, LF or CR LF.
 
+// The report's first line, as written here; the report shows it translated.
 inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAST MISSION");
 
 // A line's value: spaces and tabs ignored, then the longest leading decimal number (sign,
@@ -25,8 +26,10 @@ inline const QString ResultsReportTitle = QStringLiteral("THE RESULTS OF THE LAS
 
 // The report's words for the code `value` of results line `line`: the pilot's fate (line 2),
 // the rating (3, "GOOD"), the outcome (4), the promotion (9) and the medal (10, "None" for -1).
-// Empty for another line or a value that is no code of the line.
+// Empty for another line or a value that is no code of the line. In English, as the logbook
+// keeps and exports them; shownResultCodeWords gives them as shown to the user.
 [[nodiscard]] QString resultCodeWords(int line, double value);
+[[nodiscard]] QString shownResultCodeWords(int line, double value);
 
 // Title, two "\r", then one report line and "\r" for each of the first eleven lines of the
 // file (Windows-1252); later lines are ignored.

@@ -6,6 +6,7 @@
 #include "windows1252.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
 constexpr qsizetype kHeaderSize = 8;
@@ -16,7 +17,10 @@ constexpr qsizetype kEntrySize = 4;
 int readValue(QByteArrayView bytes, qsizetype offset, const QString& what) {
     const int value = byteOrZero(bytes, offset) | (byteOrZero(bytes, offset + 1) << 8);
     if (value > 0x7FFF)
-        throw ParseError(offset, QStringLiteral("%1 is %2, more than 32767").arg(what).arg(value));
+        throw ParseError(offset,
+                         QCoreApplication::translate("GameFiles", "%1 is %2, more than 32767")
+                             .arg(what)
+                             .arg(value));
     return value;
 }
 
@@ -32,25 +36,30 @@ QString slotText(QByteArrayView bytes, int start, int length) {
 
 std::vector<QString> parseStringTable(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize)
-        throw ParseError(
-            bytes.size(),
-            QStringLiteral("the 8-byte header is cut short after %1 bytes").arg(bytes.size()));
-    const int end = readValue(bytes, 0, QStringLiteral("the end of the strings"));
-    const int count = readValue(bytes, 4, QStringLiteral("the number of strings"));
+        throw ParseError(bytes.size(),
+                         QCoreApplication::translate(
+                             "GameFiles", "the 8-byte header is cut short after %1 bytes")
+                             .arg(bytes.size()));
+    const int end =
+        readValue(bytes, 0, QCoreApplication::translate("GameFiles", "the end of the strings"));
+    const int count =
+        readValue(bytes, 4, QCoreApplication::translate("GameFiles", "the number of strings"));
     const qsizetype tableEnd = kHeaderSize + kEntrySize * count;
     if (tableEnd > bytes.size())
-        throw ParseError(bytes.size(),
-                         QStringLiteral("the offsets of %1 strings need %2 bytes, the data has %3")
-                             .arg(count)
-                             .arg(tableEnd)
-                             .arg(bytes.size()));
+        throw ParseError(
+            bytes.size(),
+            QCoreApplication::translate("GameFiles",
+                                        "the offsets of %1 strings need %2 bytes, the data has %3")
+                .arg(count)
+                .arg(tableEnd)
+                .arg(bytes.size()));
 
     // With no strings the last-string rule still applies once, to a string starting at 0.
     std::vector<int> starts(static_cast<std::size_t>(std::max(count, 1)), 0);
     for (int i = 0; i < count; ++i)
-        starts[static_cast<std::size_t>(i)] =
-            readValue(bytes, kHeaderSize + kEntrySize * i,
-                      QStringLiteral("the start of string %1").arg(i + 1));
+        starts[static_cast<std::size_t>(i)] = readValue(
+            bytes, kHeaderSize + kEntrySize * i,
+            QCoreApplication::translate("GameFiles", "the start of string %1").arg(i + 1));
 
     // Overlapping slots could make a small file decode to a huge text: refuse that early.
     qsizetype total = 0;
@@ -61,7 +70,8 @@ std::vector<QString> parseStringTable(QByteArrayView bytes) {
         total += std::max(lengths[i] - 1, 0);
         if (total > kMaxStringTableChars)
             throw ParseError(count == 0 ? 0 : kHeaderSize + kEntrySize * static_cast<qsizetype>(i),
-                             QStringLiteral("the strings add up to more than %1 characters")
+                             QCoreApplication::translate(
+                                 "GameFiles", "the strings add up to more than %1 characters")
                                  .arg(kMaxStringTableChars));
     }
 

@@ -4,6 +4,8 @@
 #include "byte_reader.h"
 #include "game_file_error.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr qsizetype kHeaderSize = 4;
 constexpr qsizetype kRecordSize = 32;
@@ -44,8 +46,9 @@ TargetTable parseTargets(QByteArrayView bytes, const std::vector<QString>& targe
     // The mission file holds a target's record index in 16 bits.
     if (count > MaxTargetRecords)
         throw ParseError(kHeaderSize + kRecordSize * MaxTargetRecords,
-                         QStringLiteral("more than %1 targets (%2): a mission can name targets "
-                                        "0 to %3 only")
+                         QCoreApplication::translate(
+                             "GameFiles", "more than %1 targets (%2): a mission can name targets "
+                                          "0 to %3 only")
                              .arg(MaxTargetRecords)
                              .arg(count)
                              .arg(MaxTargetRecords - 1));
@@ -57,7 +60,8 @@ TargetTable parseTargets(QByteArrayView bytes, const std::vector<QString>& targe
         // The game holds the name index in a signed 16-bit number.
         if (record.byte(18) >= 128)
             throw ParseError(start + 17,
-                             QStringLiteral("the name index %1 of target %2 is more than 32767")
+                             QCoreApplication::translate(
+                                 "GameFiles", "the name index %1 of target %2 is more than 32767")
                                  .arg(record.nameIndex())
                                  .arg(k));
         const auto index = static_cast<std::size_t>(record.nameIndex());

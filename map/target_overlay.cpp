@@ -4,6 +4,7 @@
 #include "world_frame.h"
 #include "world_map.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cmath>
@@ -88,7 +89,9 @@ MapHover hoverTarget(const TargetTable& targets, const AirfieldTable& airfields,
         return hover;
     const QString& name = targets[std::size_t(hover.record)].name;
     hover.airfield = isAirfieldName(airfields, name);
-    hover.label = hover.airfield ? name + QStringLiteral(" (Airfield)") : name;
+    hover.label = hover.airfield
+                      ? QCoreApplication::translate("MissionNames", "%1 (Airfield)").arg(name)
+                      : name;
     hover.labelPos = QPointF(x + 2 * radius, y - radius);
     return hover;
 }

@@ -5,6 +5,7 @@
 #include "map_marks.h"
 #include "world_frame.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -38,19 +39,22 @@ QString placeText(const TargetTable& targets, const SearchPlaces& places, int re
     QStringList parts;
     if (places.airfields)
         if (const int airfield = nearestAirfield(targets, *places.airfields, record); airfield >= 0)
-            parts << QStringLiteral("near %1").arg(targets[std::size_t(airfield)].name);
+            parts << QCoreApplication::translate("TargetSearch", "near %1")
+                         .arg(targets[std::size_t(airfield)].name);
     const auto home = targetPosition(targets, places.homeBase);
     if (record == places.homeBase) {
-        parts << QStringLiteral("the home base");
+        parts << QCoreApplication::translate("TargetSearch", "the home base");
     } else if (home) {
         const QPointF at = *targetPosition(targets, record);
         const auto bearing = bearingDegrees(*home, at);
-        parts << (bearing ? QStringLiteral("%1 tiles at %2\u00B0 from home base")
-                                .arg(std::lround(distance(*home, at) / TileSize))
+        const int tiles = static_cast<int>(std::lround(distance(*home, at) / TileSize));
+        parts << (bearing ? QCoreApplication::translate("TargetSearch",
+                                                        "%n tiles at %1\u00B0 from home base",
+                                                        nullptr, tiles)
                                 .arg(*bearing)
-                          : QStringLiteral("at the home base"));
+                          : QCoreApplication::translate("TargetSearch", "at the home base"));
     }
-    return parts.join(QStringLiteral(", "));
+    return parts.join(QCoreApplication::translate("TargetSearch", ", "));
 }
 
 } // namespace
@@ -73,17 +77,19 @@ std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString
     for (TargetMatch& match : matches) {
         if (nameCount.value(match.text) > 1)
             if (const QString place = placeText(targets, places, match.record); !place.isEmpty())
-                match.text += QStringLiteral(" (%1)").arg(place);
+                match.text += QCoreApplication::translate("TargetSearch", " (%1)").arg(place);
         ++textCount[match.text];
     }
     for (TargetMatch& match : matches) {
         if (textCount.value(match.text) < 2)
             continue;
         if (match.text != targets[std::size_t(match.record)].name) // place given: add inside
-            match.text.insert(match.text.size() - 1,
-                              QStringLiteral(", record %1").arg(match.record));
+            match.text.insert(
+                match.text.size() - 1,
+                QCoreApplication::translate("TargetSearch", ", record %1").arg(match.record));
         else
-            match.text += QStringLiteral(" (record %1)").arg(match.record);
+            match.text +=
+                QCoreApplication::translate("TargetSearch", " (record %1)").arg(match.record);
     }
     return matches;
 }

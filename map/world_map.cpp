@@ -5,6 +5,7 @@
 #include "large_image.h"
 #include "world_frame.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -150,16 +151,19 @@ QImage loadCachedMap(const QString& path) {
 
 QString saveImage(const QImage& image, const QString& path) {
     if (const QString problem = GameFolders::notRegularFileProblem(path); !problem.isEmpty())
-        return QStringLiteral("%1: not written: %2").arg(path, problem);
+        return QCoreApplication::translate("WorldMap", "%1: not written: %2").arg(path, problem);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("WorldMap", "%1: cannot write: %2")
+            .arg(path, file.errorString());
     if (!image.save(&file, "BMP")) {
         file.cancelWriting();
-        return QStringLiteral("%1: cannot write the bitmap: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("WorldMap", "%1: cannot write the bitmap: %2")
+            .arg(path, file.errorString());
     }
     if (!file.commit())
-        return QStringLiteral("%1: cannot write: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("WorldMap", "%1: cannot write: %2")
+            .arg(path, file.errorString());
     return {};
 }
 
@@ -167,7 +171,8 @@ QByteArray readTerrainFile(const GameFolders& folders, const QString& name, qsiz
     QByteArray bytes = folders.readDataFile(name);
     if (bytes.size() < needed)
         throw GameFileError(folders.findDataFile(name).path,
-                            QStringLiteral("file is too short (%1 bytes, the map needs %2)")
+                            QCoreApplication::translate(
+                                "GameFiles", "file is too short (%1 bytes, the map needs %2)")
                                 .arg(bytes.size())
                                 .arg(needed),
                             {folders.gameFolder(), folders.dataFolder()});
@@ -200,7 +205,8 @@ qint64 foreignPixels(const QImage& shown, const TerrainColours& terrain) {
 } // namespace
 
 QString tilemapProgressText(int tilesDone) {
-    return QStringLiteral("Reading the tilemap: %1 out of 204800 tiles!").arg(tilesDone);
+    return QCoreApplication::translate("WorldMap", "Reading the tilemap: %1 out of 204800 tiles!")
+        .arg(tilesDone);
 }
 
 int maxHeight(QByteArrayView heightMap) {

@@ -3,6 +3,7 @@
 
 #include "mission_rules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,20 +20,20 @@ QString choiceFieldCaption(ChoiceField field) {
     const int index = static_cast<int>(field);
     const int group = index - static_cast<int>(ChoiceField::Year);
     if (index < SlotCount)
-        return slotCaption(index);
+        return shownName(slotCaption(index));
     if (group >= 0 && group < static_cast<int>(optionGroups().size()))
-        return optionGroups()[static_cast<std::size_t>(group)].title;
+        return shownName(optionGroups()[static_cast<std::size_t>(group)].title);
     switch (field) {
     case ChoiceField::NumberOfPlanes:
-        return QStringLiteral("Number of planes");
+        return QCoreApplication::translate("MissionNames", "Number of planes");
     case ChoiceField::GroundStart:
-        return QStringLiteral("Groundstart");
+        return QCoreApplication::translate("MissionNames", "Groundstart");
     case ChoiceField::Target:
-        return QStringLiteral("My Mission Target");
+        return QCoreApplication::translate("MissionNames", "My Mission Target");
     case ChoiceField::HomeBase:
-        return QStringLiteral("My Home Base");
+        return QCoreApplication::translate("MissionNames", "My Home Base");
     default:
-        return QStringLiteral("Nation");
+        return QCoreApplication::translate("MissionNames", "Nation");
     }
 }
 
@@ -52,7 +53,7 @@ QString ChoiceLocks::captions() const {
     for (int i = 0; i < ChoiceFieldCount; ++i)
         if (has(static_cast<ChoiceField>(i)))
             names << choiceFieldCaption(static_cast<ChoiceField>(i));
-    return names.join(QStringLiteral(", "));
+    return names.join(QCoreApplication::translate("MissionNames", ", "));
 }
 
 ChoiceLocks ChoiceLocks::of(std::initializer_list<ChoiceField> fields) {

@@ -40,8 +40,8 @@ inline constexpr int ChoiceFieldCount = static_cast<int>(ChoiceField::Nation) + 
 [[nodiscard]] ChoiceField aircraftSlotField(int slot);
 [[nodiscard]] ChoiceField optionGroupField(OptionGroupId group);
 
-// How the field is named to the user: "My Aircraft", "Number of planes", "Friendly skill",
-// "Groundstart", "My Mission Target", "My Home Base", "Nation".
+// How the field is named to the user (translated): "My Aircraft", "Number of planes", "Friendly
+// skill", "Groundstart", "My Mission Target", "My Home Base", "Nation".
 [[nodiscard]] QString choiceFieldCaption(ChoiceField field);
 
 // Which choices are locked. Nothing is locked at first.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "default_missions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -30,8 +31,9 @@ RemovalResult removeDefaultMissions(const QString& savedataFolder, const FileDel
     RemovalResult result;
     const QDir folder(savedataFolder);
     if (!folder.exists()) {
-        result.error = QStringLiteral("The mission folder %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(savedataFolder));
+        result.error =
+            QCoreApplication::translate("DefaultMissions", "The mission folder %1 does not exist.")
+                .arg(QDir::toNativeSeparators(savedataFolder));
         return result;
     }
     for (QStringList listed = listDefaultMissions(folder); !listed.isEmpty();
@@ -41,15 +43,17 @@ RemovalResult removeDefaultMissions(const QString& savedataFolder, const FileDel
         // keep it: the mark holds here too, whoever runs the program.
         if (!(QFileInfo(path).permissions() & QFile::WriteOwner)) {
             result.error =
-                QStringLiteral("Cannot delete the mission file %1: the file is read-only.")
+                QCoreApplication::translate(
+                    "DefaultMissions", "Cannot delete the mission file %1: the file is read-only.")
                     .arg(QDir::toNativeSeparators(path));
             return result;
         }
         const bool removed = deleteFile ? deleteFile(path) : QFile::remove(path);
         // A file that is still listed after a reported deletion would be tried for ever.
         if (!removed || QFileInfo::exists(path)) {
-            result.error = QStringLiteral("Cannot delete the mission file %1.")
-                               .arg(QDir::toNativeSeparators(path));
+            result.error =
+                QCoreApplication::translate("DefaultMissions", "Cannot delete the mission file %1.")
+                    .arg(QDir::toNativeSeparators(path));
             return result;
         }
         result.deleted << listed.first();

@@ -3,8 +3,20 @@
 
 #include "default_missions.h"
 #include "mission_rules.h"
+#include "translated_text.h"
+
+#include <QCoreApplication>
 
 namespace {
+MissionWarning warning(const QString& field, const Sentence& sentence) {
+    return {field, sentence.shown, sentence.source};
+}
+
+// A nation's name in both languages.
+Sentence nationWords(int nation) {
+    return Sentence("MissionNames", nationName(nation).toLatin1().constData());
+}
+
 const char* const SlotFields[SlotCount] = {"myAircraft", "supportAircraft", "enemyPrimaryAircraft",
                                            "enemySecondaryAircraft"};
 
@@ -33,21 +45,32 @@ void checkAircraft(const MissionChoices& choices, const CheckTables& tables,
             continue;
         const int nation = nationForAircraft(position);
         const QString name = tables.aircraftNames[position];
-        const bool support = slot == 1;
-        if (support && nation != myNation)
-            warnings.push_back(
-                {SlotFields[slot], QStringLiteral("My support aircraft, %1, is %2, not %3.")
-                                       .arg(name, nationName(nation), nationName(myNation))});
-        else if (!support && sideOfNation(nation) == sideOfNation(myNation))
-            warnings.push_back(
-                {SlotFields[slot],
-                 QStringLiteral("The %1, %2, is %3: it flies on my side (%4), not against it.")
-                     .arg(slotCaption(slot).toLower(), name, nationName(nation),
-                          nationName(myNation))});
+        // The enemy slots, 2 and 3, each in a sentence of its own.
+        static const char* const otherSide[] = {
+            QT_TRANSLATE_NOOP("MissionWarnings",
+                              "The enemy primary aircraft, %1, is %2: it flies on my side (%3), "
+                              "not against it."),
+            QT_TRANSLATE_NOOP("MissionWarnings",
+                              "The enemy secondary aircraft, %1, is %2: it flies on my side (%3), "
+                              "not against it.")};
+        if (slot == 1 && nation != myNation)
+            warnings.push_back(warning(
+                SlotFields[slot],
+                Sentence("MissionWarnings",
+                         QT_TRANSLATE_NOOP("MissionWarnings", "My support aircraft, %1, is %2, "
+                                                              "not %3."))
+                    .arg(name, nationWords(nation), nationWords(myNation))));
+        else if (slot != 1 && sideOfNation(nation) == sideOfNation(myNation))
+            warnings.push_back(warning(SlotFields[slot],
+                                       Sentence("MissionWarnings", otherSide[slot - 2])
+                                           .arg(name, nationWords(nation), nationWords(myNation))));
     }
     if (types[2] == NoneAircraft && types[3] == NoneAircraft)
-        warnings.push_back({QStringLiteral("enemyAircraft"),
-                            QStringLiteral("Both enemy aircraft are None: no enemy will fly.")});
+        warnings.push_back(warning(
+            QStringLiteral("enemyAircraft"),
+            Sentence("MissionWarnings",
+                     QT_TRANSLATE_NOOP("MissionWarnings", "Both enemy aircraft are None: no "
+                                                          "enemy will fly."))));
 }
 
 void checkPlaces(const MissionChoices& choices, const CheckTables& tables,
@@ -56,19 +79,28 @@ void checkPlaces(const MissionChoices& choices, const CheckTables& tables,
     const int home = choices.homeBaseIndex;
     const QString homeName = tables.targetNames.value(home);
     if (knowsAirfields(tables, home) && !isAirfield(tables, home))
-        warnings.push_back({QStringLiteral("homeBase"),
-                            QStringLiteral("My home base, %1, is not an airfield.").arg(homeName)});
+        warnings.push_back(warning(
+            QStringLiteral("homeBase"),
+            Sentence("MissionWarnings",
+                     QT_TRANSLATE_NOOP("MissionWarnings", "My home base, %1, is not an airfield."))
+                .arg(homeName)));
     if (target == home && home >= 0 && home < tables.targetNames.size()) {
-        warnings.push_back(
-            {QStringLiteral("target"),
-             QStringLiteral("The target and my home base are the same target, %1.").arg(homeName)});
+        warnings.push_back(warning(
+            QStringLiteral("target"),
+            Sentence("MissionWarnings",
+                     QT_TRANSLATE_NOOP("MissionWarnings",
+                                       "The target and my home base are the same target, %1."))
+                .arg(homeName)));
     } else if (target >= 0 && home >= 0 && std::size_t(target) < tables.positions.size() &&
                std::size_t(home) < tables.positions.size() &&
                tables.positions[std::size_t(target)] == tables.positions[std::size_t(home)]) {
-        warnings.push_back({QStringLiteral("target"),
-                            QStringLiteral("The target, %1, and my home base, %2, lie at the "
-                                           "same place.")
-                                .arg(tables.targetNames.value(target), homeName)});
+        warnings.push_back(warning(
+            QStringLiteral("target"),
+            Sentence("MissionWarnings",
+                     QT_TRANSLATE_NOOP("MissionWarnings",
+                                       "The target, %1, and my home base, %2, lie at the same "
+                                       "place."))
+                .arg(tables.targetNames.value(target), homeName)));
     }
 }
 } // namespace
@@ -83,10 +115,13 @@ std::vector<MissionWarning> missionWarnings(const MissionChoices& choices,
     checkAircraft(choices, tables, warnings);
     checkPlaces(choices, tables, warnings);
     if (isDefaultMissionName(choices.fileName + QStringLiteral(".msn")))
-        warnings.push_back({QStringLiteral("fileName"),
-                            QStringLiteral("The file name \"%1\" starts with \"default\": \"Remove "
-                                           "default msn files\" would delete this mission.")
-                                .arg(choices.fileName)});
+        warnings.push_back(warning(
+            QStringLiteral("fileName"),
+            Sentence("MissionWarnings",
+                     QT_TRANSLATE_NOOP("MissionWarnings",
+                                       "The file name \"%1\" starts with \"default\": \"Remove "
+                                       "default msn files\" would delete this mission."))
+                .arg(choices.fileName)));
     return warnings;
 }
 

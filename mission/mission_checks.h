@@ -20,10 +20,12 @@ struct CheckTables {
 
 // A choice the game takes but will not fly well. `field` names the choice for programs
 // ("homeBase", "target", "supportAircraft", "enemyPrimaryAircraft", "enemySecondaryAircraft",
-// "enemyAircraft", "fileName"); `text` is one plain sentence naming it.
+// "enemyAircraft", "fileName"); `text` is one plain sentence naming it, as shown to the user,
+// and `sourceText` the same sentence in English for programs (--json).
 struct MissionWarning {
     QString field;
     QString text;
+    QString sourceText = {};
     bool operator==(const MissionWarning&) const = default;
 };
 
@@ -33,7 +35,7 @@ struct MissionWarning {
 [[nodiscard]] std::vector<MissionWarning> missionWarnings(const MissionChoices& choices,
                                                           const CheckTables& tables);
 
-// The warnings' sentences, one a line.
+// The warnings' sentences as shown, one a line.
 [[nodiscard]] QString warningLines(const std::vector<MissionWarning>& warnings);
 
 // The side of nation indicator `nation` (0 German, 1 British, 2 US): 0 the Axis, 1 the Allies.

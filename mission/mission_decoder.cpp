@@ -7,11 +7,18 @@
 #include "option_groups.h"
 #include "windows1252.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 
 namespace {
 using Kind = RecordProblem::Kind;
+
+// A problem's sentence of context "MissionFileProblems", in both languages.
+Sentence sentence(const char* text) {
+    return Sentence("MissionFileProblems", text);
+}
 
 // What the decoder has read so far: the record, which bytes a field has accounted for, and the
 // problems found.
@@ -29,14 +36,17 @@ public:
         return record.littleEndian32(n);
     }
     int take16(int n) { return take(n) | take(n + 1) << 8; }
-    void problem(Kind kind, int n, const QString& text) { problems.push_back({kind, n, text}); }
+    void problem(Kind kind, int n, const Sentence& text) {
+        problems.push_back({kind, n, text.shown, text.source});
+    }
 
     // Every byte no field took must be 0.
     void checkUnusedBytes() {
         for (int n = 1; n <= MissionRecord::Size; ++n)
             if (!used[static_cast<std::size_t>(n - 1)] && record.at(n) != 0)
                 problem(Kind::FixedByte, n,
-                        QStringLiteral("Byte %1 is %2; the game's missions keep it 0.")
+                        sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                   "Byte %1 is %2; the game's missions keep it 0."))
                             .arg(n)
                             .arg(record.at(n)));
     }
@@ -52,12 +62,21 @@ void readAircraft(Reader& reader, MissionChoices& choices) {
     struct Field {
         std::size_t slot;
         int byte;
-        const char* what;
+        const char* problem;
     };
     static const std::array<Field, 3> fields = {{
-        {1, RecordByte::SupportAircraft, "my support aircraft"},
-        {2, RecordByte::EnemyPrimaryAircraft, "the enemy primary aircraft"},
-        {3, RecordByte::EnemySecondaryAircraft, "the enemy secondary aircraft"},
+        {1, RecordByte::SupportAircraft,
+         QT_TRANSLATE_NOOP("MissionFileProblems",
+                           "Bytes %1-%2 hold the aircraft code %3 for my support aircraft, which "
+                           "is no aircraft list position, None or Random.")},
+        {2, RecordByte::EnemyPrimaryAircraft,
+         QT_TRANSLATE_NOOP("MissionFileProblems",
+                           "Bytes %1-%2 hold the aircraft code %3 for the enemy primary aircraft, "
+                           "which is no aircraft list position, None or Random.")},
+        {3, RecordByte::EnemySecondaryAircraft,
+         QT_TRANSLATE_NOOP("MissionFileProblems",
+                           "Bytes %1-%2 hold the aircraft code %3 for the enemy secondary "
+                           "aircraft, which is no aircraft list position, None or Random.")},
     }};
     for (const Field& field : fields) {
         const std::uint32_t code = reader.take32(field.byte);
@@ -65,12 +84,10 @@ void readAircraft(Reader& reader, MissionChoices& choices) {
         choices.aircraftType[field.slot] = type;
         if (!slotTakes(static_cast<int>(field.slot), type))
             reader.problem(Kind::Aircraft, field.byte,
-                           QStringLiteral("Bytes %1-%2 hold the aircraft code %3 for %4, which is "
-                                          "no aircraft list position, None or Random.")
+                           sentence(field.problem)
                                .arg(field.byte)
                                .arg(field.byte + 3)
-                               .arg(static_cast<std::int32_t>(code))
-                               .arg(QString::fromLatin1(field.what)));
+                               .arg(static_cast<std::int32_t>(code)));
     }
 
     // My aircraft: the position alone in one byte; None and Random are not allowed.
@@ -78,16 +95,23 @@ void readAircraft(Reader& reader, MissionChoices& choices) {
     choices.aircraftType[MyAircraftSlot] = mine;
     if (slotTakes(MyAircraftSlot, mine))
         return;
-    if (mine == NoneAircraft || mine == RandomAircraft)
-        reader.problem(
-            Kind::MyAircraft, RecordByte::MyAircraft,
-            QStringLiteral("Byte %1 sets my aircraft to %2, which the player cannot fly.")
-                .arg(RecordByte::MyAircraft)
-                .arg(mine == NoneAircraft ? QStringLiteral("None") : QStringLiteral("Random")));
+    if (mine == NoneAircraft)
+        reader.problem(Kind::MyAircraft, RecordByte::MyAircraft,
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 sets my aircraft to None, which the "
+                                                  "player cannot fly."))
+                           .arg(RecordByte::MyAircraft));
+    else if (mine == RandomAircraft)
+        reader.problem(Kind::MyAircraft, RecordByte::MyAircraft,
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 sets my aircraft to Random, which the "
+                                                  "player cannot fly."))
+                           .arg(RecordByte::MyAircraft));
     else
         reader.problem(Kind::Aircraft, RecordByte::MyAircraft,
-                       QStringLiteral("Byte %1 holds %2 for my aircraft, which is no aircraft "
-                                      "list position.")
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 holds %2 for my aircraft, which is no "
+                                                  "aircraft list position."))
                            .arg(RecordByte::MyAircraft)
                            .arg(mine));
 }
@@ -97,20 +121,24 @@ void readIndexes(Reader& reader, MissionChoices& choices, int targetCount) {
     choices.homeBaseIndex = reader.take16(RecordByte::HomeBase);
     if (targetCount < 0)
         return;
-    const auto check = [&](int index, int byte, const char* what) {
+    const auto check = [&](int index, int byte, const char* problem) {
         if (!namesTarget(index, targetCount))
             reader.problem(Kind::TargetIndex, byte,
-                           QStringLiteral("Bytes %1-%2 name target %3 as %4, but the game has "
-                                          "only %5 targets (0-%6).")
+                           sentence(problem)
                                .arg(byte)
                                .arg(byte + 1)
                                .arg(index)
-                               .arg(QString::fromLatin1(what))
                                .arg(targetCount)
                                .arg(targetCount - 1));
     };
-    check(choices.targetIndex, RecordByte::Target, "the mission target");
-    check(choices.homeBaseIndex, RecordByte::HomeBase, "the home base");
+    check(choices.targetIndex, RecordByte::Target,
+          QT_TRANSLATE_NOOP("MissionFileProblems",
+                            "Bytes %1-%2 name target %3 as the mission target, but the game has "
+                            "only %4 targets (0-%5)."));
+    check(choices.homeBaseIndex, RecordByte::HomeBase,
+          QT_TRANSLATE_NOOP("MissionFileProblems",
+                            "Bytes %1-%2 name target %3 as the home base, but the game has only "
+                            "%4 targets (0-%5)."));
 }
 
 void readDescription(Reader& reader, MissionChoices& choices) {
@@ -130,7 +158,9 @@ void readDescription(Reader& reader, MissionChoices& choices) {
     choices.description = decodeWindows1252(text);
     if (firstStray != 0)
         reader.problem(Kind::Description, firstStray,
-                       QStringLiteral("Byte %1 follows the end of the description but is not 0.")
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 follows the end of the description "
+                                                  "but is not 0."))
                            .arg(firstStray));
 }
 } // namespace
@@ -139,14 +169,17 @@ RecordProblem sizeProblem(qint64 size) {
     const int firstOff = size < 0
                              ? MissionRecord::Size + 1
                              : static_cast<int>(std::min<qint64>(size, MissionRecord::Size)) + 1;
-    if (size < 0)
-        return {Kind::Size, firstOff,
-                QStringLiteral("The file is larger than %1 bytes; a mission file has exactly %1.")
-                    .arg(MissionRecord::Size)};
-    return {Kind::Size, firstOff,
-            QStringLiteral("The file is %1 bytes long; a mission file has exactly %2.")
-                .arg(size)
-                .arg(MissionRecord::Size)};
+    const Sentence text =
+        size < 0 ? sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                              "The file is larger than %1 bytes; a mission file "
+                                              "has exactly %1."))
+                       .arg(MissionRecord::Size)
+                 : sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                              "The file is %1 bytes long; a mission file has "
+                                              "exactly %2."))
+                       .arg(size)
+                       .arg(MissionRecord::Size);
+    return {Kind::Size, firstOff, text.shown, text.source};
 }
 
 DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
@@ -166,14 +199,18 @@ DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
     stampChecksum(stamped);
     if (stamped.littleEndian32(RecordByte::Checksum) != stored)
         reader.problem(Kind::Checksum, RecordByte::Checksum,
-                       QStringLiteral("The checksum in bytes 1-4 does not match bytes 5-400: the "
-                                      "file was changed after it was made."));
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "The checksum in bytes 1-4 does not match bytes "
+                                                  "5-400: the file was changed after it was "
+                                                  "made.")));
 
     for (std::size_t i = 0; i < FixedBytes.size(); ++i) {
         const int n = RecordByte::Fixed + static_cast<int>(i);
         if (reader.take(n) != FixedBytes[i])
             reader.problem(Kind::FixedByte, n,
-                           QStringLiteral("Byte %1 is %2; every mission file holds %3 there.")
+                           sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                      "Byte %1 is %2; every mission file holds %3 "
+                                                      "there."))
                                .arg(n)
                                .arg(record.at(n))
                                .arg(int{FixedBytes[i]}));
@@ -182,8 +219,9 @@ DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
     choices.groundStart = start == startPositionByte(true);
     if (start != startPositionByte(true) && start != startPositionByte(false))
         reader.problem(Kind::FixedByte, RecordByte::StartPosition,
-                       QStringLiteral("Byte %1 is %2; it is %3 for an air start and %4 for a "
-                                      "ground start.")
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 is %2; it is %3 for an air start and %4 "
+                                                  "for a ground start."))
                            .arg(RecordByte::StartPosition)
                            .arg(start)
                            .arg(int{startPositionByte(false)})
@@ -194,19 +232,23 @@ DecodedMission decodeMission(QByteArrayView bytes, int targetCount) {
         const int index = reader.take(group.recordByte);
         choices.*group.field = index;
         if (index >= group.captions.size())
-            reader.problem(Kind::Option, group.recordByte,
-                           QStringLiteral("Byte %1 selects option %2 of \"%3\", which has only "
-                                          "%4 options (0-%5).")
-                               .arg(group.recordByte)
-                               .arg(index)
-                               .arg(group.frameCaption)
-                               .arg(group.captions.size())
-                               .arg(group.captions.size() - 1));
+            reader.problem(
+                Kind::Option, group.recordByte,
+                sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                           "Byte %1 selects option %2 of \"%3\", which "
+                                           "has only %4 options (0-%5)."))
+                    .arg(group.recordByte)
+                    .arg(index)
+                    .arg(Sentence("MissionNames", group.frameCaption.toLatin1().constData()))
+                    .arg(group.captions.size())
+                    .arg(group.captions.size() - 1));
     }
     choices.aircraftCount = reader.take(RecordByte::AircraftCount);
     if (!isValidAircraftCount(choices.aircraftCount))
         reader.problem(Kind::Option, RecordByte::AircraftCount,
-                       QStringLiteral("Byte %1 sets the number of aircraft to %2; it is %3 to %4.")
+                       sentence(QT_TRANSLATE_NOOP("MissionFileProblems",
+                                                  "Byte %1 sets the number of aircraft to %2; it "
+                                                  "is %3 to %4."))
                            .arg(RecordByte::AircraftCount)
                            .arg(choices.aircraftCount)
                            .arg(MinAircraftCount)

@@ -3,6 +3,7 @@
 
 #include "mission_choices.h"
 #include "mission_rules.h"
+#include "translated_text.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -22,8 +23,9 @@ struct RecordProblem {
         Description, // a byte after the description's first 0 is not 0
     };
     Kind kind;
-    int byte;     // 1-based byte number (for Size, the first byte missing or too many)
-    QString text; // a plain sentence
+    int byte;                // 1-based byte number (for Size, the first byte missing or too many)
+    QString text;            // a plain sentence, as shown to the user
+    QString sourceText = {}; // the same sentence in English, for programs (--json)
     bool operator==(const RecordProblem&) const = default;
 };
 

@@ -5,12 +5,33 @@
 #include "mission_rules.h"
 #include "random_mission.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace {
 // Typing after this pause starts a new undo step.
 constexpr int BurstPauseMs = 1000;
+
+// What a board event changed, named for the undo action ("Undo Weather"): the first aircraft
+// slot, number of planes, option group or start position that differs, else the slot a chosen
+// aircraft goes to.
+QString boardEditText(const MissionState& before, const MissionState& after) {
+    const MissionChoices& a = before.choices;
+    const MissionChoices& b = after.choices;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (a.aircraftType[std::size_t(slot)] != b.aircraftType[std::size_t(slot)])
+            return choiceFieldCaption(aircraftSlotField(slot));
+    if (a.aircraftCount != b.aircraftCount)
+        return choiceFieldCaption(ChoiceField::NumberOfPlanes);
+    for (const OptionGroup& group : optionGroups())
+        if (a.*group.field != b.*group.field)
+            return choiceFieldCaption(optionGroupField(group.id));
+    if (a.groundStart != b.groundStart)
+        return choiceFieldCaption(ChoiceField::GroundStart);
+    return QCoreApplication::translate("MissionDocument", "Aircraft slot");
+}
 } // namespace
 
 // One step of the history: the state before and after a change. Pushing it applies `after`;
@@ -18,9 +39,9 @@ constexpr int BurstPauseMs = 1000;
 class MissionStateChange : public QUndoCommand {
 public:
     MissionStateChange(MissionDocument* document, MissionState before, MissionState after,
-                       MissionEdit edit, int burst)
-        : document(document), before(std::move(before)), after(std::move(after)), edit(edit),
-          burst(burst) {}
+                       MissionEdit edit, int burst, const QString& text)
+        : QUndoCommand(text), document(document), before(std::move(before)),
+          after(std::move(after)), edit(edit), burst(burst) {}
 
     void undo() override { document->apply(before, true); }
     // Pushing applies the change; every later redo puts the state back.
@@ -66,7 +87,13 @@ void MissionDocument::startGame(QStringList aircraftNames, QStringList targetNam
 }
 
 QString MissionDocument::aircraftName(int listPosition) const {
-    return aircraft.value(listPosition);
+    return listedAircraftName(aircraft, listPosition);
+}
+
+QString MissionDocument::recordedHomeBaseName() const {
+    const QString target = targets.value(current.choices.homeBaseIndex);
+    return current.homeBaseName == homeBaseName(target) ? homeBaseName(target, TextLanguage::Source)
+                                                        : current.homeBaseName;
 }
 
 QString MissionDocument::summary() const {
@@ -82,7 +109,8 @@ bool MissionDocument::isModified() const {
     return !history->isClean();
 }
 
-void MissionDocument::change(const std::function<void(MissionState&)>& edit, MissionEdit kind) {
+void MissionDocument::change(const QString& text, const std::function<void(MissionState&)>& edit,
+                             MissionEdit kind) {
     MissionState next = current;
     edit(next);
     if (next == current)
@@ -93,7 +121,8 @@ void MissionDocument::change(const std::function<void(MissionState&)>& edit, Mis
         ++editBurst;
     lastEdit = kind;
     editPause.start();
-    history->push(new MissionStateChange(this, current, std::move(next), kind, editBurst));
+    const QString shown = text.isEmpty() ? boardEditText(current, next) : text;
+    history->push(new MissionStateChange(this, current, std::move(next), kind, editBurst, shown));
 }
 
 void MissionDocument::apply(const MissionState& state, bool replacing) {
@@ -106,23 +135,29 @@ void MissionDocument::apply(const MissionState& state, bool replacing) {
 }
 
 void MissionDocument::setOption(OptionGroupId group, int index) {
-    change([&](MissionState& s) { s.choices.*(optionGroup(group).field) = index; });
+    change(choiceFieldCaption(optionGroupField(group)),
+           [&](MissionState& s) { s.choices.*(optionGroup(group).field) = index; });
 }
 
 void MissionDocument::setGroundStart(bool groundStart) {
-    change([&](MissionState& s) { s.choices.groundStart = groundStart; });
+    change(choiceFieldCaption(ChoiceField::GroundStart),
+           [&](MissionState& s) { s.choices.groundStart = groundStart; });
 }
 
 void MissionDocument::setDescription(const QString& description) {
-    change([&](MissionState& s) { s.choices.description = description; }, MissionEdit::Description);
+    change(
+        tr("Description"), [&](MissionState& s) { s.choices.description = description; },
+        MissionEdit::Description);
 }
 
 void MissionDocument::setFileName(const QString& fileName) {
-    change([&](MissionState& s) { s.choices.fileName = fileName; }, MissionEdit::FileName);
+    change(
+        tr("File name"), [&](MissionState& s) { s.choices.fileName = fileName; },
+        MissionEdit::FileName);
 }
 
 void MissionDocument::setPickRole(PickRole role) {
-    change([&](MissionState& s) { s.pickRole = role; });
+    change(tr("Map pick"), [&](MissionState& s) { s.pickRole = role; });
 }
 
 void MissionDocument::selectNation(int nation) {
@@ -136,7 +171,9 @@ void MissionDocument::pick(int record) {
     if (record < 0 || record >= targetCount())
         return;
     const QString name = targets.value(record);
-    change([&](MissionState& s) {
+    const ChoiceField field =
+        current.pickRole == PickRole::Target ? ChoiceField::Target : ChoiceField::HomeBase;
+    change(choiceFieldCaption(field), [&](MissionState& s) {
         if (s.pickRole == PickRole::Target) {
             s.choices.targetIndex = record;
             s.targetName = name;
@@ -150,7 +187,7 @@ void MissionDocument::pick(int record) {
 }
 
 void MissionDocument::setChoices(const MissionChoices& choices, int currentSlot) {
-    change([&](MissionState& s) {
+    change({}, [&](MissionState& s) { // named after what changed
         s.choices = choices;
         s.currentSlot = currentSlot;
     });
@@ -164,7 +201,7 @@ void MissionDocument::toggleLocks(const std::vector<ChoiceField>& fields) {
 void MissionDocument::makeRandomMission(std::uint32_t seed) {
     const RandomMission drawn =
         randomMission(current.choices, nationShown, choiceLocks, checkTables, seed);
-    change([&](MissionState& s) {
+    change(tr("Random mission"), [&](MissionState& s) {
         s.choices = drawn.choices;
         // Named as a pick names them.
         if (!choiceLocks.has(ChoiceField::Target))
@@ -179,7 +216,7 @@ void MissionDocument::applyChoices(const MissionChoices& choices) {
     MissionChoices applied = choices;
     applied.fileName = current.choices.fileName;
     const SummaryNames names = openedMissionNames(applied, aircraft, targets);
-    change([&](MissionState& s) {
+    change(tr("Preset"), [&](MissionState& s) {
         s.choices = applied;
         s.targetName = names.target;
         s.homeBaseName = names.homeBase;
@@ -189,7 +226,7 @@ void MissionDocument::applyChoices(const MissionChoices& choices) {
 
 void MissionDocument::open(const MissionChoices& choices, const QString& filePath) {
     const SummaryNames names = openedMissionNames(choices, aircraft, targets);
-    change([&](MissionState& s) {
+    change(tr("Open %1").arg(QFileInfo(filePath).fileName()), [&](MissionState& s) {
         s.choices = choices;
         s.targetName = names.target;
         s.homeBaseName = names.homeBase;

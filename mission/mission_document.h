@@ -61,6 +61,8 @@ public:
     // The 18-line summary with the names of the current choices.
     [[nodiscard]] QString summary() const;
     [[nodiscard]] QString aircraftName(int listPosition) const;
+    // The home base's name as the state shows it, but in English: what the logbook records.
+    [[nodiscard]] QString recordedHomeBaseName() const;
     [[nodiscard]] const QStringList& aircraftNames() const { return aircraft; }
     [[nodiscard]] const QStringList& targetNames() const { return targets; }
     [[nodiscard]] int targetCount() const { return static_cast<int>(targets.size()); }
@@ -121,7 +123,9 @@ signals:
 
 private:
     friend class MissionStateChange;
-    void change(const std::function<void(MissionState&)>& edit,
+    // One undo step named `text` ("Weather": the undo action reads "Undo Weather"); an empty
+    // text names it after what changed (a board event).
+    void change(const QString& text, const std::function<void(MissionState&)>& edit,
                 MissionEdit kind = MissionEdit::Step);
     void apply(const MissionState& state, bool replacing); // undo and redo
 

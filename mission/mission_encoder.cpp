@@ -5,6 +5,8 @@
 #include "option_groups.h"
 #include "windows1252.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace {
@@ -62,47 +64,62 @@ MissionRecord encodeMission(const MissionChoices& choices) {
     return record;
 }
 
-QString missionSummary(const MissionChoices& choices, const SummaryNames& names) {
+QString missionSummary(const MissionChoices& choices, const SummaryNames& names,
+                       TextLanguage language) {
     using Id = OptionGroupId;
-    const auto option = [&](Id id) { return selectedCaption(choices, id); };
+    const auto option = [&](Id id) {
+        const QString caption = selectedCaption(choices, id);
+        return language == TextLanguage::Shown ? shownName(caption) : caption;
+    };
+    // Each line's label and value; the labels are the window's own, "Year:" without a space.
+    const auto line = [&](const char* label, const QString& value) {
+        return textIn(language, "MissionSummary", label).arg(value);
+    };
     const QString lines[] = {
-        QStringLiteral("My aircraft: ") + names.aircraft[0],
-        QStringLiteral("Number of aircraft: ") + QString::number(choices.aircraftCount),
-        QStringLiteral("My support aircraft: ") + names.aircraft[1],
-        QStringLiteral("Enemy aircraft: ") + names.aircraft[2],
-        QStringLiteral("Enemy support aircraft: ") + names.aircraft[3],
-        QStringLiteral("My current target: ") + names.target,
-        QStringLiteral("My home base: ") + names.homeBase,
-        QStringLiteral("Year:") + option(Id::Year),
-        QStringLiteral("Mission type: ") + option(Id::MissionType),
-        QStringLiteral("Weather: ") + option(Id::Weather),
-        QStringLiteral("Time of day: ") + option(Id::TimeOfDay),
-        QStringLiteral("Formation size: ") + option(Id::FormationSize),
-        QStringLiteral("Altitude: ") + option(Id::Altitude),
-        QStringLiteral("Friendly skill: ") + option(Id::SupportSkill),
-        QStringLiteral("Enemy Activity: ") + option(Id::EnemyActivity),
-        QStringLiteral("Enemy skill: ") + option(Id::EnemySkill),
-        QStringLiteral("AAA: ") + option(Id::AntiAircraft),
-        choices.groundStart ? QStringLiteral("Ground start") : QStringLiteral("Air start"),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "My aircraft: %1"), names.aircraft[0]),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Number of aircraft: %1"),
+             QString::number(choices.aircraftCount)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "My support aircraft: %1"), names.aircraft[1]),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Enemy aircraft: %1"), names.aircraft[2]),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Enemy support aircraft: %1"), names.aircraft[3]),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "My current target: %1"), names.target),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "My home base: %1"), names.homeBase),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Year:%1"), option(Id::Year)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Mission type: %1"), option(Id::MissionType)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Weather: %1"), option(Id::Weather)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Time of day: %1"), option(Id::TimeOfDay)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Formation size: %1"), option(Id::FormationSize)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Altitude: %1"), option(Id::Altitude)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Friendly skill: %1"), option(Id::SupportSkill)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Enemy Activity: %1"), option(Id::EnemyActivity)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "Enemy skill: %1"), option(Id::EnemySkill)),
+        line(QT_TRANSLATE_NOOP("MissionSummary", "AAA: %1"), option(Id::AntiAircraft)),
+        choices.groundStart
+            ? textIn(language, "MissionSummary",
+                     QT_TRANSLATE_NOOP("MissionSummary", "Ground start"))
+            : textIn(language, "MissionSummary", QT_TRANSLATE_NOOP("MissionSummary", "Air start")),
     };
     QString summary;
-    for (const QString& line : lines)
-        summary += line + QLatin1Char('\r');
+    for (const QString& text : lines)
+        summary += text + QLatin1Char('\r');
     return summary;
 }
 
 std::array<QString, 32> aircraftCellCaptions(const MissionChoices& choices,
                                              const QStringList& aircraftList) {
-    static const std::array<QString, 4> roles = {
-        QStringLiteral("My plane"), QStringLiteral("My support planes"),
-        QStringLiteral("Enemy #1 plane"), QStringLiteral("Enemy #2  plane")};
+    static const std::array<const char*, 4> roles = {
+        QT_TRANSLATE_NOOP("AircraftCells", "My plane"),
+        QT_TRANSLATE_NOOP("AircraftCells", "My support planes"),
+        QT_TRANSLATE_NOOP("AircraftCells", "Enemy #1 plane"),
+        QT_TRANSLATE_NOOP("AircraftCells", "Enemy #2  plane")};
     std::array<QString, 32> captions;
     for (int p = 0; p < AircraftListSize; ++p) {
         QString& caption = captions[static_cast<std::size_t>(p)];
-        caption = aircraftList.value(p);
+        caption = listedAircraftName(aircraftList, p);
         for (std::size_t slot = 0; slot < roles.size(); ++slot)
             if (choices.aircraftType[slot] == p)
-                caption += QLatin1Char('\r') + roles[slot];
+                caption +=
+                    QLatin1Char('\r') + QCoreApplication::translate("AircraftCells", roles[slot]);
     }
     return captions;
 }
@@ -113,8 +130,14 @@ bool isValidDescription(const QString& description) {
 }
 
 QString missionFieldProblem(const MissionChoices& choices, int targetCount) {
-    const auto outside = [](const QString& field, int value, int lowest, int highest) {
-        return QStringLiteral("%1 is %2, which the mission file cannot hold (it holds %3 to %4).")
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("MissionFieldProblems", text);
+    };
+    const auto outside = [&](const QString& field, int value, int lowest, int highest) {
+        return translated(
+                   QT_TRANSLATE_NOOP("MissionFieldProblems",
+                                     "%1 is %2, which the mission file cannot hold (it holds %3 to "
+                                     "%4)."))
             .arg(field)
             .arg(value)
             .arg(lowest)
@@ -123,43 +146,58 @@ QString missionFieldProblem(const MissionChoices& choices, int targetCount) {
     for (const OptionGroup& group : optionGroups()) {
         const int index = choices.*group.field;
         if (index < 0 || index >= group.captions.size())
-            return outside(QStringLiteral("The option \"%1\"").arg(group.frameCaption), index, 0,
-                           int(group.captions.size()) - 1);
+            return outside(
+                translated(QT_TRANSLATE_NOOP("MissionFieldProblems", "The option \"%1\""))
+                    .arg(shownName(group.frameCaption)),
+                index, 0, int(group.captions.size()) - 1);
     }
-    static const std::array<QString, SlotCount> slotNames = {
-        QStringLiteral("My aircraft"), QStringLiteral("My support aircraft"),
-        QStringLiteral("The enemy primary aircraft"),
-        QStringLiteral("The enemy secondary aircraft")};
+    static const std::array<const char*, SlotCount> slotNames = {
+        QT_TRANSLATE_NOOP("MissionFieldProblems", "My aircraft (aircraft list position)"),
+        QT_TRANSLATE_NOOP("MissionFieldProblems", "My support aircraft (aircraft list position)"),
+        QT_TRANSLATE_NOOP("MissionFieldProblems",
+                          "The enemy primary aircraft (aircraft list position)"),
+        QT_TRANSLATE_NOOP("MissionFieldProblems",
+                          "The enemy secondary aircraft (aircraft list position)")};
     for (int slot = 0; slot < SlotCount; ++slot) {
         const int type = choices.aircraftType[static_cast<std::size_t>(slot)];
         if (!slotTakes(slot, type))
-            return outside(slotNames[static_cast<std::size_t>(slot)] +
-                               QStringLiteral(" (aircraft list position)"),
-                           type, 0, lastPositionOfSlot(slot));
+            return outside(translated(slotNames[static_cast<std::size_t>(slot)]), type, 0,
+                           lastPositionOfSlot(slot));
     }
     const struct {
         QString field;
         int index;
-    } indexes[] = {{QStringLiteral("The mission target"), choices.targetIndex},
-                   {QStringLiteral("The home base"), choices.homeBaseIndex}};
+    } indexes[] = {{translated(QT_TRANSLATE_NOOP("MissionFieldProblems", "The mission target")),
+                    choices.targetIndex},
+                   {translated(QT_TRANSLATE_NOOP("MissionFieldProblems", "The home base")),
+                    choices.homeBaseIndex}};
     for (const auto& [field, index] : indexes) {
         if (index < 0 || index > 0xFFFF)
             return outside(field, index, 0, 0xFFFF);
         if (!namesTarget(index, targetCount))
-            return QStringLiteral("%1 is %2, which names no target of the game (%3).")
-                .arg(field)
-                .arg(index)
-                .arg(targetCount == 0 ? QStringLiteral("it has no targets")
-                                      : QStringLiteral("it has %1 targets, 0 to %2")
-                                            .arg(targetCount)
-                                            .arg(targetCount - 1));
+            return targetCount == 0
+                       ? translated(QT_TRANSLATE_NOOP("MissionFieldProblems",
+                                                      "%1 is %2, which names no target of the game "
+                                                      "(it has no targets)."))
+                             .arg(field)
+                             .arg(index)
+                       : translated(QT_TRANSLATE_NOOP("MissionFieldProblems",
+                                                      "%1 is %2, which names no target of the game "
+                                                      "(it has %3 targets, 0 to %4)."))
+                             .arg(field)
+                             .arg(index)
+                             .arg(targetCount)
+                             .arg(targetCount - 1);
     }
     if (!isValidAircraftCount(choices.aircraftCount))
-        return outside(QStringLiteral("The number of aircraft"), choices.aircraftCount,
-                       MinAircraftCount, MaxAircraftCount);
+        return outside(
+            translated(QT_TRANSLATE_NOOP("MissionFieldProblems", "The number of aircraft")),
+            choices.aircraftCount, MinAircraftCount, MaxAircraftCount);
     if (!isValidDescription(choices.description))
-        return QStringLiteral("The description does not fit the mission file: it holds at most "
-                              "%1 characters of the Windows-1252 code page.")
+        return translated(
+                   QT_TRANSLATE_NOOP("MissionFieldProblems",
+                                     "The description does not fit the mission file: it holds at "
+                                     "most %1 characters of the Windows-1252 code page."))
             .arg(RecordByte::DescriptionLength);
     return {};
 }

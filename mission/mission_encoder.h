@@ -36,8 +36,9 @@ struct SummaryNames {
     QString homeBase;
 };
 
-// The 18-line summary, every line ending in a carriage return ("\r").
-[[nodiscard]] QString missionSummary(const MissionChoices& choices, const SummaryNames& names);
+// The 18-line summary, every line ending in a carriage return ("\r"), in `language`.
+[[nodiscard]] QString missionSummary(const MissionChoices& choices, const SummaryNames& names,
+                                     TextLanguage language = TextLanguage::Shown);
 
 // Captions of the 32 aircraft cells: list entry p, then "\r" and a role line for every slot
 // that chose p ("My plane", "My support planes", "Enemy #1 plane", "Enemy #2  plane").

@@ -5,17 +5,29 @@
 #include "mission_record.h"
 #include "mission_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+// Sets the error of a file that cannot be read, for `why`.
+void cannotRead(MissionFileReading& reading, const QString& why) {
+    const Sentence error =
+        Sentence("MissionFile",
+                 QT_TRANSLATE_NOOP("MissionFile", "Cannot read the mission file %1: %2."))
+            .arg(shownLocalName(reading.path), why);
+    reading.error = error.shown;
+    reading.sourceError = error.source;
+}
+} // namespace
 
 MissionFileReading readMissionFile(const QString& path, int targetCount) {
     MissionFileReading reading;
     reading.path = path;
     QFile file;
     if (const QString why = openForReading(file, path); !why.isEmpty()) {
-        reading.error =
-            QStringLiteral("Cannot read the mission file %1: %2.").arg(shownLocalName(path), why);
+        cannotRead(reading, why);
         return reading;
     }
     // Read as a stream, so that a pipe or a device answers as a file does: at most one byte
@@ -28,8 +40,7 @@ MissionFileReading readMissionFile(const QString& path, int targetCount) {
         bytes += chunk;
     }
     if (file.error() != QFileDevice::NoError) {
-        reading.error = QStringLiteral("Cannot read the mission file %1: %2.")
-                            .arg(shownLocalName(path), file.errorString());
+        cannotRead(reading, file.errorString());
         return reading;
     }
     if (bytes.size() <= MissionRecord::Size)
@@ -57,10 +68,12 @@ OpenDecision openDecision(const MissionFileReading& reading) {
     return OpenDecision::Refuse;
 }
 
-QString problemLines(const std::vector<RecordProblem>& problems) {
+QString problemLines(const std::vector<RecordProblem>& problems, TextLanguage language) {
     QStringList lines;
     for (const RecordProblem& problem : problems)
-        lines << QStringLiteral("byte %1: %2").arg(problem.byte).arg(problem.text);
+        lines << textIn(language, "MissionFile", QT_TRANSLATE_NOOP("MissionFile", "byte %1: %2"))
+                     .arg(problem.byte)
+                     .arg(language == TextLanguage::Shown ? problem.text : problem.sourceText);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -70,25 +83,29 @@ QString openMessage(const MissionFileReading& reading) {
     case OpenDecision::Open:
         return {};
     case OpenDecision::ConfirmChecksum:
-        return QStringLiteral("The mission file %1 was changed after it was made (by hand or by "
-                              "another tool):\n\n%2\n\nOpen it anyway?")
+        return QCoreApplication::translate("MissionFile",
+                                           "The mission file %1 was changed after it was made (by "
+                                           "hand or by another tool):\n\n%2\n\nOpen it anyway?")
             .arg(file, problemLines(reading.decoded.problems));
     case OpenDecision::Refuse:
         break;
     }
     if (!reading.error.isEmpty())
-        return reading.error + QStringLiteral(" Your choices are unchanged.");
-    return QStringLiteral("The mission file %1 cannot be opened:\n\n%2\n\nYour choices are "
-                          "unchanged.")
+        return QCoreApplication::translate("MissionFile", "%1 Your choices are unchanged.")
+            .arg(reading.error);
+    return QCoreApplication::translate("MissionFile",
+                                       "The mission file %1 cannot be opened:\n\n%2\n\nYour "
+                                       "choices are unchanged.")
         .arg(file, problemLines(reading.decoded.problems));
 }
 
 SummaryNames openedMissionNames(const MissionChoices& choices, const QStringList& aircraftList,
-                                const QStringList& targetNames) {
+                                const QStringList& targetNames, TextLanguage language) {
     SummaryNames names;
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
-        names.aircraft[slot] = aircraftList.value(choices.aircraftType[slot]);
+        names.aircraft[slot] =
+            listedAircraftName(aircraftList, choices.aircraftType[slot], language);
     names.target = targetNames.value(choices.targetIndex);
-    names.homeBase = homeBaseName(targetNames.value(choices.homeBaseIndex));
+    names.homeBase = homeBaseName(targetNames.value(choices.homeBaseIndex), language);
     return names;
 }

@@ -13,6 +13,7 @@
 struct MissionFileReading {
     QString path;
     QString error; // the file could not be read at all (missing, a folder, no permission)
+    QString sourceError = {}; // the same in English, for programs (--json)
     DecodedMission decoded;
 };
 
@@ -26,15 +27,18 @@ struct MissionFileReading {
 enum class OpenDecision { Open, ConfirmChecksum, Refuse };
 [[nodiscard]] OpenDecision openDecision(const MissionFileReading& reading);
 
-// One line per problem: "byte N: sentence", joined with "\n".
-[[nodiscard]] QString problemLines(const std::vector<RecordProblem>& problems);
+// One line per problem: "byte N: sentence", joined with "\n"; the sentences in `language`.
+[[nodiscard]] QString problemLines(const std::vector<RecordProblem>& problems,
+                                   TextLanguage language = TextLanguage::Shown);
 
 // The message shown for a file that is refused or needs confirming; empty for a sound file.
 [[nodiscard]] QString openMessage(const MissionFileReading& reading);
 
 // The names the summary shows for choices opened from a file: the aircraft of the four slots
 // from `aircraftList`, the target name, and the home base's shown name (homeBaseName) as the
-// map page shows a picked home base. A position past a list's end gives an empty name.
+// map page shows a picked home base, in `language`. A position past a list's end gives an empty
+// name.
 [[nodiscard]] SummaryNames openedMissionNames(const MissionChoices& choices,
                                               const QStringList& aircraftList,
-                                              const QStringList& targetNames);
+                                              const QStringList& targetNames,
+                                              TextLanguage language = TextLanguage::Shown);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_rules.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr std::int32_t NoneCode = -2;
 constexpr std::int32_t RandomCode = -1;
@@ -39,7 +41,10 @@ bool slotTakes(int slot, int position) {
 
 QString slotCaption(int slot) {
     static const std::array<const char*, SlotCount> captions = {
-        "My Aircraft", "My support aircraft", "Enemy primary aircraft", "Enemy secondary aircraft"};
+        QT_TRANSLATE_NOOP("MissionNames", "My Aircraft"),
+        QT_TRANSLATE_NOOP("MissionNames", "My support aircraft"),
+        QT_TRANSLATE_NOOP("MissionNames", "Enemy primary aircraft"),
+        QT_TRANSLATE_NOOP("MissionNames", "Enemy secondary aircraft")};
     return slot >= 0 && slot < SlotCount
                ? QString::fromLatin1(captions[static_cast<std::size_t>(slot)])
                : QString();
@@ -58,8 +63,9 @@ bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSi
     return true;
 }
 
-QString homeBaseName(const QString& targetName) {
-    return targetName + AirfieldSuffix;
+QString homeBaseName(const QString& targetName, TextLanguage language) {
+    return textIn(language, "MissionNames", QT_TRANSLATE_NOOP("MissionNames", "%1 (Airfield)"))
+        .arg(targetName);
 }
 
 bool namesTarget(int index, int targetCount) {
@@ -77,11 +83,22 @@ MissionChoices startingChoices(int targetCount) {
 }
 
 QString nationName(int nation) {
-    static const char* const names[] = {"German", "British", "US"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("MissionNames", "German"),
+                                        QT_TRANSLATE_NOOP("MissionNames", "British"),
+                                        QT_TRANSLATE_NOOP("MissionNames", "US")};
     return nation >= 0 && nation < 3 ? QString::fromLatin1(names[nation]) : QString();
 }
 
 QString aircraftNationName(int position) {
     return position >= 0 && position < NoneAircraft ? nationName(nationForAircraft(position))
                                                     : QString();
+}
+
+QString shownName(const QString& name) {
+    return QCoreApplication::translate("MissionNames", name.toUtf8().constData());
+}
+
+QString listedAircraftName(const QStringList& aircraftList, int position, TextLanguage language) {
+    const QString name = aircraftList.value(position);
+    return position >= NoneAircraft && language == TextLanguage::Shown ? shownName(name) : name;
 }

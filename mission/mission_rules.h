@@ -2,8 +2,10 @@
 #pragma once
 
 #include "mission_choices.h"
+#include "translated_text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -58,6 +60,18 @@ inline constexpr int MyAircraftSlot = 0;
 // "Enemy secondary aircraft"; empty outside 0..3.
 [[nodiscard]] QString slotCaption(int slot);
 
+// The names of this file and of the option groups (slot captions, nation names, the groups'
+// titles and captions, the locks' field captions) also name things for programs: the command
+// line's options and its --json keys and values. They are kept in English, marked for
+// translation in context "MissionNames"; this is `name` as shown to the user.
+[[nodiscard]] QString shownName(const QString& name);
+
+// The name of list position `position` in `aircraftList` (the game's aircraft, then "None" and
+// "Random") in `language`: the game's names as they are, "None" and "Random" translated for
+// Shown. Empty past the list's end.
+[[nodiscard]] QString listedAircraftName(const QStringList& aircraftList, int position,
+                                         TextLanguage language = TextLanguage::Shown);
+
 // Nation indicator for the player's aircraft index: 0 "German" (16 and above),
 // 1 "British" (9-15), 2 "US" (0-8).
 [[nodiscard]] int nationForAircraft(int listIndex);
@@ -73,11 +87,9 @@ inline constexpr int MyAircraftSlot = 0;
 // whether it assigned.
 bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSize);
 
-// What the home base's shown name carries after the target's name.
-inline const QString AirfieldSuffix = QStringLiteral(" (Airfield)");
-
 // The name shown for a home base whose target is called `targetName`: "Manston (Airfield)".
-[[nodiscard]] QString homeBaseName(const QString& targetName);
+[[nodiscard]] QString homeBaseName(const QString& targetName,
+                                   TextLanguage language = TextLanguage::Shown);
 
 // Whether `index` names a target of a game with `targetCount` targets (0 to targetCount - 1).
 // A negative count means the targets are not known: every index from 0 on names one.

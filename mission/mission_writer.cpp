@@ -4,6 +4,7 @@
 #include "game_folders.h"
 #include "mission_encoder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,25 +56,34 @@ void stampChecksum(MissionRecord& record) {
 QString missionFileNameProblem(const QString& fileName) {
     for (QChar c : fileName) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return QStringLiteral("The mission file name \"%1\" contains the folder separator "
-                                  "\"%2\"; the file is always saved in the Savedata folder.")
+            return QCoreApplication::translate(
+                       "MissionWriter",
+                       "The mission file name \"%1\" contains the folder separator "
+                       "\"%2\"; the file is always saved in the Savedata folder.")
                 .arg(fileName, QString(c));
         if (c.unicode() < 32)
-            return QStringLiteral("The mission file name contains a control character (code %1), "
-                                  "which file names cannot hold.")
+            return QCoreApplication::translate(
+                       "MissionWriter",
+                       "The mission file name contains a control character (code %1), "
+                       "which file names cannot hold.")
                 .arg(c.unicode());
         if (QStringView(u"<>:\"|?*").contains(c))
-            return QStringLiteral("The mission file name \"%1\" contains the character \"%2\", "
-                                  "which Windows does not allow in file names.")
+            return QCoreApplication::translate(
+                       "MissionWriter",
+                       "The mission file name \"%1\" contains the character \"%2\", "
+                       "which Windows does not allow in file names.")
                 .arg(fileName, QString(c));
     }
     if (isReservedDeviceName(fileName))
-        return QStringLiteral("The mission file name \"%1\" is a device name reserved by "
-                              "Windows.")
+        return QCoreApplication::translate(
+                   "MissionWriter", "The mission file name \"%1\" is a device name reserved by "
+                                    "Windows.")
             .arg(fileName);
     if (QFile::encodeName(fileName).size() > MaxMissionFileNameBytes)
-        return QStringLiteral("The mission file name is too long (%1 characters): it can have at "
-                              "most %2 characters, fewer with accented letters.")
+        return QCoreApplication::translate(
+                   "MissionWriter",
+                   "The mission file name is too long (%1 characters): it can have at "
+                   "most %2 characters, fewer with accented letters.")
             .arg(fileName.size())
             .arg(MaxMissionFileNameBytes);
     return {};
@@ -91,8 +101,10 @@ constexpr qint64 MaxKeptOldBytes = 64 * 1024;
 // contents back and returns the reason. An empty text on success.
 QString overwriteInPlace(QFile& file, const QByteArray& bytes, const MissionBytesWriter& write) {
     if (file.size() > MaxKeptOldBytes)
-        return QStringLiteral("the folder refuses a new file and the old file is too large (%1 "
-                              "bytes) to keep a copy of")
+        return QCoreApplication::translate(
+                   "MissionWriter",
+                   "the folder refuses a new file and the old file is too large (%1 "
+                   "bytes) to keep a copy of")
             .arg(file.size());
     const QByteArray old = file.readAll();
     if (old.size() != file.size())
@@ -100,17 +112,21 @@ QString overwriteInPlace(QFile& file, const QByteArray& bytes, const MissionByte
     const auto restore = [&](const QString& reason) {
         const bool restored = file.seek(0) && file.write(old) == old.size() &&
                               file.resize(old.size()) && file.flush();
-        return restored ? reason + QStringLiteral("; the old file was put back as it was")
-                        : reason + QStringLiteral("; the old file could not be put back (%1)")
-                                       .arg(file.errorString());
+        return restored ? QCoreApplication::translate("MissionWriter",
+                                                      "%1; the old file was put back as it was")
+                              .arg(reason)
+                        : QCoreApplication::translate("MissionWriter",
+                                                      "%1; the old file could not be put back (%2)")
+                              .arg(reason, file.errorString());
     };
     if (!file.seek(0))
         return file.errorString();
     const qint64 written = write ? write(file, bytes) : file.write(bytes);
     if (written != bytes.size())
-        return restore(QStringLiteral("only %1 of %2 bytes could be written")
-                           .arg(std::max<qint64>(written, 0))
-                           .arg(bytes.size()));
+        return restore(
+            QCoreApplication::translate("MissionWriter", "only %1 of %2 bytes could be written")
+                .arg(std::max<qint64>(written, 0))
+                .arg(bytes.size()));
     if (!file.resize(bytes.size()) || !file.flush())
         return restore(file.errorString());
     return {};
@@ -123,19 +139,24 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
     result.path = missionFilePath(savedataFolder, fileName);
     const QString shownPath = QDir::toNativeSeparators(result.path);
     const auto fail = [&](const QString& reason) {
-        result.error = QStringLiteral("Cannot write the mission file %1: %2. The mission was not "
-                                      "saved.")
-                           .arg(shownPath, reason);
+        result.error =
+            QCoreApplication::translate("MissionWriter",
+                                        "Cannot write the mission file %1: %2. The mission was not "
+                                        "saved.")
+                .arg(shownPath, reason);
         return result;
     };
     if (QString problem = missionFileNameProblem(fileName); !problem.isEmpty()) {
-        result.error = problem + QStringLiteral(" The mission was not saved.");
+        result.error = QCoreApplication::translate("MissionWriter", "%1 The mission was not saved.")
+                           .arg(problem);
         return result;
     }
     if (!QFileInfo(savedataFolder).isDir()) {
-        result.error = QStringLiteral("The Savedata folder %1 does not exist. The mission was not "
-                                      "saved.")
-                           .arg(QDir::toNativeSeparators(savedataFolder));
+        result.error =
+            QCoreApplication::translate(
+                "MissionWriter", "The Savedata folder %1 does not exist. The mission was not "
+                                 "saved.")
+                .arg(QDir::toNativeSeparators(savedataFolder));
         return result;
     }
     if (const QString problem = GameFolders::notRegularFileProblem(result.path); !problem.isEmpty())
@@ -143,7 +164,7 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
     // The read-only mark protects the file even from a user who could write it anyway (root).
     const QFileInfo existing(result.path);
     if (existing.exists() && !(existing.permissions() & QFile::WriteOwner))
-        return fail(QStringLiteral("the file is read-only"));
+        return fail(QCoreApplication::translate("MissionWriter", "the file is read-only"));
 
     MissionRecord stamped = record;
     stampChecksum(stamped);
@@ -163,11 +184,13 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
     } else {
         const qint64 written = write ? write(file, bytes) : file.write(bytes);
         if (written != bytes.size()) {
-            const QString reason = file.error() != QFileDevice::NoError
-                                       ? file.errorString()
-                                       : QStringLiteral("only %1 of %2 bytes could be written")
-                                             .arg(std::max<qint64>(written, 0))
-                                             .arg(bytes.size());
+            const QString reason =
+                file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QCoreApplication::translate("MissionWriter",
+                                                  "only %1 of %2 bytes could be written")
+                          .arg(std::max<qint64>(written, 0))
+                          .arg(bytes.size());
             file.cancelWriting();
             return fail(reason);
         }
@@ -189,7 +212,9 @@ SaveResult saveMissionFile(const QString& savedataFolder, const MissionChoices& 
     if (const QString problem = missionFieldProblem(choices, targetCount); !problem.isEmpty()) {
         SaveResult refused;
         refused.path = missionFilePath(savedataFolder, choices.fileName);
-        refused.error = problem + QStringLiteral(" The mission was not saved.");
+        refused.error =
+            QCoreApplication::translate("MissionWriter", "%1 The mission was not saved.")
+                .arg(problem);
         return refused;
     }
     return writeMissionFile(savedataFolder, choices.fileName, record);

@@ -3,7 +3,13 @@
 
 #include "mission_record.h"
 
+#include <QCoreApplication>
+
 namespace {
+QString name(const char* text) {
+    return QString::fromLatin1(text);
+}
+
 QStringList captions(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* text : texts)
@@ -11,40 +17,67 @@ QStringList captions(std::initializer_list<const char*> texts) {
     return list;
 }
 
+// The groups' titles and captions are kept in English (they also name the command line's options
+// and --json keys); shownName translates them where they are shown.
 std::array<OptionGroup, 10> makeGroups() {
-    const QStringList years = captions({"Random", "1940", "1943", "1944", "1945"});
-    const QStringList times = captions({"Random", "Dawn", "Day", "Dusk", "Night"});
-    const QStringList weathers =
-        captions({"Random", "Clear", "Broken clouds", "Heavy cloud", "Overcast"});
-    const QStringList missionTypes =
-        captions({"Escort", "Sweep", "Bomb", "Intercept", "Ground Attack"});
-    const QStringList levels = captions({"Random", "Low", "Medium", "High"});
-    const QStringList sizes = captions({"Random", "Small", "Medium", "Large"});
-    const QStringList skills = captions({"Random", "Green", "Seasoned", "Expert"});
+    const QStringList years =
+        captions({QT_TRANSLATE_NOOP("MissionNames", "Random"), "1940", "1943", "1944", "1945"});
+    const QStringList times = captions(
+        {QT_TRANSLATE_NOOP("MissionNames", "Random"), QT_TRANSLATE_NOOP("MissionNames", "Dawn"),
+         QT_TRANSLATE_NOOP("MissionNames", "Day"), QT_TRANSLATE_NOOP("MissionNames", "Dusk"),
+         QT_TRANSLATE_NOOP("MissionNames", "Night")});
+    const QStringList weathers = captions({QT_TRANSLATE_NOOP("MissionNames", "Random"),
+                                           QT_TRANSLATE_NOOP("MissionNames", "Clear"),
+                                           QT_TRANSLATE_NOOP("MissionNames", "Broken clouds"),
+                                           QT_TRANSLATE_NOOP("MissionNames", "Heavy cloud"),
+                                           QT_TRANSLATE_NOOP("MissionNames", "Overcast")});
+    const QStringList missionTypes = captions(
+        {QT_TRANSLATE_NOOP("MissionNames", "Escort"), QT_TRANSLATE_NOOP("MissionNames", "Sweep"),
+         QT_TRANSLATE_NOOP("MissionNames", "Bomb"), QT_TRANSLATE_NOOP("MissionNames", "Intercept"),
+         QT_TRANSLATE_NOOP("MissionNames", "Ground Attack")});
+    const QStringList levels = captions(
+        {QT_TRANSLATE_NOOP("MissionNames", "Random"), QT_TRANSLATE_NOOP("MissionNames", "Low"),
+         QT_TRANSLATE_NOOP("MissionNames", "Medium"), QT_TRANSLATE_NOOP("MissionNames", "High")});
+    const QStringList sizes = captions(
+        {QT_TRANSLATE_NOOP("MissionNames", "Random"), QT_TRANSLATE_NOOP("MissionNames", "Small"),
+         QT_TRANSLATE_NOOP("MissionNames", "Medium"), QT_TRANSLATE_NOOP("MissionNames", "Large")});
+    const QStringList skills = captions({QT_TRANSLATE_NOOP("MissionNames", "Random"),
+                                         QT_TRANSLATE_NOOP("MissionNames", "Green"),
+                                         QT_TRANSLATE_NOOP("MissionNames", "Seasoned"),
+                                         QT_TRANSLATE_NOOP("MissionNames", "Expert")});
 
     using Id = OptionGroupId;
     using C = MissionChoices;
     return {{
-        {Id::Year, QStringLiteral("Year"), QStringLiteral("Year"), years, 1, RecordByte::Year,
-         &C::year},
-        {Id::TimeOfDay, QStringLiteral("Time of Day"), QStringLiteral("Time of day"), times, 0,
-         RecordByte::TimeOfDay, &C::timeOfDay},
-        {Id::Weather, QStringLiteral("Weather"), QStringLiteral("Weather"), weathers, 0,
-         RecordByte::Weather, &C::weather},
-        {Id::MissionType, QStringLiteral("Mission Type"), QStringLiteral("Mission type"),
-         missionTypes, 1, RecordByte::MissionType, &C::missionType},
-        {Id::Altitude, QStringLiteral("Altitude"), QStringLiteral("Altitude"), levels, 0,
-         RecordByte::Altitude, &C::altitude},
-        {Id::FormationSize, QStringLiteral("Secondary formation size"),
-         QStringLiteral("Formation size"), sizes, 0, RecordByte::FormationSize, &C::formationSize},
-        {Id::SupportSkill, QStringLiteral("Secondary Pilot Skill"),
-         QStringLiteral("Friendly skill"), skills, 0, RecordByte::SupportSkill, &C::supportSkill},
-        {Id::EnemyActivity, QStringLiteral("Enemy activity level"),
-         QStringLiteral("Enemy Activity"), levels, 0, RecordByte::EnemyActivity, &C::enemyActivity},
-        {Id::EnemySkill, QStringLiteral("Enemy pilot skill"), QStringLiteral("Enemy skill"), skills,
-         0, RecordByte::EnemySkill, &C::enemySkill},
-        {Id::AntiAircraft, QStringLiteral("Enemy AAA Level"), QStringLiteral("AAA"), levels, 0,
-         RecordByte::EnemyAAA, &C::enemyAAA},
+        {Id::Year, name(QT_TRANSLATE_NOOP("MissionNames", "Year")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Year")), years, 1, RecordByte::Year, &C::year},
+        {Id::TimeOfDay, name(QT_TRANSLATE_NOOP("MissionNames", "Time of Day")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Time of day")), times, 0, RecordByte::TimeOfDay,
+         &C::timeOfDay},
+        {Id::Weather, name(QT_TRANSLATE_NOOP("MissionNames", "Weather")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Weather")), weathers, 0, RecordByte::Weather,
+         &C::weather},
+        {Id::MissionType, name(QT_TRANSLATE_NOOP("MissionNames", "Mission Type")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Mission type")), missionTypes, 1,
+         RecordByte::MissionType, &C::missionType},
+        {Id::Altitude, name(QT_TRANSLATE_NOOP("MissionNames", "Altitude")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Altitude")), levels, 0, RecordByte::Altitude,
+         &C::altitude},
+        {Id::FormationSize, name(QT_TRANSLATE_NOOP("MissionNames", "Secondary formation size")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Formation size")), sizes, 0,
+         RecordByte::FormationSize, &C::formationSize},
+        {Id::SupportSkill, name(QT_TRANSLATE_NOOP("MissionNames", "Secondary Pilot Skill")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Friendly skill")), skills, 0,
+         RecordByte::SupportSkill, &C::supportSkill},
+        {Id::EnemyActivity, name(QT_TRANSLATE_NOOP("MissionNames", "Enemy activity level")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Enemy Activity")), levels, 0,
+         RecordByte::EnemyActivity, &C::enemyActivity},
+        {Id::EnemySkill, name(QT_TRANSLATE_NOOP("MissionNames", "Enemy pilot skill")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "Enemy skill")), skills, 0, RecordByte::EnemySkill,
+         &C::enemySkill},
+        {Id::AntiAircraft, name(QT_TRANSLATE_NOOP("MissionNames", "Enemy AAA Level")),
+         name(QT_TRANSLATE_NOOP("MissionNames", "AAA")), levels, 0, RecordByte::EnemyAAA,
+         &C::enemyAAA},
     }};
 }
 } // namespace

@@ -19,11 +19,13 @@ run_packages=(
 )
 # The tests, the format and layering checks, the benchmarks: GoogleTest, clang-format,
 # Python, pdftotext (the briefing card's PDF read back), a private X server driven with
-# xdotool, and a private D-Bus session with the AT-SPI bus for the accessibility test.
+# xdotool, a private D-Bus session with the AT-SPI bus for the accessibility test, and Qt's
+# lupdate (qt6-l10n-tools) for the check that every text can be translated.
 test_packages=(
   libgtest-dev googletest clang-format python3 poppler-utils
   xvfb xdotool x11-utils libxcb1-dev
   dbus dbus-x11 at-spi2-core python3-pyatspi
+  qt6-l10n-tools
 )
 # The fuzz targets: clang with libFuzzer (about 240 MB).
 fuzz_packages=(clang libclang-rt-14-dev)

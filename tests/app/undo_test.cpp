@@ -6,6 +6,7 @@
 #include "map_view.h"
 #include "qt_print.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,39 @@ TEST_F(UndoTest, EveryChangeUndoesAndRedoesInTurn) {
             i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(shown(), states[i]) << "after redoing step " << i;
     }
+}
+
+// The window's undo and redo commands name the step they undo or redo.
+TEST_F(UndoTest, TheUndoCommandNamesTheChange) {
+    const auto command = [&](const QKeySequence& keys) -> QAction* {
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->shortcuts().contains(keys))
+                return action;
+        return nullptr;
+    };
+    QAction* undo = command(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = command(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    ASSERT_TRUE(undo && redo);
+    const struct {
+        std::function<void()> change;
+        const char* undoText;
+    } steps[] = {
+        {[&] {
+             ui.aircraftPage->onBoardPointerMoved(0, 10000, 973 * 3 + 400); // the weather row
+             ui.aircraftPage->onOptionCellReleased(3, 1);
+         },
+         "Undo Weather"},
+        {[&] { ui.groundStartCheck->click(); }, "Undo Groundstart"},
+        {[&] { ui.aircraftPage->onAircraftCellReleased(3, 1); }, "Undo My Aircraft"},
+        {[&] { key(Qt::Key_R, Qt::ControlModifier); }, "Undo Random mission"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(undo->text(), QString::fromLatin1(step.undoText));
+    }
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Random mission"));
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo My Aircraft"));
 }
 
 TEST_F(UndoTest, TypingIsOneStepPerBurst) {

@@ -8,6 +8,8 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QStringList names(const QString& stem, int count) {
@@ -93,6 +95,44 @@ TEST_F(MissionDocumentTest, IntentsAreStepsOfTheHistory) {
     for (std::size_t i = 1; i < states.size(); ++i) {
         document.undoStack()->redo();
         EXPECT_EQ(document.state(), states[i]) << "redo of step " << i;
+    }
+}
+
+// Every step names what it changes: the window's undo action reads "Undo " and the name.
+TEST_F(MissionDocumentTest, EveryStepNamesWhatItChanges) {
+    const auto board = [&](const std::function<void(MissionChoices&)>& edit, int slot) {
+        MissionChoices choices = document.choices();
+        edit(choices);
+        document.setChoices(choices, slot);
+    };
+    const struct {
+        std::function<void()> intent;
+        const char* text;
+    } steps[] = {
+        {[&] { document.setOption(OptionGroupId::Weather, 2); }, "Weather"},
+        {[&] { document.setOption(OptionGroupId::AntiAircraft, 1); }, "AAA"},
+        {[&] { document.setGroundStart(true); }, "Groundstart"},
+        {[&] { document.setDescription(QStringLiteral("Raid")); }, "Description"},
+        {[&] { document.setFileName(QStringLiteral("Raid")); }, "File name"},
+        {[&] { document.setPickRole(PickRole::Target); }, "Map pick"},
+        {[&] { document.pick(12); }, "My Mission Target"},
+        {[&] { document.pick(40); }, "My Home Base"},
+        {[&] { board([](MissionChoices& c) { c.aircraftType[2] = 20; }, 0); },
+         "Enemy primary aircraft"},
+        {[&] { board([](MissionChoices& c) { c.aircraftCount = 7; }, 0); }, "Number of planes"},
+        {[&] { board([](MissionChoices& c) { c.timeOfDay = 3; }, 0); }, "Time of day"},
+        {[&] { board([](MissionChoices&) {}, 2); }, "Aircraft slot"},
+        {[&] { document.makeRandomMission(7); }, "Random mission"},
+        {[&] { document.applyChoices(MissionChoices{}); }, "Preset"},
+        {[&] { document.open(MissionChoices{}, QStringLiteral("/games/Savedata/Dawn.msn")); },
+         "Open Dawn.msn"},
+    };
+    for (const auto& step : steps) {
+        const int before = document.undoStack()->count();
+        step.intent();
+        document.endTypingBurst();
+        ASSERT_EQ(document.undoStack()->count(), before + 1) << step.text;
+        EXPECT_EQ(document.undoStack()->undoText(), QString::fromLatin1(step.text));
     }
 }
 
