@@ -25,8 +25,9 @@
 #include <QUndoStack>
 
 namespace {
+// The program's name, far to the right of the window's own: not translated.
 const QString WindowTitle =
-    QStringLiteral("QEX") + QString(85, QLatin1Char(' ')) + QStringLiteral("Qex Sortie Maker");
+    QStringLiteral("QEX%1Qex Sortie Maker").arg(QString(85, QLatin1Char(' ')));
 } // namespace
 
 MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameFolders(gameFolder) {

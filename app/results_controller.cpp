@@ -59,16 +59,17 @@ void ResultsController::onNewResults(const ResultsReading& reading) {
     }
     if (!reading.complete) {
         emit newReport(
-            QStringLiteral("%1 is not a whole report of a flight (empty, cut "
-                           "short or not numbers); nothing was recorded.")
+            tr("%1 is not a whole report of a flight (empty, cut "
+               "short or not numbers); nothing was recorded.")
                 .arg(QDir::toNativeSeparators(folders.gameFile(QStringLiteral("results.txt")))));
         return;
     }
     emit newReport(reading.report);
     const QString problem = recordFlight(reading);
     if (!problem.isEmpty())
-        emit failure(problem + QStringLiteral("\n\nThis flight is not in the logbook; the "
-                                              "mission builder works on without it."));
+        emit failure(tr("%1\n\nThis flight is not in the logbook; the mission builder works on "
+                        "without it.")
+                         .arg(problem));
     appendToLogbookWindow();
 }
 
