@@ -3,6 +3,7 @@
 
 #include "results_report.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,7 +72,7 @@ QString table(const std::vector<Flight>& flights) {
         out += line.trimmed() + QLatin1Char('\n');
     }
     if (flights.empty())
-        out += QStringLiteral("No flights recorded.\n");
+        out += QCoreApplication::translate("Logbook", "No flights recorded.") + QLatin1Char('\n');
     return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -16,6 +17,11 @@
 #include <utility>
 
 namespace {
+
+// The logbook's messages, in translation context "Logbook".
+class LogbookTexts {
+    Q_DECLARE_TR_FUNCTIONS(Logbook)
+};
 
 // Schema steps: entry v brings a logbook from version v to v + 1. Written out, never changed
 // once released: a new schema is a new entry.
@@ -54,24 +60,26 @@ QString plainReason(const QSqlError& error) {
         const char* words;
     };
     static constexpr Reason Reasons[] = {
-        {5, "another program is using it (it is locked); try again once that program has "
-            "finished"},                                   // SQLITE_BUSY
-        {6, "another program is using it (it is locked)"}, // SQLITE_LOCKED
-        {8, "it cannot be written (read-only)"},           // SQLITE_READONLY
-        {10, "the disk could not be read or written"},     // SQLITE_IOERR
-        {11, "it is damaged"},                             // SQLITE_CORRUPT
-        {13, "the disk is full"},                          // SQLITE_FULL
-        {14, "the file cannot be opened"},                 // SQLITE_CANTOPEN
-        {26, "it is damaged"},                             // SQLITE_NOTADB
+        {5, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked); try "
+                                         "again once that program has finished")},       // BUSY
+        {6, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked)")}, // LOCKED
+        {8, QT_TRANSLATE_NOOP("Logbook", "it cannot be written (read-only)")},           // READONLY
+        {10, QT_TRANSLATE_NOOP("Logbook", "the disk could not be read or written")},     // IOERR
+        {11, QT_TRANSLATE_NOOP("Logbook", "it is damaged")},                             // CORRUPT
+        {13, QT_TRANSLATE_NOOP("Logbook", "the disk is full")},                          // FULL
+        {14, QT_TRANSLATE_NOOP("Logbook", "the file cannot be opened")},                 // CANTOPEN
+        {26, QT_TRANSLATE_NOOP("Logbook", "it is damaged")},                             // NOTADB
     };
     const int code = error.nativeErrorCode().toInt() & 0xff;
     const auto known = std::find_if(std::begin(Reasons), std::end(Reasons),
                                     [&](const Reason& reason) { return reason.code == code; });
-    const QString words = QString::fromLatin1(
-        known != std::end(Reasons) ? known->words : "the database reported a problem");
+    const QString words =
+        LogbookTexts::tr(known != std::end(Reasons)
+                             ? known->words
+                             : QT_TRANSLATE_NOOP("Logbook", "the database reported a problem"));
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return detail.isEmpty() ? words + u'.'
-                            : QStringLiteral("%1 (detail: %2).").arg(words, detail.trimmed());
+    return detail.isEmpty() ? LogbookTexts::tr("%1.").arg(words)
+                            : LogbookTexts::tr("%1 (detail: %2).").arg(words, detail.trimmed());
 }
 
 const QString MissionColumns =
@@ -98,7 +106,7 @@ int schemaVersion(QSqlDatabase& db, QString& problem) {
             true;
     if (!hasVersion) {
         if (hasOther)
-            problem = QStringLiteral("it holds other data than a logbook.");
+            problem = LogbookTexts::tr("it holds other data than a logbook.");
         return hasOther ? -1 : 0;
     }
     if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next()) {
@@ -114,7 +122,7 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
     if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")) || !check.next())
         return plainReason(check.lastError());
     if (check.value(0).toString() != QLatin1String("ok"))
-        return QStringLiteral("it is damaged (detail: %1).")
+        return LogbookTexts::tr("it is damaged (detail: %1).")
             .arg(check.value(0).toString().section(QLatin1Char('\n'), 0, 0).simplified());
     check.finish();
 
@@ -124,8 +132,8 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
         return problem;
     const int current = LogbookStore::SchemaVersion;
     if (version > current)
-        return QStringLiteral("it was written by a newer version of this program (logbook "
-                              "version %1; this one knows up to %2).")
+        return LogbookTexts::tr("it was written by a newer version of this program (logbook "
+                                "version %1; this one knows up to %2).")
             .arg(version)
             .arg(current);
     // Every version keeps the columns a reader reads: a reader brings nothing forward.
@@ -172,7 +180,7 @@ LogbookStore::~LogbookStore() {
 
 LogbookOpening LogbookStore::open(const QString& path, Access access) {
     const auto refuse = [&](const QString& reason) {
-        return LogbookOpening{nullptr, QStringLiteral("The logbook %1 cannot be used: %2")
+        return LogbookOpening{nullptr, LogbookTexts::tr("The logbook %1 cannot be used: %2")
                                            .arg(QDir::toNativeSeparators(path), reason)};
     };
     bool readOnly = access == Access::ReadOnly;
@@ -185,7 +193,7 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
         protectedFile = !info.permission(QFile::WriteOwner);
         readOnly = readOnly || protectedFile;
     } else if (readOnly) {
-        return refuse(QStringLiteral("there is no such file."));
+        return refuse(LogbookTexts::tr("there is no such file."));
     }
 
     static std::atomic<int> connections{0};
@@ -195,7 +203,7 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         if (!db.isValid())
-            return refuse(QStringLiteral("the SQLite driver of Qt SQL is not installed."));
+            return refuse(LogbookTexts::tr("the SQLite driver of Qt SQL is not installed."));
         db.setDatabaseName(path);
         // A reader of a file it may write opens it for writing all the same, so that SQLite can
         // roll back what a crashed recorder left in its journal; the store itself writes nothing.
@@ -211,17 +219,16 @@ LogbookOpening LogbookStore::open(const QString& path, Access access) {
     return {std::move(store), {}};
 }
 
-QString LogbookStore::failure(const QString& what, const QString& reason) const {
-    return QStringLiteral("The logbook %1 could not %2: %3")
-        .arg(QDir::toNativeSeparators(filePath), what, reason);
+QString LogbookStore::failure(const QString& sentence, const QString& reason) const {
+    return QString(sentence).arg(QDir::toNativeSeparators(filePath), reason);
 }
 
 QString LogbookStore::record(const Flight& flight, bool* added) {
     if (added)
         *added = false;
-    const QString what = QStringLiteral("record this flight");
+    const QString what = LogbookTexts::tr("The logbook %1 could not record this flight: %2");
     if (readOnly)
-        return failure(what, QStringLiteral("the file is read-only."));
+        return failure(what, LogbookTexts::tr("the file is read-only."));
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery insert(db);
     // The write lock from the start: the check for the same results and the insert are one.
@@ -285,7 +292,8 @@ std::vector<Flight> LogbookStore::flights(QString* error, qint64 afterId) const 
     query.addBindValue(afterId);
     if (!query.exec()) {
         if (error)
-            *error = failure(QStringLiteral("be read"), plainReason(query.lastError()));
+            *error = failure(LogbookTexts::tr("The logbook %1 could not be read: %2"),
+                             plainReason(query.lastError()));
         return result;
     }
     while (query.next()) {

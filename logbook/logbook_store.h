@@ -61,7 +61,8 @@ public:
 
 private:
     LogbookStore(QString path, QString connection, bool readOnly);
-    [[nodiscard]] QString failure(const QString& what, const QString& reason) const;
+    // `sentence` names the file as %1 and the reason as %2.
+    [[nodiscard]] QString failure(const QString& sentence, const QString& reason) const;
 
     QString filePath;
     QString connectionName;
