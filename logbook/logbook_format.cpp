@@ -72,7 +72,7 @@ QString table(const std::vector<Flight>& flights) {
         out += line.trimmed() + QLatin1Char('\n');
     }
     if (flights.empty())
-        out += QCoreApplication::translate("Logbook", "No flights recorded.") + QLatin1Char('\n');
+        out += QCoreApplication::translate("Logbook", "No flights recorded.\n");
     return out;
 }
 
