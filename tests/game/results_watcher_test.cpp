@@ -160,8 +160,9 @@ TEST_F(ResultsWatcherTest, AFileIsReadOnlyAfterTheSettlePeriodOfQuiet) {
         const auto version = std::find(versions.begin(), versions.end(), read.bytes);
         ASSERT_NE(version, versions.end());
         const auto index = static_cast<std::size_t>(version - versions.begin());
-        if (index + 1 < versions.size())
+        if (index + 1 < versions.size()) {
             EXPECT_GE(writtenAt[index + 1] - writtenAt[index], settle) << "version " << index;
+        }
     }
     EXPECT_EQ(std::count_if(reads.begin(), reads.end(),
                             [&](const Read& read) { return read.bytes == versions.back(); }),
