@@ -200,7 +200,8 @@ TEST_F(MissionWriterSafety, AReadOnlyFolderStillLetsAWritableMissionBeOverwritte
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     const auto open = readOnly | QFile::WriteOwner | QFile::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(game.path(), readOnly | QFile::WriteOwner));
+    for (const QString& folder : {game.outside(), game.path()}) // open to the ordinary user
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::WriteOwner));
     const QByteArray old = writeOldMission("Old");
     const auto writable =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
@@ -242,7 +243,8 @@ TEST_F(MissionWriterSafety, AReadOnlyFolderStillLetsAWritableMissionBeOverwritte
 TEST_F(MissionWriterSafety, AFailedWriteInPlacePutsTheOldFileBack) {
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(game.path(), readOnly | QFile::WriteOwner));
+    for (const QString& folder : {game.outside(), game.path()}) // open to the ordinary user
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::WriteOwner));
     const QByteArray old = writeOldMission("Old") + "and a longer tail";
     writeFile(missionPath("Old"), old);
     ASSERT_TRUE(QFile::setPermissions(missionPath("Old"), QFile::ReadOwner | QFile::WriteOwner |
