@@ -19,8 +19,8 @@ QByteArray resultsScoring(int score) {
 
 // A game that writes its results in three pieces `spacing` apart while it ends; the mission
 // is saved under another name during the flight. One row, filed under the mission flown. The
-// flight itself lasts 0.1 s: the file system stamps a file with a clock that may lag the
-// launch time by a few milliseconds.
+// flight itself lasts 0.3 s before it writes: results complete before the new window has
+// been painted would count as having arrived while it was closed.
 TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
     // Closer together than the watcher's settle period, and farther apart.
     for (const int spacing : {10, 70, 150}) {
@@ -32,7 +32,7 @@ TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
         const QByteArray bytes = resultsScoring(spacing);
         const QByteArray pause = "sleep " + QByteArray::number(spacing / 1000.0) + "\n";
         writeFile(bin + "/next-flight",
-                  "rm -f results.txt\nsleep 0.1\n" + pause + "printf '" +
+                  "rm -f results.txt\nsleep 0.3\n" + pause + "printf '" +
                       bytes.left(9).replace("\r\n", "\\r\\n") + "' >> results.txt\n" + pause +
                       "printf '" + bytes.mid(9, 9).replace("\r\n", "\\r\\n") +
                       "' >> results.txt\n" + pause + "printf '" +
