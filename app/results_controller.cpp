@@ -18,7 +18,7 @@ ResultsController::ResultsController(const GameFolders& folders, const MissionDo
 ResultsController::~ResultsController() = default;
 
 void ResultsController::start() {
-    watcher = new ResultsWatcher(folders.gameFolder(), this);
+    watcher = new ResultsWatcher(folders.gameFolder(), watchTimings, this);
     connect(watcher, &ResultsWatcher::newResults, this, &ResultsController::onNewResults);
 }
 

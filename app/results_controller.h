@@ -3,6 +3,7 @@
 
 #include "flight.h"
 #include "logbook_store.h"
+#include "results_watcher.h"
 
 #include <QHash>
 #include <QObject>
@@ -25,6 +26,8 @@ public:
     ResultsController(const GameFolders& folders, const MissionDocument& document, QWidget* window);
     ~ResultsController() override;
 
+    // How long the results watcher waits (tests wait less); set before start().
+    void setWatchTimings(const ResultsWatchTimings& timings) { watchTimings = timings; }
     // Starts watching results.txt (after start-up).
     void start();
     // Records results found at start-up that the logbook does not hold (they arrived while the
@@ -58,6 +61,7 @@ private:
     const GameFolders& folders;
     const MissionDocument& document;
     QWidget* parentWindow;
+    ResultsWatchTimings watchTimings;
     ResultsWatcher* watcher = nullptr;
     MissionContext lastMission; // the mission file last written or opened, for the next flight
     QHash<QString, MissionContext> launchedMissions; // by launch time: the mission flown

@@ -79,7 +79,7 @@ BoardHover hoverBoard(BoardState& state, const BoardGeometry& geometry,
     return hover;
 }
 
-std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button) {
+void stepOptionRow(BoardState& state, MissionChoices& choices, int button) {
     const std::optional<OptionGroupId> group = optionRowGroup(state.optionRow);
     if (!group) {
         if (button == LeftButton)
@@ -91,7 +91,7 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
                                         ? MaxAircraftCount
                                         : choices.aircraftCount - 1;
         state.valueText = QString::number(choices.aircraftCount);
-        return std::nullopt;
+        return;
     }
 
     state.selectionCaptionVisible = true;
@@ -101,7 +101,6 @@ std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& ch
     // An index past the last option (never set by the board) wraps like the last one.
     selected = next >= options.captions.size() || next < 0 ? 0 : next;
     state.valueText = shownName(options.captions.value(selected));
-    return group;
 }
 
 QString steppedOptionCellText(const BoardState& state) {
@@ -120,22 +119,15 @@ AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choi
     case RightButton:
         advanceSlot(state);
         return release;
-    case LeftButton: {
-        // The nation follows my aircraft only when it changes: choosing the same aircraft again
-        // keeps a nation the user picked by hand.
-        const int before = choices.aircraftType[0];
-        if (assignAircraft(choices, state.currentSlot, cell, listSize) && state.currentSlot == 0 &&
-            choices.aircraftType[0] != before)
-            release.nation = nationForAircraft(cell);
+    case LeftButton:
+        assignAircraft(choices, state.currentSlot, cell, listSize);
         advanceSlot(state);
         break;
-    }
     case MiddleButton:
         release.hideAllCells = true;
         break;
     default:
         break;
     }
-    release.recompute = true;
     return release;
 }

@@ -15,7 +15,7 @@ inline constexpr int AircraftCellCount = AircraftListSize;
 
 // Hover and stepping of the choice board, and the aircraft slots, without widgets. Each
 // function takes the event and the state, updates the state and says what the window shows;
-// the window applies it and runs updateMission where told. What a slot takes, its caption and
+// the window applies it and hands the choices to the document. What a slot takes, its caption and
 // the nation of my aircraft are mission rules (mission_rules.h).
 
 // Title of option row k (0 "Number of planes", 1 "Year", ... 10 "AAA"); empty outside 0..10.
@@ -59,10 +59,9 @@ struct BoardHover {
 // `onOptionCellReleased`). button: 1 left, 2 right, 4 middle. Row 0 steps the number of planes
 // through MinAircraftCount to MaxAircraftCount: left +1 (12 -> 1), right -1 (1 -> 12), others
 // unchanged. Rows 1-10: the next option of the group whatever the button, wrapping to 0, and
-// the selection caption is made visible. Updates the value text. The caller then runs
-// updateMission. Returns the group whose selection changed, so the caller can run its click
-// handler (store its byte).
-std::optional<OptionGroupId> stepOptionRow(BoardState& state, MissionChoices& choices, int button);
+// the selection caption is made visible. Updates the value text. The caller then hands the
+// choices to the document.
+void stepOptionRow(BoardState& state, MissionChoices& choices, int button);
 
 // Text of the option cell of row `optionRow` after `onOptionCellReleased`: the selection caption,
 // a carriage return and the value text.
@@ -73,12 +72,11 @@ void advanceSlot(BoardState& state);
 
 // What releasing a button over aircraft cell `cell` does (`onAircraftCellReleased`).
 struct AircraftCellRelease {
-    bool recompute = false;    // run updateMission
     bool hideAllCells = false; // middle button: hide all 32 aircraft cells
-    std::optional<int> nation; // slot 0 took another aircraft: the nation to select
 };
 
 // Right: advance the slot only. Left: assign the cell's aircraft to the current slot (if it
-// may take it), advance, recompute. Middle: hide all cells, recompute. Others: recompute.
+// may take it) and advance. Middle: hide all cells. Others: nothing. The caller then hands the
+// choices to the document, which has the nation follow my aircraft.
 [[nodiscard]] AircraftCellRelease aircraftCellReleased(BoardState& state, MissionChoices& choices,
                                                        int cell, int button, int listSize);

@@ -17,12 +17,7 @@ const QString ResultsFileName = QStringLiteral("results.txt");
 
 // The file must have been unchanged for the settle period, seen so at two checks at least,
 // to be read.
-constexpr qint64 SettleMilliseconds = 1000;
-constexpr int SettleCheckMilliseconds = 500;
 constexpr int QuietChecksToRead = 2;
-// A file still incomplete after this many quiet checks is not being written any more.
-constexpr int QuietChecksToGiveUp = 10;
-constexpr int GamePollMilliseconds = 500;
 
 QString hashText(QByteArrayView bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -34,13 +29,14 @@ QString resultsFingerprint(QByteArrayView bytes) {
     return hashText(resultsContent(bytes));
 }
 
-ResultsWatcher::ResultsWatcher(const QString& gameFolder, QObject* parent)
-    : QObject(parent), folders(gameFolder), watcher(new QFileSystemWatcher(this)),
+ResultsWatcher::ResultsWatcher(const QString& gameFolder, const ResultsWatchTimings& timings,
+                               QObject* parent)
+    : QObject(parent), folders(gameFolder), timings(timings), watcher(new QFileSystemWatcher(this)),
       settle(new QTimer(this)), gamePoll(new QTimer(this)) {
-    settle->setInterval(SettleCheckMilliseconds);
+    settle->setInterval(timings.settleCheck);
     settle->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(settle, &QTimer::timeout, this, &ResultsWatcher::settleCheck);
-    gamePoll->setInterval(GamePollMilliseconds);
+    gamePoll->setInterval(timings.gamePoll);
     connect(gamePoll, &QTimer::timeout, this, &ResultsWatcher::pollGames);
 
     // The folder tells of a results file created or replaced, the file of one rewritten.
@@ -104,13 +100,17 @@ void ResultsWatcher::settleCheck() {
         quietSince.start();
         return;
     }
-    if (++quietChecks < QuietChecksToRead || quietSince.elapsed() < SettleMilliseconds)
+    if (++quietChecks < QuietChecksToRead || quietSince.elapsed() < timings.settle.count())
         return;
     const ResultsReading reading = read();
-    if (!reading.complete && reading.error.isEmpty() && quietChecks < QuietChecksToGiveUp)
+    if (!reading.complete && reading.error.isEmpty() && quietChecks < timings.settleChecksToGiveUp)
         return; // perhaps written in pieces: wait for the rest
     settle->stop();
     deliver(reading);
+}
+
+bool ResultsWatcher::isWaiting() const {
+    return settle->isActive() || !games.empty();
 }
 
 void ResultsWatcher::check() {

@@ -28,7 +28,6 @@ struct OptionGroup {
     QString frameCaption; // "Year", "Time of Day", ...
     QString title;        // the group's name on the board and in the summary: "Friendly skill"
     QStringList captions; // option captions by index
-    int startIndex;       // selected at start-up
     int recordByte;       // 1-based byte of the mission record
     int MissionChoices::*field;
 };

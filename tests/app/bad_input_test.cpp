@@ -10,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -95,17 +94,6 @@ Outcome start(const QString& folder) {
     return outcome;
 }
 
-void copyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(it.filePath()));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(it.filePath(), target);
-    }
-    QDir(to).mkpath(QStringLiteral("Savedata"));
-}
-
 class BadInput : public ::testing::TestWithParam<std::tuple<const char*, Damage>> {
 protected:
     // One sound game, its map already cached, copied for every case.
@@ -121,8 +109,8 @@ protected:
 
 TEST_P(BadInput, StopsWithAMessageOrWorks) {
     const auto [name, how] = GetParam();
-    QTemporaryDir game;
-    copyFolder(sound->path(), game.path());
+    const testsupport::TemporaryGame game(testsupport::TemporaryGame::CopyOf{sound->path()});
+    ASSERT_TRUE(game.made());
     const QString file = QString::fromLatin1(name);
     // The terrain is only read when there is no cached map.
     if (file.startsWith(QLatin1String("eaw")))
@@ -165,8 +153,8 @@ namespace {
 // The mission folder is looked at last, after the window is shown; without it nothing could be
 // saved, so start-up stops there too, naming it.
 TEST_F(BadInput, MissingSavedataFolderStopsStartUp) {
-    QTemporaryDir game;
-    copyFolder(sound->path(), game.path());
+    const testsupport::TemporaryGame game(testsupport::TemporaryGame::CopyOf{sound->path()});
+    ASSERT_TRUE(game.made());
     ASSERT_TRUE(QDir(game.filePath(QStringLiteral("Savedata"))).removeRecursively());
     const Outcome outcome = start(game.path());
     EXPECT_FALSE(outcome.started);
@@ -191,8 +179,8 @@ TEST_F(BadInput, SeveralMissingFilesNameTheFirstOneRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
-        QTemporaryDir game;
-        copyFolder(sound->path(), game.path());
+        const testsupport::TemporaryGame game(testsupport::TemporaryGame::CopyOf{sound->path()});
+        ASSERT_TRUE(game.made());
         for (const QString& name : c.missing)
             ASSERT_TRUE(QFile::remove(game.filePath(name))) << name.toStdString();
         const Outcome outcome = start(game.path());

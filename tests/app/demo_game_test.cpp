@@ -3,6 +3,7 @@
 #include "picture_index.h"
 #include "qt_print.h"
 #include "results_report.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +50,7 @@ QStringList parseTable(const QByteArray& b) {
     return strings;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::readFile;
 
 TEST(DemoFormats, StringTableRoundTrips) {
     const QStringList strings{"", "a", QString::fromUtf8("K\u00F6ln"), "Spitfire Mk IX"};

@@ -9,6 +9,7 @@
 #include "mission_writer.h"
 #include "support/application.h"
 #include "support/files.h"
+#include "support/temporary_game.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,19 +18,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 class GameFolderWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testsupport::ensureApplication();
-        place = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(gamePath()));
+        place = new testsupport::TemporaryGame;
+        ASSERT_TRUE(place->made());
         ASSERT_TRUE(QDir().mkpath(elsewhere()));
     }
     static void TearDownTestSuite() {
         delete place;
         place = nullptr;
+        broken.clear();
     }
     void SetUp() override {
         chooser.askFolder = [this] {
@@ -39,25 +44,26 @@ protected:
         chooser.tell = [this](const QString& message) { told << message; };
     }
 
-    static QString gamePath() { return place->filePath(QStringLiteral("game")); }
-    static QString elsewhere() { return place->filePath(QStringLiteral("home")); }
+    static QString gamePath() { return place->path(); }
+    static QString elsewhere() { return QDir(place->outside()).filePath(QStringLiteral("home")); }
     // A folder that holds the game but for one start-up file.
     static QString brokenGame(const QString& missing) {
-        const QString path = place->filePath(QStringLiteral("without-") + missing);
-        if (!QFileInfo::exists(path)) {
-            EXPECT_TRUE(demo::writeDemoGame(path));
-            QDir qex(path);
-            EXPECT_TRUE(QFile::remove(qex.filePath(missing)) ||
-                        QFile::remove(qex.filePath(QStringLiteral("QEX/") + missing)));
+        std::unique_ptr<testsupport::TemporaryGame>& game = broken[missing];
+        if (!game) {
+            game = std::make_unique<testsupport::TemporaryGame>();
+            EXPECT_TRUE(game->made());
+            EXPECT_TRUE(QFile::remove(game->filePath(missing)) ||
+                        QFile::remove(game->filePath(QStringLiteral("QEX/") + missing)));
         }
-        return path;
+        return game->path();
     }
     // Started in a folder that holds no game, without --game.
     QString chosen(const QString& missionFile = {}) {
         return chooser.gameFolder({{}, elsewhere(), missionFile, settings.gameFolder()});
     }
 
-    static inline QTemporaryDir* place = nullptr;
+    static inline testsupport::TemporaryGame* place = nullptr;
+    static inline std::map<QString, std::unique_ptr<testsupport::TemporaryGame>> broken;
     QTemporaryDir settingsFolder; // never the user's own settings
     UserSettings settings{settingsFolder.filePath(QStringLiteral("sortie-maker.conf"))};
     GameFolderChooser chooser{settings};

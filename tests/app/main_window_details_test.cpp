@@ -2,11 +2,11 @@
 // The main window in the details a user notices: the splash at start-up, the map of another
 // size, the nation indicator, the captions after saving and after the report, the nation frame.
 #include "click_label.h"
-#include "demo_game.h"
 #include "main_window.h"
 #include "map_view.h"
 #include "picture_area.h"
 #include "splash_window.h"
+#include "support/temporary_game.h"
 #include "twips.h"
 #include "window_fixture.h"
 #include "world_frame.h"
@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,8 +72,8 @@ protected:
 // window appears; start-up does not stop to draw it. A map build draws it before it starts.
 TEST(MainWindowStartUp, TheSplashIsShownOnEveryStart) {
     ensureApplication();
-    QTemporaryDir game;
-    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    testsupport::TemporaryGame game;
+    ASSERT_TRUE(game.made());
     {
         const ShowHideLog log;
         MainWindow(game.path()).start(); // builds the map
@@ -95,8 +94,8 @@ TEST(MainWindowStartUp, TheSplashIsShownOnEveryStart) {
 // does not reach, and the target circles are drawn over the whole view.
 TEST(MainWindowStartUp, AMapOfAnotherSizeLeavesTheBackgroundAndKeepsTheCircles) {
     ensureApplication();
-    QTemporaryDir game;
-    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    testsupport::TemporaryGame game;
+    ASSERT_TRUE(game.made());
     const QRgb mapColour = qRgb(200, 10, 10);
     QImage small(100, 50, QImage::Format_RGB32);
     small.fill(mapColour);

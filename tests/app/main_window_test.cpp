@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, offscreen, driven with mouse and key events at the window's positions.
 #include "click_label.h"
-#include "demo_game.h"
 #include "main_window.h"
 #include "map_view.h"
 #include "mission_record.h"
 #include "picture_area.h"
 #include "splash_window.h"
+#include "support/temporary_game.h"
 #include "target_overlay.h"
 #include "window_fixture.h"
 #include "world_frame.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -274,8 +273,8 @@ namespace {
 // tile's text and is hidden before the main window shows.
 TEST(MainWindowFirstStart, BuildsTheMapBehindTheSplash) {
     ensureApplication();
-    QTemporaryDir game;
-    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    testsupport::TemporaryGame game;
+    ASSERT_TRUE(game.made());
     const QString cache = QDir(game.path()).filePath(QStringLiteral("MyWorld.bmp"));
     QFile::remove(cache);
 

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "map_page_fixture.h"
 #include "map_view.h"
+#include "support/temporary_game.h"
 #include "target_overlay.h"
 #include "target_search.h"
 #include "world_frame.h"
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -258,8 +258,8 @@ TEST_F(MapPageTest, SearchFoldsAccentsAndPrefersAirfieldsForTheHomeBase) {
 // read, the user is told once and the view stays whole.
 TEST(MapPageTerrain, MissingTerrainIsReportedOnceAndTheViewStaysWhole) {
     ensureApplication();
-    QTemporaryDir game;
-    ASSERT_TRUE(demo::writeDemoGame(game.path()));
+    testsupport::TemporaryGame game;
+    ASSERT_TRUE(game.made());
     MainWindow(game.path()).start(); // the first start writes MyWorld.bmp
     ASSERT_TRUE(QFile::remove(QDir(game.path()).filePath(QStringLiteral("eaw.tm"))));
     MainWindow window(game.path());

@@ -7,6 +7,7 @@
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "picture_area.h"
+#include "support/files.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -32,10 +33,6 @@ class OpenMission : public WindowTest {
 protected:
     static QString savedata(const QString& name) {
         return QDir(game->path()).filePath(QStringLiteral("Savedata/") + name);
-    }
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QString writeMission(const QString& name, const QByteArray& bytes) {
         EXPECT_TRUE(demo::writeFile(QDir(game->path()).filePath("Savedata"), name, bytes));
@@ -104,7 +101,7 @@ TEST_F(OpenMission, EveryChoiceIsRestored) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(testsupport::readFile(path), bytes);
 
     // Opening the start-up mission over it sets the nation and the boxes back.
     ASSERT_TRUE(window->openMissionFile(
@@ -257,7 +254,7 @@ TEST_F(OpenMission, MakeWritesWhatTheWindowWrites) {
     ui.missionFileNameEdit->selectAll();
     QTest::keyClicks(ui.missionFileNameEdit, QStringLiteral("FromWindow"));
     QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
-    const QByteArray fromWindow = readFile(savedata(QStringLiteral("FromWindow.msn")));
+    const QByteArray fromWindow = testsupport::readFile(savedata(QStringLiteral("FromWindow.msn")));
     ASSERT_EQ(fromWindow.size(), 400);
 
     const QStringList& aircraft = window->document().aircraftNames();
@@ -288,7 +285,8 @@ TEST_F(OpenMission, MakeWritesWhatTheWindowWrites) {
                                                    "95"});
     ASSERT_TRUE(make.waitForFinished(30000));
     ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
-    const QByteArray fromCommandLine = readFile(savedata(QStringLiteral("FromCommandLine.msn")));
+    const QByteArray fromCommandLine =
+        testsupport::readFile(savedata(QStringLiteral("FromCommandLine.msn")));
     ASSERT_EQ(fromCommandLine.size(), 400);
     for (int n = 1; n <= 400; ++n)
         EXPECT_EQ(int(std::uint8_t(fromCommandLine[n - 1])), int(std::uint8_t(fromWindow[n - 1])))

@@ -18,9 +18,12 @@ QByteArray resultsScoring(int score) {
 }
 
 // A game that writes its results in three pieces `spacing` apart while it ends; the mission
-// is saved under another name during the flight. One row, filed under the mission flown.
+// is saved under another name during the flight. One row, filed under the mission flown. The
+// flight itself lasts 0.3 s before it writes: results complete before the new window has
+// been painted would count as having arrived while it was closed.
 TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
-    for (const int spacing : {100, 700, 1500}) {
+    // Closer together than the watcher's settle period, and farther apart.
+    for (const int spacing : {10, 70, 150}) {
         SCOPED_TRACE(spacing);
         const QString flown = QStringLiteral("Flown%1").arg(spacing);
         ui.missionFileNameEdit->setText(flown);
@@ -29,7 +32,7 @@ TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
         const QByteArray bytes = resultsScoring(spacing);
         const QByteArray pause = "sleep " + QByteArray::number(spacing / 1000.0) + "\n";
         writeFile(bin + "/next-flight",
-                  "rm -f results.txt\n" + pause + "printf '" +
+                  "rm -f results.txt\nsleep 0.3\n" + pause + "printf '" +
                       bytes.left(9).replace("\r\n", "\\r\\n") + "' >> results.txt\n" + pause +
                       "printf '" + bytes.mid(9, 9).replace("\r\n", "\\r\\n") +
                       "' >> results.txt\n" + pause + "printf '" +
@@ -39,7 +42,7 @@ TEST_F(ResultsLoopTest, AFlightWrittenInPiecesIsOneRowUnderTheMissionFlown) {
         window->saveMission();
         ASSERT_TRUE(
             waitUntil([&] { return ui.aircraftPage->report() == buildResultsReport(bytes); }));
-        keepRunning(std::chrono::milliseconds(2000)); // no second row is to come
+        ASSERT_TRUE(resultsSettled(*window)); // no second row is to come
         const std::vector<Flight> recorded = flights();
         ASSERT_EQ(recorded.size(), before + 1);
         EXPECT_EQ(recorded.back().results[0], spacing);
@@ -53,21 +56,21 @@ TEST_F(ResultsLoopTest, TheSameResultsAgainAreANewFlightOnlyAfterALaunch) {
     writeFile(results(), FlownResults);
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 1; }));
     writeFile(results(), FlownResults); // rewritten, touched: the same flight
-    keepRunning(std::chrono::milliseconds(2500));
+    ASSERT_TRUE(changeTakenUp(*window));
     EXPECT_EQ(flights().size(), 1u);
     writeFile(bin + "/next-flight", "printf '" +
                                         QByteArray(FlownResults).replace("\r\n", "\\r\\n") +
                                         "' > results.txt\n");
     window->startGame();
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 2; }));
-    keepRunning(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(resultsSettled(*window));
     EXPECT_EQ(flights().size(), 2u);
 }
 
 // Two builders open on one folder, results changing again and again: one row each.
 TEST_F(ResultsLoopTest, TwoBuildersRecordEachFlightOnce) {
     MainWindow second(game);
-    second.start();
+    startQuickly(second);
     const WindowControls other(second);
     constexpr int Flights = 24;
     for (int n = 1; n <= Flights; ++n) {
@@ -93,9 +96,7 @@ TEST_F(ResultsLoopTest, ResultsThatArrivedWhileClosedAreRecordedAtTheStart) {
     ASSERT_TRUE(waitUntil([&] { return flights().size() == 1u; }));
     EXPECT_EQ(flights()[0].results[0], 150);
     EXPECT_TRUE(ui.aircraftPage->report().isEmpty()) << "the window starts as it always does";
-    window.reset();
-    openWindow();
-    keepRunning(std::chrono::milliseconds(1500));
+    reopenWindow();
     EXPECT_EQ(flights().size(), 1u);
 }
 

@@ -69,7 +69,7 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     QTest::keyClick(ui.fileNameLabel, Qt::Key_Escape);
     ASSERT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     fly({});
-    keepRunning(std::chrono::milliseconds(1500)); // the end of the game is seen within a second
+    ASSERT_TRUE(resultsSettled(*window)); // the end of the game seen, the file read
     EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     EXPECT_EQ(flights().size(), 1u);
 
@@ -83,7 +83,7 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
 
     // Two builders open on the same game folder record a flight once.
     MainWindow second(game);
-    second.start();
+    startQuickly(second);
     const QByteArray third = QByteArray(FlownResults).replace("150", "75");
     writeFile(QDir(game).filePath(QStringLiteral("results.txt")), third);
     ASSERT_TRUE(waitUntil([&] {
@@ -93,9 +93,7 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_EQ(flights().size(), 3u);
 
     // A new run of the builder does not record the results it finds at its start.
-    window.reset();
-    openWindow();
-    keepRunning(std::chrono::seconds(1));
+    reopenWindow();
     EXPECT_EQ(flights().size(), 3u);
     EXPECT_TRUE(ui.aircraftPage->report().isEmpty());
 }

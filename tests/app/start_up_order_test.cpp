@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up leaves until it is needed: the map page's strip of tools is built when the page
 // is first shown, and the logbook is opened only once the window has been painted.
-#include "demo_game.h"
 #include "main_window.h"
 #include "map_page.h"
 #include "support/application.h"
+#include "support/temporary_game.h"
 #include "support/wait_until.h"
 
 #include <QCheckBox>
@@ -14,21 +14,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 class StartUpOrder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testsupport::ensureApplication();
-        ASSERT_TRUE(demo::writeDemoGame(game.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(game.made()); }
     [[nodiscard]] QString logbook() const {
         return QDir(game.path()).filePath(QStringLiteral("Savedata/logbook.sqlite"));
     }
-    QTemporaryDir game;
+    testsupport::TemporaryGame game;
 };
 
 TEST_F(StartUpOrder, TheMapToolsAreBuiltWhenTheMapPageIsFirstShown) {

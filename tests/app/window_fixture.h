@@ -8,11 +8,11 @@
 #include "mission_writer.h"
 #include "picture_area.h"
 #include "support/application.h"
+#include "support/temporary_game.h"
 #include "window_controls.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ class WindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ensureApplication();
-        game = new QTemporaryDir;
-        ASSERT_TRUE(demo::writeDemoGame(game->path()));
+        game = new testsupport::TemporaryGame;
+        ASSERT_TRUE(game->made());
     }
     static void TearDownTestSuite() {
         delete game;
@@ -57,7 +57,7 @@ protected:
         return record.toBytes();
     }
 
-    static inline QTemporaryDir* game = nullptr;
+    static inline testsupport::TemporaryGame* game = nullptr;
     std::unique_ptr<MainWindow> window;
     WindowControls ui;
     QStringList questions; // what the window asked the user

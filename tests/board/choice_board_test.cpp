@@ -149,8 +149,11 @@ TEST(OptionStepping, StepsTheNumberOfPlanesByButton) {
         BoardState state; // no hover yet: row 0
         MissionChoices choices;
         choices.aircraftCount = c.before;
-        EXPECT_EQ(stepOptionRow(state, choices, c.button), std::nullopt);
-        EXPECT_EQ(choices.aircraftCount, c.after);
+        const MissionChoices before = choices;
+        stepOptionRow(state, choices, c.button);
+        MissionChoices expected = before;
+        expected.aircraftCount = c.after;
+        EXPECT_EQ(choices, expected) << "no option changes";
         EXPECT_EQ(state.valueText, QString::number(c.after));
     }
 }
@@ -180,12 +183,11 @@ TEST(OptionStepping, EachRowStepsItsOwnChoice) {
         state.optionRow = c.row;
         MissionChoices choices;
         const MissionChoices before = choices;
-        const std::optional<OptionGroupId> group = stepOptionRow(state, choices, 1);
-        ASSERT_TRUE(group.has_value());
-        EXPECT_EQ(optionGroup(*group).field, c.field);
-        EXPECT_EQ(choices.*c.field, before.*c.field + 1);
+        stepOptionRow(state, choices, 1);
+        MissionChoices expected = before;
+        expected.*c.field = before.*c.field + 1;
+        EXPECT_EQ(choices, expected) << "only the row's own choice steps";
         EXPECT_EQ(state.valueText, QString::fromLatin1(c.next));
-        EXPECT_EQ(choices.aircraftCount, before.aircraftCount);
     }
     EXPECT_EQ(optionRowTitle(0), QStringLiteral("Number of planes"));
 }
@@ -195,7 +197,7 @@ TEST(OptionStepping, WeatherWrapsAfterOvercast) {
     state.optionRow = 3;
     MissionChoices choices;
     for (const char* caption : {"Clear", "Broken clouds", "Heavy cloud", "Overcast", "Random"}) {
-        EXPECT_EQ(stepOptionRow(state, choices, 1), OptionGroupId::Weather);
+        stepOptionRow(state, choices, 1);
         EXPECT_EQ(state.valueText, QString::fromLatin1(caption));
     }
     EXPECT_EQ(choices.weather, 0);
@@ -206,9 +208,9 @@ TEST(OptionStepping, AnyButtonStepsAnOptionForward) {
     state.optionRow = 1;
     MissionChoices choices;
     choices.year = 4; // "1945"
-    EXPECT_EQ(stepOptionRow(state, choices, 2), OptionGroupId::Year);
+    stepOptionRow(state, choices, 2);
     EXPECT_EQ(state.valueText, QStringLiteral("Random"));
-    EXPECT_EQ(stepOptionRow(state, choices, 4), OptionGroupId::Year);
+    stepOptionRow(state, choices, 4);
     EXPECT_EQ(state.valueText, QStringLiteral("1940"));
     EXPECT_EQ(choices.year, 1);
 }
@@ -235,105 +237,71 @@ TEST(OptionStepping, ShowsTheSelectionCaptionWithItsTextKept) {
 TEST(AircraftSlots, FourLeftClicksFillTheFourSlotsInTurn) {
     BoardState state;
     MissionChoices choices;
-    std::optional<int> nation;
     for (const int cell : {3, 20, 25, 8}) {
         const AircraftCellRelease release = aircraftCellReleased(state, choices, cell, 1, 32);
-        EXPECT_TRUE(release.recompute);
         EXPECT_FALSE(release.hideAllCells);
-        if (release.nation)
-            nation = release.nation;
     }
     EXPECT_EQ(choices.aircraftType, (std::array<int, 4>{3, 20, 25, 8}));
     EXPECT_EQ(state.currentSlot, 0);
     EXPECT_EQ(state.selectionCaption, QStringLiteral("My Aircraft"));
-    EXPECT_EQ(nation, 2); // US, from slot 0 only
 }
 
 TEST(AircraftSlots, MyAircraftRefusesNoneAndRandom) {
     BoardState state;
     MissionChoices choices;
-    AircraftCellRelease release = aircraftCellReleased(state, choices, 31, 1, 32);
+    (void)aircraftCellReleased(state, choices, 31, 1, 32);
     EXPECT_EQ(choices.aircraftType, MissionChoices{}.aircraftType);
-    EXPECT_EQ(release.nation, std::nullopt);
-    EXPECT_TRUE(release.recompute);
     EXPECT_EQ(state.currentSlot, 1);
     EXPECT_EQ(state.selectionCaption, QStringLiteral("My support aircraft"));
 
-    release = aircraftCellReleased(state, choices, 30, 1, 32);
+    (void)aircraftCellReleased(state, choices, 30, 1, 32);
     EXPECT_EQ(choices.aircraftType[1], 30);
-    release = aircraftCellReleased(state, choices, 31, 1, 32);
+    (void)aircraftCellReleased(state, choices, 31, 1, 32);
     EXPECT_EQ(choices.aircraftType[2], 31);
-    EXPECT_EQ(release.nation, std::nullopt);
 }
 
 TEST(AircraftSlots, IgnoresACellPastTheEndOfTheListButMovesOn) {
     BoardState state;
     state.currentSlot = 2;
     MissionChoices choices;
-    const AircraftCellRelease release = aircraftCellReleased(state, choices, 25, 1, 22);
+    (void)aircraftCellReleased(state, choices, 25, 1, 22);
     EXPECT_EQ(choices.aircraftType, MissionChoices{}.aircraftType);
-    EXPECT_TRUE(release.recompute);
     EXPECT_EQ(state.currentSlot, 3);
     EXPECT_TRUE(assignAircraft(choices, 0, 21, 22)); // "Random" of a 20-name list
 }
 
-TEST(AircraftSlots, RightClickMovesOnWithoutRecomputing) {
+TEST(AircraftSlots, RightClickOnlyMovesOn) {
     BoardState state;
     MissionChoices choices;
     const QString captions[] = {"My support aircraft", "Enemy primary aircraft",
                                 "Enemy secondary aircraft", "My Aircraft"};
     for (const QString& caption : captions) {
         const AircraftCellRelease release = aircraftCellReleased(state, choices, 12, 2, 32);
-        EXPECT_FALSE(release.recompute);
+        EXPECT_FALSE(release.hideAllCells);
         EXPECT_EQ(state.selectionCaption, caption);
     }
     EXPECT_EQ(state.currentSlot, 0);
     EXPECT_EQ(choices.aircraftType, MissionChoices{}.aircraftType);
 }
 
-TEST(AircraftSlots, MiddleAndOtherButtonsOnlyRecompute) {
+TEST(AircraftSlots, MiddleAndOtherButtonsChangeNoChoice) {
     for (const int button : {4, 0, 8}) {
         SCOPED_TRACE(button);
         BoardState state;
         MissionChoices choices;
         const AircraftCellRelease release = aircraftCellReleased(state, choices, 12, button, 32);
-        EXPECT_TRUE(release.recompute);
         EXPECT_EQ(release.hideAllCells, button == 4);
         EXPECT_EQ(state.currentSlot, 0);
         EXPECT_EQ(choices.aircraftType, MissionChoices{}.aircraftType);
     }
 }
 
-TEST(AircraftSlots, NationFollowsMyAircraftOnly) {
+TEST(AircraftSlots, TheNationOfAnAircraftIsByItsPlaceInTheList) {
     const struct {
         int index, nation;
     } cases[] = {{0, 2}, {8, 2}, {9, 1}, {15, 1}, {16, 0}, {29, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        EXPECT_EQ(nationForAircraft(c.index), c.nation);
-        BoardState state;
-        MissionChoices choices;
-        choices.aircraftType[0] = c.index == 20 ? 21 : 20; // another aircraft before
-        EXPECT_EQ(aircraftCellReleased(state, choices, c.index, 1, 32).nation, c.nation);
-        EXPECT_EQ(aircraftCellReleased(state, choices, c.index, 1, 32).nation, std::nullopt);
-    }
-}
-
-// Choosing the aircraft my slot already holds changes nothing, so a nation picked by hand stays;
-// another aircraft sets the nation again.
-TEST(AircraftSlots, NationChangesOnlyWhenMyAircraftChanges) {
-    const struct {
-        int before, chosen;
-        std::optional<int> nation;
-    } cases[] = {{9, 9, std::nullopt}, {3, 3, std::nullopt}, {9, 15, 1}, {9, 8, 2}, {3, 16, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
-        BoardState state;
-        MissionChoices choices;
-        choices.aircraftType[0] = c.before;
-        EXPECT_EQ(aircraftCellReleased(state, choices, c.chosen, 1, 32).nation, c.nation);
-        EXPECT_EQ(choices.aircraftType[0], c.chosen);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(nationForAircraft(c.index), c.nation) << c.index;
 }
 
 } // namespace

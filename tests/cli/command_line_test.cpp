@@ -132,8 +132,8 @@ TEST_F(CommandLine, MakeWritesTheChoicesGiven) {
 
 // A game with fewer targets than the default target's index still gets a mission that opens.
 TEST_F(CommandLine, MakeStartsFromTargetsTheGameHas) {
-    QTemporaryDir small;
-    ASSERT_TRUE(demo::writeDemoGame(small.path()));
+    const TemporaryGame small;
+    ASSERT_TRUE(small.made());
     const std::vector<demo::Target> all = demo::targets();
     for (const int count : {60, 100}) {
         SCOPED_TRACE(count);

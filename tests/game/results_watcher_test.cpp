@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_launcher.h"
 #include "results_report.h"
 #include "results_watcher.h"
 #include "support/application.h"
@@ -17,7 +18,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using testsupport::waitUntil;
+
+// The watcher's waits made short; the tests wait on what it does, not for a guessed time.
+constexpr ResultsWatchTimings Quick{100ms, 25ms, 10, 25ms};
 
 const QByteArray Flown = "150\r\n3\r\n2\r\n4\r\n1\r\n0\r\n12\r\n1\r\n5\r\n-1\r\n-1\r\n";
 
@@ -46,7 +51,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
-    // Appends `bytes` to the results file in `pieces` pieces, `spacing` apart.
+    // Appends `bytes` to the results file in `pieces` pieces, `spacing` ms apart.
     void writeInPieces(const QByteArray& bytes, int pieces, int spacing) {
         QFile::remove(results());
         const qsizetype size = bytes.size() / pieces + 1;
@@ -59,12 +64,24 @@ protected:
                 QTest::qWait(spacing);
         }
     }
+    // Waits until `watcher` has taken up the change just made and is done with it: from then
+    // on nothing more is reported of it.
+    [[nodiscard]] static testing::AssertionResult takenUpAndDone(const ResultsWatcher& watcher) {
+        if (!waitUntil([&] { return watcher.isWaiting(); }))
+            return testing::AssertionFailure() << "the change was not seen";
+        return settled(watcher);
+    }
+    [[nodiscard]] static testing::AssertionResult settled(const ResultsWatcher& watcher) {
+        if (!waitUntil([&] { return !watcher.isWaiting(); }))
+            return testing::AssertionFailure() << "the watcher never settled";
+        return testing::AssertionSuccess();
+    }
     QTemporaryDir dir;
 };
 
 TEST_F(ResultsWatcherTest, ReportsEachNewFlightOnceAndNotTheOneFoundAtTheStart) {
     writeResults(Flown, 100);
-    ResultsWatcher watcher(dir.path());
+    ResultsWatcher watcher(dir.path(), Quick);
     QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
     watcher.check();
     EXPECT_EQ(spy.count(), 0) << "the file found at the start is not new";
@@ -80,26 +97,28 @@ TEST_F(ResultsWatcherTest, ReportsEachNewFlightOnceAndNotTheOneFoundAtTheStart) 
     EXPECT_TRUE(reading.error.isEmpty());
 
     // Touched, written anew with the same content, the folder changing: the same flight.
+    ASSERT_TRUE(settled(watcher));
     setModified(QDateTime::currentDateTimeUtc());
     const QString fresh = dir.filePath(QStringLiteral("fresh.txt"));
     writeBytes(fresh, QByteArray(other).replace("\r\n", "\r"));
     ASSERT_TRUE(QFile::remove(results()));
     ASSERT_TRUE(QFile::rename(fresh, results()));
     writeBytes(dir.filePath(QStringLiteral("other.txt")), "x");
-    QTest::qWait(2500); // nothing is to arrive meanwhile
+    ASSERT_TRUE(takenUpAndDone(watcher));
     EXPECT_EQ(spy.count(), 1) << "the same content is reported once";
 }
 
-// The game writes the file while it ends, in pieces: only the whole file is read, once.
+// The game writes the file while it ends, in pieces closer together than the settle period,
+// as far apart, and farther: only the whole file is read, once.
 TEST_F(ResultsWatcherTest, AFileWrittenInPiecesIsReadOnceWhole) {
-    for (const int spacing : {100, 400, 1000, 1500}) {
+    for (const int spacing : {10, 40, 100, 150}) {
         SCOPED_TRACE(spacing);
-        ResultsWatcher watcher(dir.path());
+        ResultsWatcher watcher(dir.path(), Quick);
         QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
         const QByteArray bytes = QByteArray(Flown).replace("150", QByteArray::number(spacing));
         writeInPieces(bytes, 4, spacing);
         ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
-        QTest::qWait(1500);
+        ASSERT_TRUE(settled(watcher));
         ASSERT_EQ(spy.count(), 1);
         const auto reading = spy.at(0).at(0).value<ResultsReading>();
         EXPECT_TRUE(reading.complete);
@@ -107,47 +126,73 @@ TEST_F(ResultsWatcherTest, AFileWrittenInPiecesIsReadOnceWhole) {
     }
 }
 
-// A whole report rewritten every 0.9 s is read once, a second or more after the last write.
-TEST_F(ResultsWatcherTest, AFileIsReadOnlyAfterASecondOfQuiet) {
-    ResultsWatcher watcher(dir.path());
-    QElapsedTimer sinceLastWrite;
-    std::vector<qint64> quietWhenRead;
+// A whole report rewritten every half settle period is read only once it has been quiet for
+// the settle period, though the settle checks see it unchanged twice between the writes.
+TEST_F(ResultsWatcherTest, AFileIsReadOnlyAfterTheSettlePeriodOfQuiet) {
+    constexpr ResultsWatchTimings timings{200ms, 25ms, 10, 25ms};
+    constexpr qint64 settle = 200;
+    ResultsWatcher watcher(dir.path(), timings);
+    std::vector<QByteArray> versions;
+    std::vector<qint64> writtenAt; // ms since the first write
+    QElapsedTimer clock;
+    struct Read {
+        QByteArray bytes;
+        qint64 quiet; // ms since the last write
+    };
+    std::vector<Read> reads;
     QObject::connect(&watcher, &ResultsWatcher::newResults, &watcher,
-                     [&] { quietWhenRead.push_back(sinceLastWrite.elapsed()); });
-    QByteArray bytes;
-    for (int n = 1; n <= 4; ++n) {
-        bytes = QByteArray(Flown).replace("150", QByteArray::number(n));
-        writeResults(bytes, 0);
-        sinceLastWrite.start();
-        QTest::qWait(n < 4 ? 900 : 0);
+                     [&](const ResultsReading& reading) {
+                         reads.push_back({reading.bytes, clock.elapsed() - writtenAt.back()});
+                     });
+    clock.start();
+    for (int n = 1; n <= 5; ++n) {
+        versions.push_back(QByteArray(Flown).replace("150", QByteArray::number(n)));
+        writeResults(versions.back(), 0);
+        writtenAt.push_back(clock.elapsed());
+        if (n < 5)
+            QTest::qWait(static_cast<int>(settle / 2));
     }
-    ASSERT_TRUE(waitUntil([&] { return !quietWhenRead.empty(); }));
-    QTest::qWait(1500);
-    ASSERT_EQ(quietWhenRead.size(), 1u);
-    EXPECT_GE(quietWhenRead[0], 1000);
+    ASSERT_TRUE(waitUntil([&] { return !reads.empty() && reads.back().bytes == versions.back(); }));
+    ASSERT_TRUE(settled(watcher));
+    for (const Read& read : reads) {
+        EXPECT_GE(read.quiet, settle);
+        // An earlier version is read only when the machine held the writer up for the period.
+        const auto version = std::find(versions.begin(), versions.end(), read.bytes);
+        ASSERT_NE(version, versions.end());
+        const auto index = static_cast<std::size_t>(version - versions.begin());
+        if (index + 1 < versions.size()) {
+            EXPECT_GE(writtenAt[index + 1] - writtenAt[index], settle) << "version " << index;
+        }
+    }
+    EXPECT_EQ(std::count_if(reads.begin(), reads.end(),
+                            [&](const Read& read) { return read.bytes == versions.back(); }),
+              1);
 }
 
-// A game started with FLY! that writes slowly: read when it ends, its launch named.
+// A game started with FLY! that writes slowly, its pieces farther apart than the watcher waits
+// for an incomplete file: read once, when it ends, its launch named.
 TEST_F(ResultsWatcherTest, AStartedGameIsReadWhenItEndsAndTheSameContentIsNewAfterIt) {
     writeResults(Flown, 100);
-    ResultsWatcher watcher(dir.path());
+    ResultsWatcher watcher(dir.path(), {100ms, 25ms, 4, 25ms});
     QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
-    const QDateTime launched = QDateTime::currentDateTimeUtc();
     qint64 processId = 0;
-    // The same content as the last flight, in three pieces 1.2 s apart.
+    std::vector<bool> gameRunningWhenRead;
+    QObject::connect(&watcher, &ResultsWatcher::newResults, &watcher,
+                     [&] { gameRunningWhenRead.push_back(isProcessRunning(processId)); });
+    const QDateTime launched = QDateTime::currentDateTimeUtc();
+    // The same content as the last flight, in three pieces 0.3 s apart.
     const QString script =
         QStringLiteral("rm -f results.txt; printf '150\\r\\n3\\r\\n2\\r\\n4\\r\\n' "
-                       ">> results.txt; sleep 1.2; "
+                       ">> results.txt; sleep 0.3; "
                        "printf '1\\r\\n0\\r\\n12\\r\\n1\\r\\n' >> results.txt; "
-                       "sleep 1.2; printf '5\\r\\n-1\\r\\n-1\\r\\n' >> results.txt");
+                       "sleep 0.3; printf '5\\r\\n-1\\r\\n-1\\r\\n' >> results.txt");
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
                                         dir.path(), &processId));
     watcher.watchGame(processId, launched);
-    QTest::qWait(1800);
-    EXPECT_EQ(spy.count(), 0) << "nothing is read while the game runs";
     ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
-    QTest::qWait(1500);
+    ASSERT_TRUE(settled(watcher));
     ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(gameRunningWhenRead, std::vector<bool>{false}) << "nothing is read while it runs";
     const auto reading = spy.at(0).at(0).value<ResultsReading>();
     EXPECT_EQ(reading.bytes, Flown);
     EXPECT_EQ(reading.launch, launched.toString(Qt::ISODateWithMs));
@@ -161,7 +206,7 @@ TEST_F(ResultsWatcherTest, AFileThatIsNoWholeReportIsReportedOnceAsSuch) {
         noise.append(static_cast<char>((i * 7919 + 3) % 256));
     const QByteArray garbage[] = {"", noise, QByteArray(Flown).replace("150", "1e999"),
                                   "words\r\nonly\r\n"};
-    ResultsWatcher watcher(dir.path());
+    ResultsWatcher watcher(dir.path(), Quick);
     for (const QByteArray& bytes : garbage) {
         SCOPED_TRACE(bytes.left(20).toStdString());
         QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
@@ -170,14 +215,15 @@ TEST_F(ResultsWatcherTest, AFileThatIsNoWholeReportIsReportedOnceAsSuch) {
         const auto reading = spy.at(0).at(0).value<ResultsReading>();
         EXPECT_FALSE(reading.complete);
         EXPECT_TRUE(reading.fingerprint.isEmpty());
+        ASSERT_TRUE(settled(watcher));
         setModified(QDateTime::currentDateTimeUtc()); // touched: not said again
-        QTest::qWait(1500);
+        ASSERT_TRUE(takenUpAndDone(watcher));
         EXPECT_EQ(spy.count(), 1);
     }
 }
 
 TEST_F(ResultsWatcherTest, AFileThatAppearsIsNew) {
-    ResultsWatcher watcher(dir.path());
+    ResultsWatcher watcher(dir.path(), Quick);
     QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
     writeResults(Flown, 0);
     ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));

@@ -137,6 +137,25 @@ TEST_F(MissionDocumentTest, EveryStepNamesWhatItChanges) {
 }
 
 // Typing is one step per burst; a burst ends with endTypingBurst or another kind of edit.
+// Choosing the aircraft my slot already holds changes nothing, so a nation picked by hand stays;
+// another aircraft sets the nation again.
+TEST_F(MissionDocumentTest, TheNationChangesOnlyWhenMyAircraftChanges) {
+    const struct {
+        int before, picked, chosen, nation;
+    } cases[] = {{9, 0, 9, 0}, {3, 1, 3, 1}, {9, 0, 15, 1}, {9, 0, 8, 2}, {3, 1, 16, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        MissionChoices choices = document.choices();
+        choices.aircraftType[0] = c.before;
+        document.setChoices(choices, 0);
+        document.selectNation(c.picked);
+        choices.aircraftType[0] = c.chosen;
+        document.setChoices(choices, 1);
+        EXPECT_EQ(document.nation(), c.nation);
+        EXPECT_EQ(document.choices().aircraftType[0], c.chosen);
+    }
+}
+
 TEST_F(MissionDocumentTest, TypingMergesWithinABurst) {
     document.setDescription(QStringLiteral("D"));
     document.setDescription(QStringLiteral("Da"));

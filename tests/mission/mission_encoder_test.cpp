@@ -140,7 +140,7 @@ TEST(EncodeMission, EveryOptionOfEveryGroupWritesItsIndexIntoTheGroupByte) {
 
             EXPECT_EQ(record.at(group.recordByte), index);
             const std::vector<int> changed = differingBytes(record, startUp);
-            if (index == group.startIndex)
+            if (index == MissionChoices{}.*group.field)
                 EXPECT_TRUE(changed.empty());
             else
                 EXPECT_EQ(changed, std::vector<int>{group.recordByte});

@@ -3,6 +3,8 @@
 // the old file is protected: the user always hears of it, and an old file stays as it was.
 #include "mission_encoder.h"
 #include "mission_writer.h"
+#include "support/files.h"
+#include "support/temporary_game.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +24,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::readFile;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -47,11 +46,8 @@ MissionRecord changedRecord() {
 
 class MissionWriterSafety : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkdir("Savedata"));
-    }
-    [[nodiscard]] QString savedata() const { return dir.filePath("Savedata"); }
+    void SetUp() override { ASSERT_TRUE(game.made()); }
+    [[nodiscard]] QString savedata() const { return game.savedata(); }
     [[nodiscard]] QString missionPath(const QString& name) const {
         return QDir(savedata()).filePath(name + ".msn");
     }
@@ -65,7 +61,7 @@ protected:
         return readFile(missionPath(name));
     }
 
-    QTemporaryDir dir;
+    testsupport::TemporaryGame game{testsupport::TemporaryGame::Contents::Savedata};
 };
 
 // Savedata on a small file system that is then filled up.
@@ -204,7 +200,8 @@ TEST_F(MissionWriterSafety, AReadOnlyFolderStillLetsAWritableMissionBeOverwritte
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     const auto open = readOnly | QFile::WriteOwner | QFile::WriteOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
+    for (const QString& folder : {game.outside(), game.path()}) // open to the ordinary user
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::WriteOwner));
     const QByteArray old = writeOldMission("Old");
     const auto writable =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
@@ -246,7 +243,8 @@ TEST_F(MissionWriterSafety, AReadOnlyFolderStillLetsAWritableMissionBeOverwritte
 TEST_F(MissionWriterSafety, AFailedWriteInPlacePutsTheOldFileBack) {
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
+    for (const QString& folder : {game.outside(), game.path()}) // open to the ordinary user
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFile::WriteOwner));
     const QByteArray old = writeOldMission("Old") + "and a longer tail";
     writeFile(missionPath("Old"), old);
     ASSERT_TRUE(QFile::setPermissions(missionPath("Old"), QFile::ReadOwner | QFile::WriteOwner |

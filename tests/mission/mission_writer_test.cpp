@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_encoder.h"
 #include "mission_writer.h"
+#include "support/files.h"
+#include "support/temporary_game.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,7 @@ std::uint32_t storedChecksum(const QByteArray& file) {
     return value;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::readFile;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -83,16 +81,13 @@ TEST(StampChecksum, StoresTheCrcOfBytes5To400) {
 
 class WriteMissionFile : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkdir("Savedata"));
-    }
-    [[nodiscard]] QString savedata() const { return dir.filePath("Savedata"); }
+    void SetUp() override { ASSERT_TRUE(game.made()); }
+    [[nodiscard]] QString savedata() const { return game.savedata(); }
     [[nodiscard]] QString missionPath(const QString& name) const {
         return QDir(savedata()).filePath(name + ".msn");
     }
 
-    QTemporaryDir dir;
+    testsupport::TemporaryGame game{testsupport::TemporaryGame::Contents::Savedata};
     MissionRecord record = encodeMission(MissionChoices{});
 };
 
@@ -172,7 +167,7 @@ TEST_F(WriteMissionFile, RefusesNamesThatAreNotPlainFileNames) {
         EXPECT_EQ(untouched, record);
     }
     EXPECT_TRUE(QDir(savedata()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(game.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(WriteMissionFile, AcceptsOrdinaryNames) {
@@ -193,7 +188,7 @@ TEST_F(WriteMissionFile, AcceptsOrdinaryNames) {
 }
 
 TEST_F(WriteMissionFile, MissingSavedataFolderIsReportedAndNothingWritten) {
-    const QString missing = dir.filePath("NoSavedata");
+    const QString missing = game.filePath("NoSavedata");
     const SaveResult result = writeMissionFile(missing, "MyNewMission", record);
 
     EXPECT_FALSE(result.ok);
@@ -204,7 +199,7 @@ TEST_F(WriteMissionFile, MissingSavedataFolderIsReportedAndNothingWritten) {
 }
 
 TEST_F(WriteMissionFile, SavedataThatIsAFileIsReported) {
-    const QString notAFolder = dir.filePath("SavedataFile");
+    const QString notAFolder = game.filePath("SavedataFile");
     writeFile(notAFolder, "keep");
     const SaveResult result = writeMissionFile(notAFolder, "MyNewMission", record);
 

@@ -10,11 +10,11 @@ TEST(OptionGroups, LookupByIdFindsTheGroupOfThatId) {
         EXPECT_EQ(&optionGroup(group.id), &group) << group.frameCaption.toStdString();
 }
 
-TEST(OptionGroups, StartUpIndexIsTheStartUpChoice) {
+TEST(OptionGroups, TheStartUpChoiceIsAnOptionOfItsGroup) {
     const MissionChoices startUp;
     for (const OptionGroup& group : optionGroups()) {
-        EXPECT_EQ(startUp.*group.field, group.startIndex) << group.frameCaption.toStdString();
-        EXPECT_LT(group.startIndex, group.captions.size()) << group.frameCaption.toStdString();
+        EXPECT_GE(startUp.*group.field, 0) << group.frameCaption.toStdString();
+        EXPECT_LT(startUp.*group.field, group.captions.size()) << group.frameCaption.toStdString();
     }
 }
 

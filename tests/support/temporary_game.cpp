@@ -5,6 +5,9 @@
 #include "support/application.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 
 namespace testsupport {
 
@@ -22,6 +25,25 @@ TemporaryGame::TemporaryGame(Contents contents) : game(dir.filePath(QStringLiter
     QString error;
     if (!demo::writeDemoGame(game, &error))
         failure = QStringLiteral("the demo game was not written: ") + error;
+}
+
+TemporaryGame::TemporaryGame(const CopyOf& copy) : game(dir.filePath(QStringLiteral("game"))) {
+    if (!dir.isValid()) {
+        failure = QStringLiteral("no temporary folder: ") + dir.errorString();
+        return;
+    }
+    const QDir from(copy.original);
+    QDirIterator it(copy.original, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = filePath(from.relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+            failure = QStringLiteral("cannot copy ") + source + QStringLiteral(" to ") + target;
+            return;
+        }
+    }
+    if (!QDir().mkpath(savedata()))
+        failure = QStringLiteral("cannot create ") + savedata();
 }
 
 testing::AssertionResult TemporaryGame::made() const {

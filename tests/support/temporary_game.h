@@ -24,6 +24,12 @@ public:
     // QGuiApplication: ensureApplication() starts one when there is none.
     explicit TemporaryGame(Contents contents = Contents::Demo);
 
+    // A copy of the game folder `original`: its files, in their folders, and a Savedata folder.
+    struct CopyOf {
+        QString original;
+    };
+    explicit TemporaryGame(const CopyOf& copy);
+
     // Success, or why the folder could not be made: ASSERT_TRUE(game.made()).
     [[nodiscard]] testing::AssertionResult made() const;
 
