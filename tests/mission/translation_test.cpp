@@ -9,26 +9,16 @@
 #include "option_groups.h"
 #include "results_report.h"
 #include "support/application.h"
+#include "support/marking_translator.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-// Translates every text of every context to "<<text>>".
-class MarkingTranslator : public QTranslator {
-public:
-    [[nodiscard]] bool isEmpty() const override { return false; }
-    [[nodiscard]] QString translate(const char*, const char* sourceText, const char*,
-                                    int) const override {
-        return QStringLiteral("<<%1>>").arg(QString::fromUtf8(sourceText));
-    }
-};
 
 // A value computed once without a translation (the reference) and once with one.
 struct Texts {
@@ -39,10 +29,8 @@ struct Texts {
 Texts withAndWithoutTranslation(const std::function<QString()>& text) {
     testsupport::ensureApplication();
     Texts texts{text(), {}};
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    const testsupport::MarkingTranslator translator;
     texts.translated = text();
-    QCoreApplication::removeTranslator(&translator);
     return texts;
 }
 
@@ -104,15 +92,15 @@ TEST(Translation, WhatProgramsReadStaysEnglish) {
                  lines << warning.sourceText;
              return lines.join(QLatin1Char('\n'));
          },
-         QStringLiteral("<<German>>")},
+         QStringLiteral("\u27E6German\u27E7")},
         {"problems of a file", [&] { return problemLines(problems()); },
          [&] { return problemLines(problems(), TextLanguage::Source); },
-         QStringLiteral("<<byte 1: <<The checksum")},
+         QStringLiteral("\u27E6byte 1: \u27E6The checksum")},
         {"summary", [&] { return summary(TextLanguage::Shown); },
-         [&] { return summary(TextLanguage::Source); }, QStringLiteral("<<Air start>>")},
+         [&] { return summary(TextLanguage::Source); }, QStringLiteral("\u27E6Air start\u27E7")},
         {"unreadable file", [&] { return readMissionFile(missing, 10).error; },
          [&] { return readMissionFile(missing, 10).sourceError; },
-         QStringLiteral("<<Cannot read the mission file ")},
+         QStringLiteral("\u27E6Cannot read the mission file ")},
     };
     for (const ForProgramsCase& c : cases) {
         const Texts shown = withAndWithoutTranslation(c.shown);
@@ -150,7 +138,7 @@ TEST(Translation, NamesForProgramsAndNamesShown) {
         const Texts shown = withAndWithoutTranslation(c.shown);
         EXPECT_EQ(forPrograms.translated, forPrograms.english) << c.name;
         EXPECT_EQ(shown.english, forPrograms.english) << c.name;
-        EXPECT_EQ(shown.translated.left(2), QStringLiteral("<<")) << c.name;
+        EXPECT_EQ(shown.translated.left(1), QStringLiteral("\u27E6")) << c.name;
     }
 }
 
@@ -164,7 +152,8 @@ TEST(Translation, TheLogbookGetsTheEnglishHomeBaseName) {
         return document.state().homeBaseName + QLatin1Char('|') + document.recordedHomeBaseName();
     });
     EXPECT_EQ(names.english, QStringLiteral("Manston (Airfield)|Manston (Airfield)"));
-    EXPECT_EQ(names.translated, QStringLiteral("<<Manston (Airfield)>>|Manston (Airfield)"));
+    EXPECT_EQ(names.translated,
+              QStringLiteral("\u27E6Manston (Airfield)\u27E7|Manston (Airfield)"));
 }
 
 } // namespace
