@@ -91,22 +91,14 @@ QVariant LogbookTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LogbookTableModel::display(const Flight& flight, int column) const {
-    switch (column) {
-    case IdColumn:
-        return flight.id;
-    case RecordedColumn:
+    if (column == RecordedColumn)
         return flight.recorded.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    case MissionColumn:
-        return QFileInfo(flight.mission.missionFile).fileName();
-    default:
-        break;
+    if (column >= MissionColumns) {
+        const std::size_t i = resultIndex(column);
+        if (ResultColumns[i].code)
+            return resultText(i, flight.results[i]);
     }
-    if (column < MissionColumns)
-        return missionText(flight, column);
-    const std::size_t i = resultIndex(column);
-    if (ResultColumns[i].code)
-        return resultText(i, flight.results[i]);
-    return value(flight, column); // a number the view shows in the user's notation
+    return value(flight, column); // numbers the view shows in the user's notation
 }
 
 QVariant LogbookTableModel::value(const Flight& flight, int column) {
