@@ -13,7 +13,6 @@
 class GameFolders;
 class LogbookTableModel;
 class MissionDocument;
-class ResultsWatcher;
 class QWidget;
 struct ResultsReading;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "user_settings.h"
 
+#include "game_folders.h"
 #include "mission_decoder.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
@@ -60,7 +61,7 @@ QString UserSettings::defaultFile() {
 UserSettings::UserSettings(QString file) : path(std::move(file)) {}
 
 QString UserSettings::problem() const {
-    QString what = isNoRegularFile(path) ? tr("it is no regular file") : QString();
+    QString what = isNoRegularFile(path) ? GameFolders::notRegularFileProblem(path) : QString();
     if (what.isEmpty()) {
         const auto settings = readSettings(path);
         if (settings->status() != QSettings::NoError || !isSoundIniFile(path))
