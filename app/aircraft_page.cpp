@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolTip>
 
 AircraftPage::AircraftPage(MissionDocument& document, const GameFolders& folders,
                            const AircraftPageCommands& commands, QWidget* parent)
@@ -204,7 +205,6 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     fileNameLabel = new ClickLabel(fileNameCaption(), this);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
-    fileNameLabel->installEventFilter(this);
 
     missionFileNameEdit = new QLineEdit(QStringLiteral("MyNewMission"), this);
     missionFileNameEdit->setObjectName(QStringLiteral("missionFileNameEdit"));
@@ -231,8 +231,10 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     command(commands.exit, "exitCommand", twipsRect(13410, 9870, 1500, 600))->setFont(big);
 }
 
+// The nation's checked button, as Tab into the nation gives it: letters typed there before a
+// click change nothing.
 QWidget* AircraftPage::firstControl() const {
-    return nationButtons[0]; // where the window has always opened with the focus
+    return nationButtons[static_cast<std::size_t>(document.nation())];
 }
 
 std::vector<QWidget*> AircraftPage::tabOrder() const {
@@ -278,8 +280,9 @@ void AircraftPage::showDocument() {
     showWarnings();
     const std::array<QString, 32> captions =
         aircraftCellCaptions(choices, document.aircraftNames());
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        aircraftCells[i]->setText(shownLines(captions[i]));
+    if (!keepCellTexts)
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            aircraftCells[i]->setText(shownLines(captions[i]));
     showLocks();
     updateAccessibleNames();
 }
@@ -329,4 +332,15 @@ void AircraftPage::showSaved(const QString& path) {
     const QString saved = tr("Saved %1").arg(QDir::toNativeSeparators(path));
     saveCommand->action()->setToolTip(saved);
     emit announcement(saved);
+}
+
+void AircraftPage::showNotSaved(const QString& why, bool tell) {
+    saveCommand->action()->setToolTip(why);
+    if (!tell)
+        return;
+    QWidget* near = isVisible() ? saveCommand : window()->focusWidget();
+    if (!near)
+        near = window();
+    QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), why, near);
+    emit announcement(why);
 }

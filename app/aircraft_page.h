@@ -8,7 +8,6 @@
 #include "picture_store.h"
 
 #include <QGroupBox>
-#include <QPointer>
 
 #include <array>
 
@@ -54,13 +53,18 @@ public:
     // The board's controls in reading order, for the window's tab order.
     [[nodiscard]] std::vector<QWidget*> tabOrder() const;
 
-    // The last mission's report over the board, with the keyboard focus, until Esc or Enter
-    // closes it.
+    // The last mission's report over the board, away from the cells shown, until it is closed
+    // (the window closes it by Esc or a click on "Mission description"); it takes no focus and
+    // is announced.
     void showReport(const QString& text);
     void hideReport();
+    [[nodiscard]] bool isReportShown() const { return reportShown; }
     [[nodiscard]] const QString& report() const { return reportText; }
     // The confirmation of a save, in the save command's tooltip.
     void showSaved(const QString& path);
+    // A save that did not happen, in the save command's tooltip; `tell`: also shown at once
+    // where the user looks (beside the save command, or the focus on the map page) and announced.
+    void showNotSaved(const QString& why, bool tell);
 
     // --- The board; button codes 1 left, 2 right, 4 middle; positions in 1/1440 inch ---
     void onBoardPointerMoved(int button, double x, double y);
@@ -80,9 +84,6 @@ public:
     [[nodiscard]] Cell accessibleCell(int index) const override;
     [[nodiscard]] int accessibleFocusCell() const override { return boardCellIndex(boardFocus); }
     void pressAccessibleCell(int index, int button) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A failure to show the user (an unreadable picture).
@@ -106,6 +107,7 @@ private:
     void updateAccessibleNames();
     void hideAllCells();
     void showLogbookLink();
+    void placeReport();
     void createLockGestures();
     void toggleCellLock(BoardFocus cell);
     void showLocks();
@@ -119,6 +121,9 @@ private:
     BoardGeometry geometry;
     BoardFocus boardFocus;
     QString reportText; // the last mission's report while it is shown
+    bool reportShown = false;
+    bool reportBelow = false;   // the report in the board's lower part, away from the cells shown
+    bool keepCellTexts = false; // a change that recomputes no cell caption (a right click)
 
     PictureArea* boardPicture;
     std::array<ClickLabel*, AircraftCellCount> aircraftCells{};
@@ -132,7 +137,6 @@ private:
     QLineEdit* missionFileNameEdit;
     ClickLabel* fileNameLabel; // names the file name box; doubles as the last mission's report
     QLabel* logbookLink = nullptr;
-    QPointer<QWidget> focusBeforeReport; // where the focus goes back when the report closes
     CommandButton* saveCommand;
     RandomMissionPanel* randomPanel;
 };

@@ -8,11 +8,13 @@
 #include "game_folders.h"
 #include "mission_document.h"
 #include "picture_area.h"
+#include "report_look.h"
 #include "twips.h"
 #include "widget_helpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 void AircraftPage::setPictureNames(const PictureNames& names) {
     pictureNames = names;
@@ -43,6 +45,7 @@ void AircraftPage::hideAllCells() {
         cell->hide();
     for (ClickLabel* cell : optionCells)
         cell->hide();
+    placeReport();
 }
 
 void AircraftPage::applySelectionCaption() {
@@ -75,8 +78,8 @@ void AircraftPage::applyBoardHover(const BoardHover& hover) {
     ClickLabel* cell =
         hover.kind == BoardHover::Kind::Aircraft ? aircraftCells[index] : optionCells[index];
     cell->setText(shownLines(hover.cellText));
-    cell->raise(); // over the last mission's report, which lets the pointer through
     cell->show();
+    placeReport();
     applySelectionCaption();
 }
 
@@ -104,6 +107,7 @@ void AircraftPage::onAircraftCellPressed(int, int button) {
         return;
     for (ClickLabel* cell : aircraftCells)
         cell->show();
+    placeReport();
 }
 
 // The nation follows my aircraft in the document.
@@ -111,10 +115,19 @@ void AircraftPage::onAircraftCellReleased(int index, int button) {
     MissionChoices choices = document.choices();
     const AircraftCellRelease release = aircraftCellReleased(
         board, choices, index, button, static_cast<int>(document.aircraftNames().size()));
-    if (release.hideAllCells)
+    if (release.hideAllCells) {
         for (ClickLabel* cell : aircraftCells)
             cell->hide();
+        placeReport();
+    }
     applySelectionCaption();
+    if (button == 2) {
+        // The right button only moves the slot on: nothing is recomputed, so every cell keeps
+        // the text it shows (the one under the pointer its plain name).
+        const QScopedValueRollback keep(keepCellTexts, true);
+        document.setChoices(choices, board.currentSlot);
+        return;
+    }
     document.setChoices(choices, board.currentSlot);
     showDocument(); // the cells' captions again, whether or not anything changed
 }
@@ -205,44 +218,25 @@ void AircraftPage::showReport(const QString& text) {
     showPicture(pictureNames[0]);
     hideAllCells();
     reportText = text;
-    // The report needs more room than the file name's label: it is laid over the picture until
-    // Esc or Enter closes it. It lets the pointer through to the board, whose cells come back
-    // over it. Only properties that hideReport puts back are changed here.
+    // The report needs more room than the file name's label: it is laid over the picture, away
+    // from the board's cells, until Esc closes it. It takes no keyboard focus: typing goes on
+    // where it was, and screen readers hear the report announced. Only properties that
+    // hideReport puts back are changed here.
     fileNameLabel->setText(shownLines(reportText));
-    fileNameLabel->setGeometry(
-        boardPicture->geometry().adjusted(twips(1500), twips(1200), -twips(1500), -twips(3000)));
-    fileNameLabel->setAlignment(Qt::AlignCenter);
-    fileNameLabel->setWordWrap(true);
-    QFont reportFont = font();
-    reportFont.setPointSize(11);
-    reportFont.setBold(true);
-    fileNameLabel->setFont(reportFont);
-    QPalette panel = fileNameLabel->palette();
-    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
-    panel.setColor(QPalette::WindowText, Qt::white);
-    fileNameLabel->setPalette(panel);
-    fileNameLabel->setAutoFillBackground(true);
-    fileNameLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    fileNameLabel->setLineWidth(2);
-    fileNameLabel->setMargin(12);
-    fileNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    fileNameLabel->setAccessibleDescription(tr("Esc or Enter closes the report"));
+    applyReportLook(fileNameLabel);
+    fileNameLabel->setAccessibleDescription(tr("Esc closes the report"));
     fileNameLabel->raise();
-    fileNameLabel->show();
-    // The report takes the keyboard focus, so that screen readers read it and Esc closes it.
-    if (QWidget* focus = window()->focusWidget(); focus != fileNameLabel)
-        focusBeforeReport = focus;
-    fileNameLabel->setFocusPolicy(Qt::StrongFocus);
-    fileNameLabel->setFocus();
+    reportShown = true;
+    placeReport();
     showLogbookLink();
+    emit announcement(QString(reportText).replace(u'\r', u'\n').trimmed());
 }
 
-// Puts the file name's label back exactly as it was made, and the focus where it was.
+// Puts the file name's label back exactly as it was made.
 void AircraftPage::hideReport() {
-    if (reportText.isEmpty() || fileNameLabel->text() == fileNameCaption())
+    if (!reportShown)
         return;
-    const bool hadFocus = window()->focusWidget() == fileNameLabel;
-    fileNameLabel->setFocusPolicy(Qt::NoFocus);
+    reportShown = false;
     fileNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     fileNameLabel->setAccessibleDescription(QString());
     fileNameLabel->setFont(QFont());       // the page's font again
@@ -255,21 +249,34 @@ void AircraftPage::hideReport() {
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fileNameLabel->setGeometry(twipsRect(11760, 7560, 1395, 315));
     fileNameLabel->setText(fileNameCaption());
+    fileNameLabel->show();
     if (logbookLink)
         logbookLink->hide();
-    if (hadFocus && focusBeforeReport)
-        focusBeforeReport->setFocus();
 }
 
-bool AircraftPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fileNameLabel && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            hideReport();
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
+// The report has two places over the board, in its upper and its lower part: it takes the one
+// away from the cells shown, so that neither covers the other's text, and steps aside (hidden)
+// while cells show in both (every aircraft, with the middle button held).
+void AircraftPage::placeReport() {
+    if (!reportShown)
+        return;
+    QRect cells;
+    for (ClickLabel* cell : aircraftCells)
+        if (!cell->isHidden())
+            cells |= cell->geometry();
+    for (ClickLabel* cell : optionCells)
+        if (!cell->isHidden())
+            cells |= cell->geometry();
+    const QRect area = boardPicture->geometry();
+    if (!cells.isNull())
+        reportBelow = cells.center().y() < area.center().y();
+    const int width = area.width() - 2 * twips(1500);
+    const int height = fileNameLabel->heightForWidth(width);
+    const int margin = twips(300);
+    const int top = reportBelow ? area.bottom() + 1 - margin - height : area.top() + margin;
+    const QRect place(area.left() + (area.width() - width) / 2, top, width, height);
+    fileNameLabel->setGeometry(place);
+    fileNameLabel->setVisible(!place.intersects(cells));
 }
 
 // The link to the logbook takes the file name label's place while the report is shown.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The locks of a random mission on the aircraft page: Shift+click or L on a board cell, a
+// The locks of a random mission on the aircraft page: Shift+click or Shift+L on a board cell, a
 // nation or "Groundstart", and how the page shows them.
 #include "aircraft_page.h"
 
@@ -19,14 +19,13 @@ void AircraftPage::createLockGestures() {
         new LockGesture(optionCells[std::size_t(k)], [this, k] { toggleCellLock({true, k}); });
     new LockGesture(
         boardPicture, [this] { toggleCellLock(boardFocus); }, true);
-    // A nation is locked as the one my aircraft is drawn from: locking another selects it.
+    // The nation shown is locked as the one my aircraft is drawn from; the gesture on another
+    // nation changes nothing, as a lock never changes a choice.
     for (int n = 0; n < 3; ++n) {
         QRadioButton* button = nationButtons[std::size_t(n)];
         button->setToolTip(LockGesture::hint());
         new LockGesture(button, [this, n] {
-            const bool locked = document.locks().has(ChoiceField::Nation);
-            document.selectNation(n);
-            if (!locked || document.nation() == n)
+            if (document.nation() == n)
                 document.toggleLocks({ChoiceField::Nation});
         });
     }

@@ -11,7 +11,7 @@ LockGesture::LockGesture(QWidget* control, std::function<void()> toggle, bool ke
 }
 
 QString LockGesture::hint() {
-    return tr("Shift+click or L locks or unlocks it for a random mission (Ctrl+R)");
+    return tr("Shift+click or Shift+L locks or unlocks it for a random mission (Ctrl+R)");
 }
 
 QString LockGesture::marked(const QString& name, bool locked) {
@@ -22,7 +22,7 @@ bool LockGesture::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_L || key->modifiers() != Qt::NoModifier)
+        if (key->key() != Qt::Key_L || key->modifiers() != Qt::ShiftModifier)
             return false;
         if (!key->isAutoRepeat())
             toggle();

@@ -8,8 +8,9 @@
 class QWidget;
 
 // The gesture that locks or unlocks a choice for random missions: a Shift+click on the control
-// that shows the choice, or L while it has the keyboard focus. The gesture goes no further: the
-// click neither chooses nor steps, the key types nothing. `keysOnly` leaves the clicks alone
+// that shows the choice, or Shift+L while it has the keyboard focus. The gesture goes no further:
+// the click neither chooses nor steps, the key types nothing. Letters without Shift are not
+// taken: on an option button they do nothing. `keysOnly` leaves the clicks alone
 // (the board's picture, whose clicks land on no one choice).
 class LockGesture : public QObject {
     Q_OBJECT

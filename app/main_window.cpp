@@ -128,13 +128,20 @@ void MainWindow::createPages() {
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({undo, redo});
+    // Esc closes the last mission's report wherever the focus is, on either page; it takes the
+    // key only while a report shows.
+    closeReportCommand = new QAction(tr("Close the report"), this);
+    closeReportCommand->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeReportCommand->setEnabled(false);
+    connect(closeReportCommand, &QAction::triggered, this, &MainWindow::closeReport);
+    addAction(closeReportCommand);
 
     aircraftPage = new AircraftPage(mission, gameFolders, aircraftCommands, this);
     mapPage = new MapPage(mission, gameFolders, mapCommands, this);
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
-    auto* announcer = new Announcer(this);
+    announcer = new Announcer(this);
     connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
     connect(mapPage, &MapPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);

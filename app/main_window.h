@@ -12,12 +12,14 @@
 #include <vector>
 
 class AircraftPage;
+class Announcer;
 class MapPage;
 class PhaseTimer;
 class ResultsController;
 class SplashWindow;
 class UserSettingsController;
 class QAction;
+class QLabel;
 
 // The main window: composes the aircraft page and the target map page over one mission
 // document, owns the commands as actions, switches pages, and runs start-up, saving, opening
@@ -41,6 +43,7 @@ public:
     void showAircraftPage();
     void startGame();
     void exitProgram();
+    // Shows the last mission's report, or closes it when it shows.
     void showLastMissionReport();
     void removeDefaultMissionFiles();
     // Saves to the file named in the file name box, in Savedata; asks (`confirm`) before
@@ -88,6 +91,7 @@ private:
     void showPage(QWidget* page);
     void showFailure(const QString& message);
     void showArrivedReport(const QString& text);
+    void closeReport();
     void showFileState();
 
     GameFolders gameFolders;
@@ -98,6 +102,9 @@ private:
     ResultsController* results = nullptr;
     // Presets and recent files.
     UserSettingsController* userSettings = nullptr;
+    Announcer* announcer = nullptr;
+    QAction* closeReportCommand = nullptr; // Esc, while the last mission's report shows
+    QLabel* mapReport = nullptr;           // the report over the map page, once one arrived there
     std::vector<QAction*> aircraftPageActions; // enabled while the aircraft page shows
     std::vector<QAction*> mapPageActions;      // enabled while the map page shows
     std::vector<QString> weaponNames;

@@ -6,14 +6,17 @@
 #include "aircraft_page.h"
 #include "briefing_dialog.h"
 #include "default_missions.h"
+#include "display_text.h"
 #include "game_file_error.h"
 #include "game_launcher.h"
 #include "map_page.h"
 #include "mission_file.h"
 #include "mission_writer.h"
+#include "report_look.h"
 #include "results_controller.h"
 #include "results_report.h"
 #include "terrain_view.h"
+#include "twips.h"
 #include "user_settings_controller.h"
 
 #include <QCloseEvent>
@@ -23,7 +26,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QLabel>
 #include <QMimeData>
 
 namespace {
@@ -41,18 +44,29 @@ bool sameFile(const QString& a, const QString& b) {
 }
 } // namespace
 
+// A mission made in this window replaces the file the user named without a question. Only a
+// mission opened from a file (Ctrl+O, a drop, the command line) asks before it replaces another
+// file of that name in Savedata, which the user may never have meant to touch.
 void MainWindow::saveMission() {
     const QString savedata = gameFolders.savedataFolder();
     const QString path = missionFilePath(savedata, mission.choices().fileName);
-    if (GameFolders::isFile(path) && !sameFile(path, mission.filePath()) &&
+    if (mission.hasOpenedFile() && GameFolders::isFile(path) &&
+        !sameFile(path, mission.filePath()) &&
         !confirm(tr("The mission file %1 already exists and is not the mission you are working "
                     "on. Replace it?")
-                     .arg(QDir::toNativeSeparators(path))))
+                     .arg(QDir::toNativeSeparators(path)))) {
+        aircraftPage->showNotSaved(tr("The mission was not saved: %1 was left as it was.")
+                                       .arg(QDir::toNativeSeparators(path)),
+                                   true);
         return;
+    }
     MissionRecord record = mission.record();
     const SaveResult result =
         saveMissionFile(savedata, mission.choices(), record, mission.targetCount());
     if (!result.ok) {
+        // The message box says it (screen readers read it as an alert); the save command no
+        // longer tells of an earlier save.
+        aircraftPage->showNotSaved(result.error, false);
         showFailure(result.error);
         return;
     }
@@ -122,6 +136,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showLastMissionReport() {
+    if (aircraftPage->isReportShown()) {
+        closeReport();
+        return;
+    }
     const ResultsReport result = readResultsReport(gameFolders);
     if (!result.exists)
         return;
@@ -130,24 +148,38 @@ void MainWindow::showLastMissionReport() {
         return;
     }
     aircraftPage->showReport(result.text);
+    closeReportCommand->setEnabled(true);
 }
 
 // The report of a flight that arrived goes where reports show, on the aircraft page; while the
-// map page shows, it is shown over it as well, in a box that does not hold up the work.
+// map page shows, it is laid over the map as well, in its upper right corner. Neither takes the
+// keyboard focus: the user types on where he was; the aircraft page announces it.
 void MainWindow::showArrivedReport(const QString& text) {
     aircraftPage->showReport(text);
+    closeReportCommand->setEnabled(true);
     if (!mapPage->isVisible())
         return;
-    auto* box = findChild<QMessageBox*>(QStringLiteral("arrivedReport"));
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Information, QStringLiteral("Qex Sortie Maker"), {},
-                              QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("arrivedReport"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
+    if (!mapReport) {
+        mapReport = new QLabel(mapPage);
+        mapReport->setObjectName(QStringLiteral("mapReport"));
+        applyReportLook(mapReport);
+        mapReport->setAccessibleDescription(tr("Esc closes the report"));
     }
-    box->setText(QString(text).replace(u'\r', u'\n'));
-    box->show();
+    mapReport->setText(shownLines(text));
+    const QRect map = mapPage->findChild<QWidget*>(QStringLiteral("mapView"))->geometry();
+    const int width = twips(8580);
+    const int margin = twips(300);
+    mapReport->setGeometry(map.right() + 1 - margin - width, map.top() + margin, width,
+                           mapReport->heightForWidth(width));
+    mapReport->raise();
+    mapReport->show();
+}
+
+void MainWindow::closeReport() {
+    aircraftPage->hideReport();
+    if (mapReport)
+        mapReport->hide();
+    closeReportCommand->setEnabled(false);
 }
 
 void MainWindow::removeDefaultMissionFiles() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The locks of a random mission on the map page: Shift+click or L on "My Mission Target" or
+// The locks of a random mission on the map page: Shift+click or Shift+L on "My Mission Target" or
 // "My Home Base", or a Shift+click on the name beside it.
 #include "map_page.h"
 

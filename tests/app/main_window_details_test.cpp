@@ -164,7 +164,8 @@ TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
     moveOverBoard(10400, 10500); // the anti-aircraft row, right of the report
     EXPECT_TRUE(ui.optionCells[10]->isVisible());
 
-    // The pointer goes through the report to the board and the cells come back over it.
+    // The pointer goes through the report to the board; the cell it shows there is shown
+    // whole, and the report moves away from it.
     const QPoint middle = caption->geometry().center();
     EXPECT_EQ(ui.aircraftPage->childAt(middle), ui.boardPicture);
     const QPoint underReport = ui.boardPicture->mapFrom(ui.aircraftPage, middle);
@@ -174,7 +175,8 @@ TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
         if (cell->isVisible())
             shown.push_back(cell);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(caption->geometry().intersects(shown[0]->geometry()));
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_FALSE(caption->geometry().intersects(shown[0]->geometry()));
     EXPECT_EQ(ui.aircraftPage->childAt(shown[0]->geometry().center()), shown[0]);
     // The logbook link sits in the caption's own place, off the report.
     const auto* link = window->findChild<QLabel*>(QStringLiteral("logbookLink"));
@@ -182,7 +184,7 @@ TEST_F(MainWindowDetails, TheFileNameCaptionComesBackExactlyAfterTheReport) {
     EXPECT_EQ(link->geometry(), geometry);
     EXPECT_TRUE(link->isVisible());
 
-    QTest::keyClick(caption, Qt::Key_Escape);
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton); // closes it
     EXPECT_EQ(caption->text(), QStringLiteral("MSN file filename"));
     EXPECT_FALSE(link->isVisible());
     EXPECT_EQ(caption->geometry(), geometry);

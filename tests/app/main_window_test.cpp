@@ -244,18 +244,19 @@ TEST_F(MainWindowTest, ReportReplacesTheLabelAndHidesTheCells) {
     EXPECT_TRUE(ui.aircraftPage->report().startsWith(
         QStringLiteral("THE RESULTS OF THE LAST MISSION\r\r")));
     EXPECT_TRUE(shownCells().empty());
+    // The next click closes it, the one after shows it afresh: the title once.
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+    EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
     EXPECT_EQ(ui.aircraftPage->report().count(QStringLiteral("THE RESULTS")), 1);
-    // The report has the focus; Esc or Enter closes it and gives the focus back.
-    for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
-        ui.groundStartCheck->setFocus();
-        QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
-        ASSERT_EQ(window->focusWidget(), ui.fileNameLabel);
-        QTest::keyClick(ui.fileNameLabel, close);
-        EXPECT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
-        EXPECT_EQ(window->focusWidget(), ui.groundStartCheck);
-        EXPECT_EQ(ui.fileNameLabel->focusPolicy(), Qt::NoFocus);
-    }
+    EXPECT_EQ(ui.fileNameLabel->text().count(QStringLiteral("THE RESULTS")), 1);
+    // The report takes no focus: it stays where the user was.
+    ui.groundStartCheck->setFocus();
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
+    ASSERT_TRUE(ui.fileNameLabel->text().startsWith(QStringLiteral("THE RESULTS")));
+    EXPECT_EQ(window->focusWidget(), ui.groundStartCheck);
+    EXPECT_EQ(ui.fileNameLabel->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainWindowTest, MissingPictureShowsTheFallback) {

@@ -60,13 +60,13 @@ TEST_F(RandomWindowTest, LocksByShiftClickAndByKeyHoldThroughARandomMission) {
     EXPECT_TRUE(command()->isVisible());
     EXPECT_EQ(locksLabel()->text(), QStringLiteral("Locked: Year."));
 
-    // My aircraft's cell (9) by L on the board's focus cell.
+    // My aircraft's cell (9) by Shift+L on the board's focus cell.
     tabTo(ui.boardPicture);
     key(Qt::Key_Home);
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
         key(k);
     ASSERT_EQ(ui.aircraftPage->boardFocusCell(), (BoardFocus{false, 9}));
-    key(Qt::Key_L);
+    key(Qt::Key_L, Qt::ShiftModifier);
     EXPECT_TRUE(document().locks().has(ChoiceField::MyAircraft));
     EXPECT_EQ(ui.aircraftCells[9]->frameStyle(), int(QFrame::Box | QFrame::Plain));
     EXPECT_EQ(ui.aircraftCells[10]->frameStyle(), int(QFrame::NoFrame));
@@ -76,11 +76,11 @@ TEST_F(RandomWindowTest, LocksByShiftClickAndByKeyHoldThroughARandomMission) {
     EXPECT_FALSE(ui.groundStartCheck->isChecked());
     EXPECT_EQ(ui.groundStartCheck->text(), QStringLiteral("Groundstart (locked)"));
 
-    // On the map: the home base by Shift+click on its name, the target by L on its button.
+    // On the map: the home base by Shift+click on its name, the target by Shift+L on its button.
     key(Qt::Key_T, Qt::AltModifier);
     QTest::mouseClick(ui.pickedNameLabels[1], Qt::LeftButton, Qt::ShiftModifier);
     tabTo(ui.pickRoleButtons[0]);
-    key(Qt::Key_L);
+    key(Qt::Key_L, Qt::ShiftModifier);
     EXPECT_EQ(ui.pickedNameLabels[0]->text(), start.targetName + QStringLiteral(" (locked)"));
     EXPECT_EQ(ui.pickedNameLabels[1]->text(), start.homeBaseName + QStringLiteral(" (locked)"));
     EXPECT_EQ(document().state().pickRole, start.pickRole) << "locking picks no role";
@@ -112,8 +112,9 @@ TEST_F(RandomWindowTest, LocksByShiftClickAndByKeyHoldThroughARandomMission) {
     EXPECT_EQ(ui.optionCells[1]->frameStyle(), int(QFrame::NoFrame));
 }
 
-// Shift+click on a nation selects and locks it: random missions draw my aircraft from it.
+// Shift+click on the nation shown locks it: random missions draw my aircraft from it.
 TEST_F(RandomWindowTest, ALockedNationGivesMyAircraft) {
+    QTest::mouseClick(ui.nationButtons[2], Qt::LeftButton);
     QTest::mouseClick(ui.nationButtons[2], Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(document().nation(), 2);
     EXPECT_EQ(locksLabel()->text(), QStringLiteral("Locked: Nation."));

@@ -5,9 +5,10 @@
 #include "results_loop_fixture.h"
 #include "results_report.h"
 
+#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -127,18 +128,31 @@ TEST_F(ResultsLoopTest, AFileThatIsNoReportIsSaidAndNotRecorded) {
     EXPECT_EQ(failures.count(), 0);
 }
 
-// While the map page shows, the report shows over it; the page stays.
+// While the map page shows, the report shows over it; the page stays, and so does the keyboard
+// focus: what the user types goes on into the search box. Esc closes the report on both pages.
 TEST_F(ResultsLoopTest, TheReportShowsOnTheMapPage) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->showMapPage();
+    QTest::mouseClick(ui.targetSearchEdit, Qt::LeftButton);
+    QTest::keyClicks(ui.targetSearchEdit, QStringLiteral("zz"));
     writeFile(results(), FlownResults);
-    QMessageBox* box = nullptr;
+    QLabel* report = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        box = window->findChild<QMessageBox*>(QStringLiteral("arrivedReport"));
-        return box && box->isVisible();
+        report = window->findChild<QLabel*>(QStringLiteral("mapReport"));
+        return report && report->isVisible();
     }));
-    EXPECT_EQ(box->text(), buildResultsReport(FlownResults).replace(u'\r', u'\n'));
+    EXPECT_EQ(report->text(), buildResultsReport(FlownResults).replace(u'\r', u'\n'));
     EXPECT_TRUE(ui.mapPage->isVisible());
     EXPECT_EQ(ui.aircraftPage->report(), buildResultsReport(FlownResults));
+    EXPECT_FALSE(report->geometry().intersects(ui.targetSearchEdit->geometry()));
+    EXPECT_EQ(QApplication::focusWidget(), ui.targetSearchEdit);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("top"));
+    EXPECT_EQ(ui.targetSearchEdit->text(), QStringLiteral("zztop"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(report->isVisible());
+    EXPECT_FALSE(ui.aircraftPage->isReportShown());
+    EXPECT_EQ(QApplication::focusWidget(), ui.targetSearchEdit);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(ResultsLoopTest, AFlightIsReportedAndRecordedOnce) {
     EXPECT_LE(flight.recorded.secsTo(QDateTime::currentDateTimeUtc()), 60);
 
     // The report is closed; a flight that leaves results.txt as it was is not reported.
-    QTest::keyClick(ui.fileNameLabel, Qt::Key_Escape);
+    QTest::mouseClick(ui.reportCommand, Qt::LeftButton);
     ASSERT_EQ(ui.fileNameLabel->text(), QStringLiteral("MSN file filename"));
     fly({});
     ASSERT_TRUE(resultsSettled(*window)); // the end of the game seen, the file read
