@@ -17,7 +17,7 @@ inline void applyReportLook(QLabel* label) {
     reportFont.setBold(true);
     label->setFont(reportFont);
     QPalette panel = label->palette();
-    panel.setColor(QPalette::Window, QColor(0, 0, 0, 170));
+    panel.setColor(QPalette::Window, QColor(0, 0, 0, 215));
     panel.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(panel);
     label->setAutoFillBackground(true);

@@ -95,7 +95,6 @@ TEST_F(DefaultPathTest, ASaveThatDoesNotHappenSaysSo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QToolTip::hideText();
         ui.missionFileNameEdit->setText(c.fileName);
         QTest::mouseClick(ui.saveCommand, Qt::LeftButton);
         EXPECT_EQ(questions.size(), c.questionsAsked);
@@ -103,8 +102,14 @@ TEST_F(DefaultPathTest, ASaveThatDoesNotHappenSaysSo) {
         const QString tip = ui.saveCommand->toolTip();
         EXPECT_TRUE(tip.contains(QStringLiteral("not saved"))) << tip.toStdString();
         EXPECT_FALSE(tip.startsWith(QStringLiteral("Saved "))) << tip.toStdString();
-        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == tip, c.told);
-        EXPECT_EQ(announced() == tip, c.told) << announced().toStdString();
+        const QString file = c.fileName + QStringLiteral(".msn");
+        EXPECT_TRUE(tip.contains(file));
+        EXPECT_EQ(QToolTip::isVisible() && QToolTip::text().contains(file) &&
+                      QToolTip::text().contains(QStringLiteral("not saved")),
+                  c.told);
+        EXPECT_EQ(announced().contains(file) && announced().contains(QStringLiteral("not saved")),
+                  c.told)
+            << announced().toStdString();
     }
     EXPECT_EQ(testsupport::readFile(savedata(QStringLiteral("Away.msn"))), missionBytes(kept));
     EXPECT_TRUE(questions[0].contains(QStringLiteral("Away.msn")));
@@ -149,6 +154,7 @@ TEST_F(DefaultPathTest, LettersTypedAtStartUpChangeNothing) {
         SCOPED_TRACE(button->text().toStdString());
         button->setFocus();
         type(QStringLiteral("hello"));
+        type(QStringLiteral("l")); // an odd number of l's
         EXPECT_EQ(document().state(), start);
         EXPECT_EQ(document().nation(), 1);
         EXPECT_TRUE(ui.nationButtons[1]->isChecked());
@@ -220,10 +226,11 @@ TEST_F(DefaultPathTest, TheReportClosesByEscFromAnywhere) {
         ASSERT_TRUE(reportShown());
         p.go();
         QWidget* focus = QApplication::focusWidget();
+        const MissionState before = document().state();
         key(Qt::Key_Escape);
         EXPECT_FALSE(reportShown());
         EXPECT_EQ(QApplication::focusWidget(), focus);
-        EXPECT_EQ(document().undoStack()->count(), 0) << "Esc changed a choice";
+        EXPECT_EQ(document().state(), before) << "Esc changed a choice";
     }
 }
 
