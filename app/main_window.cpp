@@ -141,7 +141,7 @@ void MainWindow::createPages() {
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
-    announcer = new Announcer(this);
+    auto* announcer = new Announcer(this);
     connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
     connect(mapPage, &MapPage::announcement, announcer, &Announcer::announce);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);

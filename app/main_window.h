@@ -12,7 +12,6 @@
 #include <vector>
 
 class AircraftPage;
-class Announcer;
 class MapPage;
 class PhaseTimer;
 class ResultsController;
@@ -102,7 +101,6 @@ private:
     ResultsController* results = nullptr;
     // Presets and recent files.
     UserSettingsController* userSettings = nullptr;
-    Announcer* announcer = nullptr;
     QAction* closeReportCommand = nullptr; // Esc, while the last mission's report shows
     QLabel* mapReport = nullptr;           // the report over the map page, once one arrived there
     std::vector<QAction*> aircraftPageActions; // enabled while the aircraft page shows

@@ -166,7 +166,8 @@ void MainWindow::showArrivedReport(const QString& text) {
         mapReport->setAccessibleDescription(tr("Esc closes the report"));
     }
     mapReport->setText(shownLines(text));
-    const QRect map = mapPage->findChild<QWidget*>(QStringLiteral("mapView"))->geometry();
+    const auto* view = mapPage->findChild<QWidget*>(QStringLiteral("mapView"));
+    const QRect map = view ? view->geometry() : mapPage->rect();
     const int width = twips(8580);
     const int margin = twips(300);
     mapReport->setGeometry(map.right() + 1 - margin - width, map.top() + margin, width,
