@@ -230,12 +230,12 @@ void layOutWarnings(Flow& flow, CardLayout& layout, const QStringList& warnings,
         int columns;
     };
     const double top = flow.y + u;
-    for (const Try t : {Try{2.4, 1}, Try{2.4, 2}, Try{2.0, 2}}) {
+    for (const Try t : {Try{2.4, 1}, Try{2.4, 2}, Try{2.0, 2}, Try{1.8, 2}}) {
         const QFont font = cardFont(t.size * u);
         const double gap = 3 * u;
         const double columnWidth = (flow.width - (t.columns - 1) * gap) / t.columns;
         // Drop nothing before the smallest size in two columns.
-        const int fewest = t.size > 2.0 ? int(warnings.size()) : 0;
+        const int fewest = t.size > 1.8 ? int(warnings.size()) : 0;
         for (int shown = int(warnings.size()); shown >= fewest; --shown) {
             QStringList list = warnings.mid(0, shown);
             if (shown < warnings.size())
@@ -344,7 +344,7 @@ CardLayout layOutBriefingCard(const BriefingCard& card, const QRectF& page) {
     const CardRoute route = cardRoute(card);
     layOutTables(flow, route, u);
     const double bottom = page.bottom() - 4 * u;
-    const double mapMinimum = 30 * u + mapFooterReserve(u, flow.width);
+    const double mapMinimum = 26 * u + mapFooterReserve(u, flow.width);
     layOutWarnings(flow, layout, card.warnings, bottom - mapMinimum, u);
     layOutMap(layout, card, route,
               QRectF(flow.left, flow.y + 1.5 * u, flow.width, bottom - flow.y - 1.5 * u));

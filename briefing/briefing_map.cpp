@@ -41,8 +41,7 @@ double layOutLegend(CardLayout* layout, double left, double top, double width, d
         std::pair{CardMarkKind::HomeBase, QCoreApplication::translate("BriefingCard", "Home base")},
         {CardMarkKind::Target, QCoreApplication::translate("BriefingCard", "Target")},
         {CardMarkKind::Airfield, QCoreApplication::translate("BriefingCard", "Airfield")},
-        {CardMarkKind::Divert,
-         QCoreApplication::translate("BriefingCard", "Divert, by its number")},
+        {CardMarkKind::Divert, QCoreApplication::translate("BriefingCard", "Divert")},
         {CardMarkKind::Route, QCoreApplication::translate("BriefingCard", "Route")}};
     for (const auto& [kind, text] : items) {
         const double textLeft = 3.4 * u;

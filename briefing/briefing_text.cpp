@@ -19,7 +19,7 @@ QFont cardFont(double pixels, bool bold) {
 }
 
 double lineHeight(const QFont& font) {
-    return QFontMetricsF(font).height() * 1.12;
+    return QFontMetricsF(font).height() * 1.06;
 }
 
 // Measured as wrappedLines lays text out, so that a text measured to fit is never broken.
@@ -27,6 +27,8 @@ double textWidth(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e9);
     const double width = line.isValid() ? line.naturalTextWidth() : 0;
     layout.endLayout();
     return width;
