@@ -280,4 +280,111 @@ TEST_F(BriefingLayoutTest, LegsAndDivertsAreWorkedOutFromTheTargetFile) {
     }
 }
 
+// WCAG's relative luminance and contrast ratio.
+double luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage drawn(const BriefingCard& card, const CardLayout& layout, bool withText = true) {
+    QImage image(layout.page.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawBriefingLayout(painter, layout, card, withText);
+    return image;
+}
+
+// Every text has at least 4.5:1 against whatever lies under it (drawn without the texts), on
+// the page and on the map, in both map colours, also where a name lies over dark terrain.
+TEST_F(BriefingLayoutTest, EveryTextStandsOutFromWhatLiesUnderIt) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"St Eval Airfield", "Schweinfurt Ball Bearing Works"},
+        {"Wunstorf Airfield", "Emden Fuel Depot"}};
+    card.warnings = QStringList{QStringLiteral("My home base is not an airfield.")};
+    for (const CardColours colours : {CardColours::Game, CardColours::PrintFriendly})
+        for (const auto& [from, to] : routes) {
+            SCOPED_TRACE(to);
+            card.colours = colours;
+            card.choices.homeBaseIndex = record(from);
+            card.choices.targetIndex = record(to);
+            const CardLayout layout = layOutBriefingCard(card, page(CardSize::A5, 100));
+            const QImage under = drawn(card, layout, false);
+            for (const CardText& text : layout.texts) {
+                const QRect box = text.box.toAlignedRect().adjusted(1, 1, -1, -1);
+                double least = 21;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        least = std::min(least, contrast(text.colour.rgb(), under.pixel(x, y)));
+                EXPECT_GE(least, 4.5) << text.text.toStdString();
+            }
+        }
+}
+
+// Printed in grey, the home base and the target still differ by their shape: the dark parts of
+// their drawings, on the map and in the legend, have little in common.
+TEST_F(BriefingLayoutTest, InGreyTheMarksDifferByShape) {
+    card.colours = CardColours::PrintFriendly;
+    card.choices.homeBaseIndex = record("Manston Airfield");
+    card.choices.targetIndex = record("Calais Docks");
+    const CardLayout layout = layOutBriefingCard(card, page(CardSize::A5, 150));
+    const QImage grey = drawn(card, layout).convertToFormat(QImage::Format_Grayscale8);
+    const auto shape = [&](const CardMark& m) {
+        std::vector<bool> dark;
+        const QPoint centre = m.at.toPoint();
+        const int r = int(m.radius);
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x)
+                dark.push_back(qGray(grey.pixel(centre + QPoint(x, y))) < 128);
+        return dark;
+    };
+    const auto find = [](const std::vector<CardMark>& marks, CardMarkKind kind) {
+        return *std::find_if(marks.begin(), marks.end(),
+                             [&](const CardMark& m) { return m.kind == kind; });
+    };
+    for (const auto* marks : {&layout.marks, &layout.legendMarks}) {
+        CardMark home = find(*marks, CardMarkKind::HomeBase);
+        const CardMark target = find(*marks, CardMarkKind::Target);
+        home.radius = target.radius; // the same square around both
+        const std::vector<bool> a = shape(home), b = shape(target);
+        int both = 0, either = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            both += a[i] && b[i];
+            either += a[i] || b[i];
+        }
+        ASSERT_GT(either, 0);
+        EXPECT_LT(double(both) / either, 0.6) << "shared dark area of the two marks";
+    }
+}
+
+// For paper the map is light and low in ink; the game's colours stay the game's.
+TEST_F(BriefingLayoutTest, PaperGetsALightMap) {
+    card.choices.homeBaseIndex = record("Manston Airfield");
+    card.choices.targetIndex = record("Calais Docks");
+    struct Case {
+        CardColours colours;
+        double lightest, darkest; // the range of the map's mean luminance
+    };
+    for (const Case c :
+         {Case{CardColours::PrintFriendly, 0.7, 1.0}, Case{CardColours::Game, 0, 0.5}}) {
+        card.colours = c.colours;
+        const CardLayout layout = layOutBriefingCard(card, page(CardSize::A5, 100));
+        const QImage image = drawn(card, layout, false);
+        const QRect map = layout.map.toAlignedRect().adjusted(2, 2, -2, -2);
+        double sum = 0;
+        for (int y = map.top(); y <= map.bottom(); ++y)
+            for (int x = map.left(); x <= map.right(); ++x)
+                sum += luminance(image.pixel(x, y));
+        const double mean = sum / (map.width() * map.height());
+        EXPECT_GE(mean, c.lightest);
+        EXPECT_LE(mean, c.darkest);
+    }
+}
+
 } // namespace
