@@ -99,9 +99,8 @@ void BriefingDialog::showPreview() {
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(2.0); // drawn at twice the size: sharp on any screen
     preview->setPixmap(pixmap);
-    const QSizeF mm = cardSizeMillimetres(cardSize());
     preview->setAccessibleDescription(
-        briefingLines(shown, QRectF(QPointF(), mm)).join(QLatin1Char('\n')));
+        briefingLines(shown, QRectF(image.rect())).join(QLatin1Char('\n')));
 }
 
 // The print dialog lives in the extras module, loaded here the first time; the card is drawn on

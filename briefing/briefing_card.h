@@ -83,16 +83,15 @@ struct CardLayout {
 // Lays the card out on `page` (any units; text and lines scale with the page's width).
 [[nodiscard]] CardLayout layOutBriefingCard(const BriefingCard& card, const QRectF& page);
 
-// Draws a laid-out card; without `withText`, everything but the texts (and their plates), to
-// check what lies under them.
+// Draws a laid-out card; without `withText`, everything but the letters (the plates under the
+// map's names included), to check what lies under the texts.
 void drawBriefingLayout(QPainter& painter, const CardLayout& layout, const BriefingCard& card,
                         bool withText = true);
 // Lays the card out on `page` and draws it.
 void drawBriefingCard(QPainter& painter, const QRectF& page, const BriefingCard& card);
 
 // What the card laid out on `page` says, a sentence a line in reading order, for a screen
-// reader: title, file,
-// the four aircraft, the ten options, the start, target, home base, the legs, the diverts, what
-// the card says of the map (the places in one spot, the whole world, the edge of the world) and
-// every warning.
+// reader: title, file, the four aircraft, the ten options, the start, target, home base, the
+// legs, the diverts, what the card says of the map (the places in one spot, the whole world, the
+// edge of the world) and every warning.
 [[nodiscard]] QStringList briefingLines(const BriefingCard& card, const QRectF& page);

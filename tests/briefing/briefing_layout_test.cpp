@@ -210,6 +210,7 @@ TEST_F(BriefingLayoutTest, LegsAndDivertsAreWorkedOutFromTheTargetFile) {
     QFile file(game.path() + QStringLiteral("/targets.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    // Records of 32 bytes after a 4-byte count; X in bytes 1-4, Y in 5-8, little-endian.
     const auto at = [&](int record) {
         const auto word = [&](int offset) {
             std::uint32_t v = 0;
@@ -229,7 +230,6 @@ TEST_F(BriefingLayoutTest, LegsAndDivertsAreWorkedOutFromTheTargetFile) {
         const QPointF d = to - from;
         return QStringLiteral("%1 tiles").arg(std::hypot(d.x(), d.y()) / 262144, 0, 'f', 1);
     };
-    // Records of 32 bytes after a 4-byte count; X in bytes 1-4, Y in 5-8, little-endian.
     // The table's row that starts with `first`: its cells.
     const auto row = [](const CardLayout& layout, const QString& first) {
         std::vector<const CardText*> cells;
