@@ -6,13 +6,16 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -21,15 +24,19 @@ namespace {
 constexpr int PreviewDpi = 72;
 } // namespace
 
-BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
-    : QDialog(parent), card(std::move(card)), sizeBox(new QComboBox(this)),
-      preview(new QLabel(this)) {
+BriefingDialog::BriefingDialog(BriefingCard card, UserSettings settings, QWidget* parent)
+    : QDialog(parent), card(std::move(card)), settings(std::move(settings)),
+      sizeBox(new QComboBox(this)), coloursBox(new QComboBox(this)), preview(new QLabel(this)) {
     setObjectName(QStringLiteral("briefingDialog"));
     setWindowTitle(tr("Briefing card"));
     setAttribute(Qt::WA_DeleteOnClose);
     sizeBox->setObjectName(QStringLiteral("cardSizeBox"));
     sizeBox->addItems({tr("A5"), tr("Kneeboard (5.5 x 8.5 in)")});
     sizeBox->setAccessibleName(tr("Card size"));
+    coloursBox->setObjectName(QStringLiteral("mapColoursBox"));
+    coloursBox->addItems(
+        {tr("Light for PDF and paper, the game's for PNG"), tr("Light"), tr("The game's colours")});
+    coloursBox->setAccessibleName(tr("Map colours"));
     preview->setObjectName(QStringLiteral("cardPreview"));
     preview->setAccessibleName(tr("Briefing card preview"));
     preview->setAlignment(Qt::AlignCenter);
@@ -48,14 +55,19 @@ BriefingDialog::BriefingDialog(BriefingCard card, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Size:"), this));
-    top->addWidget(sizeBox);
+    for (auto [text, box] : {std::pair{tr("&Size:"), sizeBox}, {tr("&Map colours:"), coloursBox}}) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(box);
+        top->addWidget(label);
+        top->addWidget(box);
+    }
     top->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(preview, 1);
     layout->addWidget(buttons);
     connect(sizeBox, &QComboBox::currentIndexChanged, this, &BriefingDialog::showPreview);
+    connect(coloursBox, &QComboBox::currentIndexChanged, this, &BriefingDialog::showPreview);
     showPreview();
 }
 
@@ -63,11 +75,32 @@ CardSize BriefingDialog::cardSize() const {
     return sizeBox->currentIndex() == 0 ? CardSize::A5 : CardSize::Kneeboard;
 }
 
+CardColours BriefingDialog::mapColours(const QString& output) const {
+    switch (coloursBox->currentIndex()) {
+    case 1:
+        return CardColours::PrintFriendly;
+    case 2:
+        return CardColours::Game;
+    default:
+        return output == QLatin1String("png") ? CardColours::Game : CardColours::PrintFriendly;
+    }
+}
+
+BriefingCard BriefingDialog::cardFor(const QString& output) const {
+    BriefingCard shown = card;
+    shown.colours = mapColours(output);
+    return shown;
+}
+
+// The preview shows the card as it prints.
 void BriefingDialog::showPreview() {
-    const QImage image = briefingImage(card, cardSize(), PreviewDpi * 2);
+    const BriefingCard shown = cardFor(QStringLiteral("paper"));
+    const QImage image = briefingImage(shown, cardSize(), PreviewDpi * 2);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(2.0); // drawn at twice the size: sharp on any screen
     preview->setPixmap(pixmap);
+    preview->setAccessibleDescription(
+        briefingLines(shown, QRectF(image.rect())).join(QLatin1Char('\n')));
 }
 
 // The print dialog lives in the extras module, loaded here the first time; the card is drawn on
@@ -83,18 +116,29 @@ void BriefingDialog::print() {
             problem = tr("The printer could not be started.");
         } else if (printer) {
             const QRectF page = printer->pageLayout().paintRectPixels(printer->logicalDpiX());
-            drawBriefingCard(painter, page.translated(-page.topLeft()), card);
+            drawBriefingCard(painter, page.translated(-page.topLeft()),
+                             cardFor(QStringLiteral("paper")));
         }
     }
     reportResult(problem);
 }
 
+QString BriefingDialog::suggestedPath(const QString& suffix) const {
+    QString folder = settings.briefingCardFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    // Named after the mission file, else the name typed for it.
+    QString name = QFileInfo(card.fileName).completeBaseName();
+    if (name.isEmpty())
+        name = card.choices.fileName.isEmpty() ? QStringLiteral("briefing") : card.choices.fileName;
+    return QDir(folder).filePath(name + QLatin1Char('.') + suffix);
+}
+
 void BriefingDialog::chooseAndSave(const QString& filter, const QString& suffix) {
-    const QString name =
-        (card.choices.fileName.isEmpty() ? QStringLiteral("briefing") : card.choices.fileName) +
-        QLatin1Char('.') + suffix;
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save the briefing card"), name, filter);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the briefing card"),
+                                                      suggestedPath(suffix), filter);
     if (path.isEmpty())
         return;
     if (suffix == QLatin1String("pdf"))
@@ -104,16 +148,21 @@ void BriefingDialog::chooseAndSave(const QString& filter, const QString& suffix)
 }
 
 bool BriefingDialog::savePdf(const QString& path) {
-    return reportResult(writeBriefingPdf(card, cardSize(), path));
+    return reportResult(writeBriefingPdf(cardFor(QStringLiteral("pdf")), cardSize(), path), path);
 }
 
 bool BriefingDialog::savePng(const QString& path) {
-    return reportResult(writeBriefingPng(card, cardSize(), path));
+    return reportResult(writeBriefingPng(cardFor(QStringLiteral("png")), cardSize(), path), path);
 }
 
-bool BriefingDialog::reportResult(const QString& problem) {
-    if (problem.isEmpty())
+// A card written remembers its folder for the next one; a failure to remember is no failure of
+// the card.
+bool BriefingDialog::reportResult(const QString& problem, const QString& path) {
+    if (problem.isEmpty()) {
+        if (!path.isEmpty())
+            (void)settings.rememberBriefingCardFolder(QFileInfo(path).absolutePath());
         return true;
+    }
     QMessageBox::warning(this, QStringLiteral("Qex Sortie Maker"), problem);
     return false;
 }

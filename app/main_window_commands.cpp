@@ -206,6 +206,6 @@ void MainWindow::showBriefingCard() {
     } catch (const GameFileError& error) {
         card.warnings << tr("The map shows no terrain: %1").arg(error.message());
     }
-    auto* dialog = new BriefingDialog(std::move(card), this);
+    auto* dialog = new BriefingDialog(std::move(card), userSettings->sharedSettings(), this);
     dialog->open();
 }

@@ -33,6 +33,9 @@ public:
     UserSettingsController(MissionDocument& mission, UserSettings settings, Questions questions,
                            QWidget* window);
 
+    // The settings, for what else keeps something there (the briefing card's folder).
+    [[nodiscard]] UserSettings sharedSettings() const { return settings; }
+
     // The command that saves a preset, shown on the aircraft page only.
     [[nodiscard]] QAction* savePresetCommand() const { return savePresetAction; }
 

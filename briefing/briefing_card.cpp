@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "briefing_card.h"
 
-#include "map_marks.h"
+#include "briefing_parts.h"
 #include "mission_rules.h"
 #include "option_groups.h"
-#include "terrain_view.h"
-#include "world_frame.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace {
+using namespace briefing;
 
-constexpr double MinimumSpan = 24.0 * TileSize; // the smallest crop: a few airfields around
-constexpr double Margin = 0.25;                 // a quarter of the route's extent on each side
-constexpr double MapTopShare = 0.6;             // the map fills the page below 60 % of its height
-const QColor RouteColour(200, 0, 0);
-const QColor AirfieldColour(255, 140, 0);
-const QColor HomeBaseColour(0, 70, 200);
+namespace {
 
 // The options as the board names them.
 const std::array<const char*, 10> OptionTitles = {
@@ -46,136 +39,243 @@ QString aircraftText(const BriefingCard& card, int slot) {
                                   .arg(name, shownName(nation));
 }
 
-const TargetRecord* target(const BriefingCard& card, int record) {
-    if (!card.targets || record < 0 || record >= static_cast<int>(card.targets->size()))
-        return nullptr;
-    return &(*card.targets)[static_cast<std::size_t>(record)];
-}
-
-bool isAirfield(const BriefingCard& card, int record) {
-    return card.airfields && record >= 0 && record < static_cast<int>(card.airfields->size()) &&
-           (*card.airfields)[static_cast<std::size_t>(record)];
-}
-
 QString placeText(const BriefingCard& card, int record) {
-    const TargetRecord* place = target(card, record);
-    const QString name =
-        place ? place->name : QCoreApplication::translate("BriefingCard", "target %1").arg(record);
-    return isAirfield(card, record)
-               ? QCoreApplication::translate("BriefingCard", "%1 (airfield)").arg(name)
-               : name;
+    const bool known = card.targets && record >= 0 && record < int(card.targets->size());
+    const QString name = known
+                             ? (*card.targets)[std::size_t(record)].name
+                             : QCoreApplication::translate("BriefingCard", "target %1").arg(record);
+    const bool airfield = card.airfields && record >= 0 && record < int(card.airfields->size()) &&
+                          (*card.airfields)[std::size_t(record)];
+    return airfield ? QCoreApplication::translate("BriefingCard", "%1 (airfield)").arg(name) : name;
 }
 
-// The crop and what the card says of it: both places in one spot, or lying so far apart or so
-// near the edge that the map shows the whole world or ends at its edge.
-QString routeNote(QPointF home, QPointF target, const QRectF& crop) {
-    if (home == target)
-        return QCoreApplication::translate("BriefingCard",
-                                           "Home base and target lie at the same place.");
-    if (crop.width() >= MapWidth * 0.999 || crop.height() >= MapHeight * 0.999)
-        return QCoreApplication::translate("BriefingCard",
-                                           "They lie far apart: the map shows the whole world.");
-    if (crop.left() <= MapLeft || crop.right() >= MapRight || crop.top() <= MapTop ||
-        crop.bottom() >= MapBottom)
-        return QCoreApplication::translate("BriefingCard",
-                                           "The map ends at the edge of the world.");
-    return {};
+// The texts above the map, each a paragraph: title, file, aircraft, options with the start,
+// target and home base.
+struct Paragraphs {
+    QString title, file;
+    QStringList aircraft, options, places;
+};
+
+Paragraphs paragraphs(const BriefingCard& card) {
+    const MissionChoices& c = card.choices;
+    Paragraphs p;
+    p.title = c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
+                                      : c.description;
+    // The file's date in a fixed form, the same in every language.
+    p.file =
+        card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
+        : card.fileDate.isValid()
+            ? QCoreApplication::translate("BriefingCard", "%1, %2")
+                  .arg(card.fileName, card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+            : card.fileName;
+    p.aircraft << QCoreApplication::translate("BriefingCard", "My aircraft: %1, %n planes", nullptr,
+                                              c.aircraftCount)
+                      .arg(aircraftText(card, 0))
+               << QCoreApplication::translate("BriefingCard", "My support aircraft: %1")
+                      .arg(aircraftText(card, 1))
+               << QCoreApplication::translate("BriefingCard", "Enemy aircraft: %1")
+                      .arg(aircraftText(card, 2))
+               << QCoreApplication::translate("BriefingCard", "Enemy support aircraft: %1")
+                      .arg(aircraftText(card, 3));
+    for (const OptionGroup& group : optionGroups())
+        p.options << QCoreApplication::translate("BriefingCard", "%1: %2")
+                         .arg(QCoreApplication::translate(
+                                  "BriefingCard", OptionTitles[static_cast<std::size_t>(group.id)]),
+                              shownName(selectedCaption(c, group.id)));
+    p.options << (c.groundStart ? QCoreApplication::translate("BriefingCard", "Ground start")
+                                : QCoreApplication::translate("BriefingCard", "Air start"));
+    p.places << QCoreApplication::translate("BriefingCard", "Target: %1")
+                    .arg(placeText(card, c.targetIndex))
+             << QCoreApplication::translate("BriefingCard", "Home base: %1")
+                    .arg(placeText(card, c.homeBaseIndex));
+    return p;
 }
 
-QRectF fitted(const QRectF& area, double aspect) {
-    QSizeF size(area.width(), area.width() / aspect);
-    if (size.height() > area.height())
-        size = QSizeF(area.height() * aspect, area.height());
-    QRectF rect(QPointF(), size);
-    rect.moveCenter(area.center());
-    return rect;
-}
-
-QFont cardFont(double pixels, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    font.setBold(bold);
-    return font;
-}
-
-// A name beside a mark, in black with a white halo so it reads on any terrain; to the left of
-// the mark where the map ends on its right.
-void drawLabel(QPainter& painter, QPointF mark, QPointF offset, const QString& text, double size,
-               double rightEdge = 1e300) {
-    const QFont font = cardFont(size, true);
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
-    QPointF at = mark + offset;
-    if (at.x() + width > rightEdge)
-        at.setX(mark.x() - offset.x() - width);
-    QPainterPath path;
-    path.addText(at, font, text);
-    painter.setPen(QPen(Qt::white, size / 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.fillPath(path, Qt::black);
-}
-
-void drawNorthMark(QPainter& painter, const QRectF& map, double u) {
-    const QPointF tip(map.right() - 4 * u, map.top() + 2 * u);
-    QPainterPath arrow;
-    arrow.moveTo(tip);
-    arrow.lineTo(tip + QPointF(1.6 * u, 4 * u));
-    arrow.lineTo(tip + QPointF(0, 3 * u));
-    arrow.lineTo(tip + QPointF(-1.6 * u, 4 * u));
-    arrow.closeSubpath();
-    painter.setPen(QPen(Qt::white, 0.3 * u));
-    painter.setBrush(Qt::black);
-    painter.drawPath(arrow);
-    drawLabel(painter, tip, QPointF(-1 * u, 7.2 * u),
-              QCoreApplication::translate("BriefingCard", "N", "north, on the map's arrow"), 3 * u);
-}
-
-void drawMap(QPainter& painter, const QRectF& area, const BriefingCard& card, double u) {
-    const TargetRecord* home = target(card, card.choices.homeBaseIndex);
-    const TargetRecord* goal = target(card, card.choices.targetIndex);
-    if (!home || !goal)
-        return;
-    const QPointF homeAt(home->x(), home->y());
-    const QPointF goalAt(goal->x(), goal->y());
-    const QRectF crop = briefingCrop(homeAt, goalAt, area.width() / area.height());
-    const QRectF map = fitted(area, crop.width() / crop.height());
-
-    if (card.terrain && !card.terrain->isEmpty()) {
-        // At the resolution of the device, so that a print is as sharp as its printer.
-        const QRect device = painter.deviceTransform().mapRect(map).toAlignedRect();
-        QImage terrain(device.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        card.terrain->render(crop, terrain);
-        painter.drawImage(map, terrain);
-    } else {
-        painter.fillRect(map, QColor(0, 128, 128));
+// Lines of a paragraph wrapped to `width` from (`x`, `top`), added to `out` unless it is null;
+// returns their height.
+double addLines(std::vector<CardText>* out, const QString& key, const QString& text,
+                const QFont& font, const QColor& colour, double x, double width, double top) {
+    const double height = lineHeight(font);
+    double at = top;
+    for (const QString& line : wrappedLines(text, font, width)) {
+        if (out)
+            out->push_back({key, line, QRectF(x, at, textWidth(line, font), height), font, colour});
+        at += height;
     }
-    painter.save();
-    painter.setClipRect(map);
-    const auto at = [&](QPointF world) { return briefingMapPoint(area, crop, world); };
-    if (card.targets) {
-        painter.setPen(QPen(Qt::black, 0.2 * u));
-        painter.setBrush(AirfieldColour);
-        for (std::size_t r = 0; r < card.targets->size(); ++r) {
-            const TargetRecord& t = (*card.targets)[r];
-            if (isAirfield(card, static_cast<int>(r)) && crop.contains(QPointF(t.x(), t.y())))
-                painter.drawRect(QRectF(at(QPointF(t.x(), t.y())) - QPointF(0.7 * u, 0.7 * u),
-                                        QSizeF(1.4 * u, 1.4 * u)));
+    return at - top;
+}
+
+// Lines going down the page from `y`, `width` wide from `left`.
+struct Flow {
+    std::vector<CardText>& texts;
+    double left, width, y;
+
+    double add(const QString& key, const QString& text, const QFont& font, const QColor& colour,
+               double x, double w, double top) {
+        return addLines(&texts, key, text, font, colour, x, w, top);
+    }
+    void paragraph(const QString& key, const QString& text, const QFont& font,
+                   const QColor& colour = TextColour) {
+        y += add(key, text, font, colour, left, width, y);
+    }
+};
+
+// The description as large as it fits: on one line, then on more lines at smaller sizes down to
+// a floor, then on as many lines as it takes.
+void layOutTitle(Flow& flow, const QString& title, double u) {
+    struct Step {
+        double size;
+        int lines;
+    };
+    for (const Step step : {Step{6.0, 1}, Step{5.2, 1}, Step{4.4, 2}, Step{3.6, 3}, Step{3.0, 0}}) {
+        const QFont font = cardFont(step.size * u, true);
+        if (step.lines == 0 || wrappedLines(title, font, flow.width).size() <= step.lines) {
+            flow.paragraph(QStringLiteral("title"), title, font);
+            return;
         }
     }
-    painter.setPen(QPen(RouteColour, 0.6 * u, Qt::DashLine, Qt::RoundCap));
-    painter.drawLine(at(homeAt), at(goalAt));
-    painter.setPen(QPen(Qt::white, 0.3 * u));
-    painter.setBrush(HomeBaseColour);
-    painter.drawEllipse(at(homeAt), 1.4 * u, 1.4 * u);
-    painter.setBrush(RouteColour);
-    painter.drawEllipse(at(goalAt), 1.4 * u, 1.4 * u);
-    drawLabel(painter, at(homeAt), QPointF(2 * u, 3.5 * u), home->name, 2.6 * u, map.right());
-    drawLabel(painter, at(goalAt), QPointF(2 * u, -1.5 * u), goal->name, 2.6 * u, map.right());
-    drawNorthMark(painter, map, u);
-    painter.restore();
-    painter.setPen(QPen(Qt::black, 0.3 * u));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(map);
+}
+
+// A table: the first row its heading, in bold; each column as wide as its widest cell.
+using Rows = std::vector<QStringList>;
+struct Table {
+    Rows rows;
+    QFont body, heading;
+    double gap;
+    std::vector<double> widths;
+
+    Table(Rows cells, double u)
+        : rows(std::move(cells)), body(cardFont(2.6 * u)), heading(cardFont(2.6 * u, true)),
+          gap(2.5 * u), widths(std::size_t(rows.front().size()), 0) {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                widths[c] = std::max(widths[c], textWidth(rows[r][int(c)], r ? body : heading));
+    }
+    [[nodiscard]] double width() const {
+        double sum = gap * double(widths.size() - 1);
+        for (const double w : widths)
+            sum += w;
+        return sum;
+    }
+    // Adds the cells at (`x`, `top`), the first column wrapping within `firstColumn` where it
+    // is given; returns the height.
+    double place(std::vector<CardText>& out, double x, double top, double firstColumn = 0) {
+        if (firstColumn > 0)
+            widths[0] = std::min(widths[0], firstColumn);
+        double y = top;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            double cx = x, height = 0;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                height =
+                    std::max(height, addLines(&out, QStringLiteral("table"), rows[r][int(c)],
+                                              r ? body : heading, TextColour, cx, widths[c], y));
+                cx += widths[c] + gap;
+            }
+            y += height;
+        }
+        return y - top;
+    }
+};
+
+// The legs and the diverts, side by side where they fit, else one under the other.
+void layOutTables(Flow& flow, const CardRoute& route, double u) {
+    if (!route.known)
+        return;
+    Table legs({{QCoreApplication::translate("BriefingCard", "Leg"),
+                 QCoreApplication::translate("BriefingCard", "Bearing"),
+                 QCoreApplication::translate("BriefingCard", "Distance")},
+                {QCoreApplication::translate("BriefingCard", "Out"), bearingText(route.out.bearing),
+                 distanceText(route.out.tiles)},
+                {QCoreApplication::translate("BriefingCard", "Back"),
+                 bearingText(route.back.bearing), distanceText(route.back.tiles)}},
+               u);
+    Rows divertRows = {{QCoreApplication::translate("BriefingCard", "Diverts from the target"),
+                        QCoreApplication::translate("BriefingCard", "Bearing"),
+                        QCoreApplication::translate("BriefingCard", "Distance")}};
+    for (std::size_t i = 0; i < route.diverts.size(); ++i) {
+        const CardDivert& d = route.diverts[i];
+        divertRows.push_back(
+            {QCoreApplication::translate("BriefingCard", "%1 %2", "divert number, its name")
+                 .arg(int(i) + 1)
+                 .arg(d.name),
+             bearingText(d.fromTarget.bearing), distanceText(d.fromTarget.tiles)});
+    }
+    const double legsHeight = legs.place(flow.texts, flow.left, flow.y);
+    if (divertRows.size() == 1) {
+        flow.y += legsHeight;
+        return;
+    }
+    // Beside the legs where the names fit there, else below them.
+    Table diverts(divertRows, u);
+    const double besideLeft = flow.left + legs.width() + 2 * legs.gap;
+    const double nameRoom =
+        flow.left + flow.width - besideLeft - (diverts.width() - diverts.widths[0]);
+    if (nameRoom >= diverts.widths[0]) {
+        flow.y += std::max(legsHeight, diverts.place(flow.texts, besideLeft, flow.y, nameRoom));
+    } else {
+        flow.y += legsHeight + u;
+        flow.y += diverts.place(flow.texts, flow.left, flow.y,
+                                flow.width - (diverts.width() - diverts.widths[0]));
+    }
+}
+
+// The warnings in one column, then in two, then smaller, above `bottom`; what is still left over
+// is counted on the card.
+void layOutWarnings(Flow& flow, CardLayout& layout, const QStringList& warnings, double bottom,
+                    double u) {
+    if (warnings.isEmpty())
+        return;
+    struct Try {
+        double size;
+        int columns;
+    };
+    const double top = flow.y + u;
+    for (const Try t : {Try{2.4, 1}, Try{2.4, 2}, Try{2.0, 2}, Try{1.8, 2}}) {
+        const QFont font = cardFont(t.size * u);
+        const double gap = 3 * u;
+        const double columnWidth = (flow.width - (t.columns - 1) * gap) / t.columns;
+        // Drop nothing before the smallest size in two columns.
+        const int fewest = t.size > 1.8 ? int(warnings.size()) : 0;
+        for (int shown = int(warnings.size()); shown >= fewest; --shown) {
+            QStringList list = warnings.mid(0, shown);
+            if (shown < warnings.size())
+                list << QCoreApplication::translate(
+                    "BriefingCard", "%n more warnings left out: no room on the card.", nullptr,
+                    int(warnings.size()) - shown);
+            std::vector<double> heights;
+            double total = 0;
+            for (const QString& w : list)
+                total += heights.emplace_back(
+                    addLines(nullptr, {}, w, font, WarningColour, 0, columnWidth, 0));
+            // Two columns split where the taller of them is lowest.
+            std::size_t split = heights.size();
+            double tallest = total;
+            if (t.columns == 2) {
+                double sum = 0;
+                for (std::size_t k = 0; k <= heights.size(); ++k) {
+                    if (std::max(sum, total - sum) < tallest) {
+                        tallest = std::max(sum, total - sum);
+                        split = k;
+                    }
+                    if (k < heights.size())
+                        sum += heights[k];
+                }
+            }
+            if (top + tallest > bottom && shown > 0)
+                continue;
+            double y = top;
+            for (std::size_t i = 0; i < heights.size(); ++i) {
+                if (i == split)
+                    y = top;
+                const double x = i >= split ? flow.left + columnWidth + gap : flow.left;
+                y += flow.add(QStringLiteral("warning"), list[int(i)], font, WarningColour, x,
+                              columnWidth, y);
+            }
+            layout.warningsLeftOut = int(warnings.size()) - shown;
+            flow.y = top + tallest;
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -185,124 +285,101 @@ QSizeF cardSizeMillimetres(CardSize size) {
 }
 
 QStringList briefingLines(const BriefingCard& card, const QRectF& page) {
-    const MissionChoices& c = card.choices;
+    const Paragraphs p = paragraphs(card);
     QStringList lines;
-    lines << (c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
-                                      : c.description);
-    // The file's date in a fixed form, the same in every language.
-    lines << (card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
-              : card.fileDate.isValid()
-                  ? QCoreApplication::translate("BriefingCard", "%1, %2")
-                        .arg(card.fileName,
-                             card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-                  : card.fileName);
-    lines << QCoreApplication::translate("BriefingCard", "My aircraft: %1, %n planes", nullptr,
-                                         c.aircraftCount)
-                 .arg(aircraftText(card, 0));
-    lines << QCoreApplication::translate("BriefingCard", "My support aircraft: %1")
-                 .arg(aircraftText(card, 1));
-    lines << QCoreApplication::translate("BriefingCard", "Enemy aircraft: %1")
-                 .arg(aircraftText(card, 2));
-    lines << QCoreApplication::translate("BriefingCard", "Enemy support aircraft: %1")
-                 .arg(aircraftText(card, 3));
-    for (const OptionGroup& group : optionGroups())
-        lines << QCoreApplication::translate("BriefingCard", "%1: %2")
-                     .arg(QCoreApplication::translate(
-                              "BriefingCard", OptionTitles[static_cast<std::size_t>(group.id)]),
-                          shownName(selectedCaption(c, group.id)));
-    lines << (c.groundStart ? QCoreApplication::translate("BriefingCard", "Ground start")
-                            : QCoreApplication::translate("BriefingCard", "Air start"));
-    lines << QCoreApplication::translate("BriefingCard", "Target: %1")
-                 .arg(placeText(card, c.targetIndex));
-    lines << QCoreApplication::translate("BriefingCard", "Home base: %1")
-                 .arg(placeText(card, c.homeBaseIndex));
-    const TargetRecord* home = target(card, c.homeBaseIndex);
-    const TargetRecord* goal = target(card, c.targetIndex);
-    if (home && goal) {
-        const QPointF from(home->x(), home->y()), to(goal->x(), goal->y());
-        if (const auto bearing = bearingDegrees(from, to))
+    lines << p.title << p.file << p.aircraft << p.options << p.places;
+    const CardRoute route = cardRoute(card);
+    if (route.known) {
+        lines << QCoreApplication::translate("BriefingCard",
+                                             "Bearing from home base to target: %1, %2")
+                     .arg(bearingText(route.out.bearing), distanceText(route.out.tiles))
+              << QCoreApplication::translate("BriefingCard",
+                                             "Bearing from target to home base: %1, %2")
+                     .arg(bearingText(route.back.bearing), distanceText(route.back.tiles));
+        for (std::size_t i = 0; i < route.diverts.size(); ++i) {
+            const CardDivert& d = route.diverts[i];
             lines << QCoreApplication::translate("BriefingCard",
-                                                 "Bearing from home base to target: %1\u00B0")
-                         .arg(*bearing);
-        const QRectF area = briefingMapArea(page);
-        const QString note =
-            routeNote(from, to, briefingCrop(from, to, area.width() / area.height()));
-        if (!note.isEmpty())
-            lines << note;
+                                                 "Divert %1: %2, bearing %3 from the target, %4")
+                         .arg(int(i) + 1)
+                         .arg(d.name, bearingText(d.fromTarget.bearing),
+                              distanceText(d.fromTarget.tiles));
+        }
+        const CardLayout layout = layOutBriefingCard(card, page);
+        for (const CardText& text : layout.texts)
+            if (text.key == QLatin1String("note"))
+                lines << text.text;
     }
+    lines << card.warnings;
     return lines;
 }
 
-QRectF briefingCrop(QPointF homeBase, QPointF target, double aspect) {
-    const QRectF route = QRectF(homeBase, target).normalized();
-    double width = std::max(route.width() * (1 + 2 * Margin), MinimumSpan);
-    double height = std::max(route.height() * (1 + 2 * Margin), MinimumSpan / aspect);
-    if (width / height < aspect)
-        width = height * aspect;
-    else
-        height = width / aspect;
-    // Never more than the world; where the route needs it, the world's whole width or height.
-    const double shrink = std::min({1.0, MapWidth / width, MapHeight / height});
-    width = std::max(width * shrink, std::min<double>(route.width(), MapWidth));
-    height = std::max(height * shrink, std::min<double>(route.height(), MapHeight));
-    const QPointF centre = route.center();
-    const double left = std::clamp(centre.x() - width / 2, double(MapLeft), MapRight - width);
-    const double top = std::clamp(centre.y() - height / 2, double(MapTop), MapBottom - height);
-    return {left, top, width, height};
-}
-
-QRectF briefingMapArea(const QRectF& page) {
+CardLayout layOutBriefingCard(const BriefingCard& card, const QRectF& page) {
+    CardLayout layout;
+    layout.page = page;
     const double u = page.width() / 100;
-    const double top = page.top() + page.height() * MapTopShare;
-    return {page.left() + 5 * u, top, page.width() - 10 * u, page.bottom() - 5 * u - top};
+    layout.unit = u;
+    Flow flow{layout.texts, page.left() + 5 * u, page.width() - 10 * u, page.top() + 4 * u};
+    const Paragraphs p = paragraphs(card);
+    layOutTitle(flow, p.title, u);
+    flow.paragraph(QStringLiteral("file"), p.file, cardFont(2.5 * u), QuietTextColour);
+    flow.y += 1.5 * u;
+    for (int i = 0; i < p.aircraft.size(); ++i)
+        flow.paragraph(QStringLiteral("aircraft"), p.aircraft[i], cardFont(2.7 * u, i == 0));
+    flow.y += u;
+    // The options and the start in two columns, row by row.
+    const double columnWidth = (flow.width - 3 * u) / 2;
+    for (int i = 0; i < p.options.size(); i += 2) {
+        double height = 0;
+        for (int k = i; k < std::min(i + 2, int(p.options.size())); ++k)
+            height =
+                std::max(height, flow.add(QStringLiteral("option"), p.options[k], cardFont(2.7 * u),
+                                          TextColour, flow.left + (k - i) * (columnWidth + 3 * u),
+                                          columnWidth, flow.y));
+        flow.y += height;
+    }
+    flow.y += u;
+    for (const QString& place : p.places)
+        flow.paragraph(QStringLiteral("place"), place, cardFont(2.7 * u, true));
+    flow.y += 1.5 * u;
+    const CardRoute route = cardRoute(card);
+    layOutTables(flow, route, u);
+    const double bottom = page.bottom() - 4 * u;
+    const double mapMinimum = 26 * u + mapFooterReserve(u, flow.width);
+    layOutWarnings(flow, layout, card.warnings, bottom - mapMinimum, u);
+    layOutMap(layout, card, route,
+              QRectF(flow.left, flow.y + 1.5 * u, flow.width, bottom - flow.y - 1.5 * u));
+    return layout;
 }
 
-QPointF briefingMapPoint(const QRectF& mapArea, const QRectF& crop, QPointF world) {
-    const QRectF map = fitted(mapArea, crop.width() / crop.height());
+QPointF CardLayout::mapPoint(QPointF world) const {
     return {map.left() + (world.x() - crop.left()) / crop.width() * map.width(),
             map.top() + (world.y() - crop.top()) / crop.height() * map.height()};
 }
 
-void drawBriefingCard(QPainter& painter, const QRectF& page, const BriefingCard& card) {
-    const double u = page.width() / 100;
+void drawBriefingLayout(QPainter& painter, const CardLayout& layout, const BriefingCard& card,
+                        bool withText) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(page, Qt::white);
-    const QStringList lines = briefingLines(card, page);
-    const double left = page.left() + 5 * u;
-    const double width = page.width() - 10 * u;
-    double y = page.top() + 5 * u;
-    const auto line = [&](const QString& text, const QFont& font, double height,
-                          const QColor& colour = Qt::black) {
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(
-            QRectF(left, y, width, height), Qt::AlignLeft | Qt::AlignVCenter,
-            painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(width)));
-        y += height;
-    };
-    line(lines[0], cardFont(6 * u, true), 8 * u);
-    line(lines[1], cardFont(2.6 * u), 4 * u, Qt::darkGray);
-    y += 2 * u;
-    for (int i = 2; i < 6; ++i)
-        line(lines[i], cardFont(2.8 * u, i == 2), 3.8 * u);
-    y += 1.5 * u;
-    // The ten options in two columns, then the start, the places and the route.
-    const double optionsTop = y;
-    for (int k = 0; k < 10; ++k) {
-        painter.setFont(cardFont(2.8 * u));
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(left + (k % 2) * width / 2, optionsTop + (k / 2) * 3.8 * u, width / 2, 3.8 * u),
-            Qt::AlignLeft | Qt::AlignVCenter, lines[6 + k]);
+    painter.fillRect(layout.page, Qt::white);
+    drawMap(painter, layout, card);
+    for (const CardMark& mark : layout.legendMarks)
+        drawMark(painter, mark, layout.unit);
+    for (const CardText& text : layout.texts) {
+        if (text.plate)
+            painter.fillRect(text.box, Qt::white);
+        if (!withText)
+            continue;
+        painter.setFont(text.font);
+        painter.setPen(text.colour);
+        painter.drawText(text.box,
+                         (text.plate ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter |
+                             Qt::TextDontClip,
+                         text.text);
     }
-    y = optionsTop + 5 * 3.8 * u;
-    for (int i = 16; i < lines.size(); ++i)
-        line(lines[i], cardFont(2.8 * u, i == 17 || i == 18), 3.8 * u);
-    for (const QString& warning : card.warnings)
-        if (y + 3.4 * u < briefingMapArea(page).top())
-            line(warning, cardFont(2.4 * u), 3.4 * u, QColor(170, 0, 0));
-    drawMap(painter, briefingMapArea(page), card, u);
     painter.restore();
+}
+
+void drawBriefingCard(QPainter& painter, const QRectF& page, const BriefingCard& card) {
+    drawBriefingLayout(painter, layOutBriefingCard(card, page), card);
 }

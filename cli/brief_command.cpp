@@ -29,8 +29,14 @@ int runBrief(Invocation& call) {
                                   BriefCommand::tr("The card's size: a5 (the default) or "
                                                    "kneeboard (5.5 x 8.5 in)."),
                                   BriefCommand::tr("SIZE"), QStringLiteral("a5"));
+    const QCommandLineOption colours(
+        QStringLiteral("map-colours"),
+        BriefCommand::tr("The map's colours: print (light, for paper; the default for a .pdf) or "
+                         "game (the game's own; the default for a .png)."),
+        BriefCommand::tr("COLOURS"));
     call.parser.addOption(output);
     call.parser.addOption(size);
+    call.parser.addOption(colours);
     call.parser.addPositionalArgument(BriefCommand::tr("file"), BriefCommand::tr("A mission file."),
                                       BriefCommand::tr("FILE.msn"));
     if (auto stop = call.parse(1, 1))
@@ -44,6 +50,13 @@ int runBrief(Invocation& call) {
     if (sizeName != QLatin1String("a5") && sizeName != QLatin1String("kneeboard"))
         return call.usageError(
             BriefCommand::tr("Unknown size \"%1\": a5 or kneeboard.").arg(call.parser.value(size)));
+    const QString coloursName =
+        call.parser.isSet(colours)
+            ? call.parser.value(colours).toLower()
+            : (suffix == QLatin1String("pdf") ? QStringLiteral("print") : QStringLiteral("game"));
+    if (coloursName != QLatin1String("print") && coloursName != QLatin1String("game"))
+        return call.usageError(BriefCommand::tr("Unknown map colours \"%1\": print or game.")
+                                   .arg(call.parser.value(colours)));
 
     const std::optional<GameData> game = loadGameData(call);
     if (!game)
@@ -69,6 +82,8 @@ int runBrief(Invocation& call) {
     brief.fileDate = QFileInfo(file).lastModified();
     brief.targets = &game->targets;
     brief.airfields = &airfields;
+    brief.colours =
+        coloursName == QLatin1String("print") ? CardColours::PrintFriendly : CardColours::Game;
     for (const MissionWarning& warning : missionWarnings(brief.choices, game->checks))
         brief.warnings << warning.text;
     try {

@@ -19,6 +19,7 @@ namespace {
 const QString PresetsKey = QStringLiteral("presets");
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString GameFolderKey = QStringLiteral("gameFolder");
+const QString BriefingCardFolderKey = QStringLiteral("briefingCardFolder");
 
 // Whether there is something at `path` that is no regular file (a folder, a device, a pipe, a
 // link to nothing). Neither QFile nor QSettings may open it: a pipe would never end.
@@ -102,6 +103,17 @@ QString UserSettings::gameFolder() const {
 QString UserSettings::rememberGameFolder(const QString& folder) {
     const QString absolute = QDir(folder).absolutePath();
     return write([&](QSettings& settings) { settings.setValue(GameFolderKey, absolute); });
+}
+
+QString UserSettings::briefingCardFolder() const {
+    if (!problem().isEmpty())
+        return {};
+    return readSettings(path)->value(BriefingCardFolderKey).toString();
+}
+
+QString UserSettings::rememberBriefingCardFolder(const QString& folder) {
+    const QString absolute = QDir(folder).absolutePath();
+    return write([&](QSettings& settings) { settings.setValue(BriefingCardFolderKey, absolute); });
 }
 
 std::vector<UserSettings::Preset> UserSettings::presets() const {

@@ -47,6 +47,11 @@ public:
     // Remembers `folder`, made absolute; an empty text on success, else why not.
     QString rememberGameFolder(const QString& folder);
 
+    // The folder the briefing card was last saved in; empty when none was yet.
+    [[nodiscard]] QString briefingCardFolder() const;
+    // Remembers `folder`, made absolute; an empty text on success, else why not.
+    QString rememberBriefingCardFolder(const QString& folder);
+
     // The presets' names, in the order they were first saved.
     [[nodiscard]] QStringList presetNames() const;
     // The choices saved as `name`, with an empty file name; none for an unknown name, a damaged

@@ -2,6 +2,7 @@
 // The briefing card: what it says, where its map puts the places, and how it crops the world.
 #include "briefing_card.h"
 #include "briefing_output.h"
+#include "briefing_route.h"
 
 #include "game_tables.h"
 #include "qt_print.h"
@@ -74,11 +75,10 @@ TEST_F(BriefingCardTest, TheMapMarksBothPlacesAndTheRoute) {
         QPainter painter(&image);
         drawBriefingCard(painter, QRectF(image.rect()), card);
     }
-    const QRectF area = briefingMapArea(QRectF(image.rect()));
-    const QRectF crop = briefingCrop(position(95), position(200), area.width() / area.height());
-    const QPoint home = briefingMapPoint(area, crop, position(95)).toPoint();
-    const QPoint target = briefingMapPoint(area, crop, position(200)).toPoint();
-    ASSERT_TRUE(area.contains(home) && area.contains(target));
+    const CardLayout layout = layOutBriefingCard(card, QRectF(image.rect()));
+    const QPoint home = layout.mapPoint(position(95)).toPoint();
+    const QPoint target = layout.mapPoint(position(200)).toPoint();
+    ASSERT_TRUE(layout.map.contains(home) && layout.map.contains(target));
     EXPECT_EQ(image.pixel(home), qRgb(0, 70, 200)) << "the home base's mark";
     EXPECT_EQ(image.pixel(target), qRgb(200, 0, 0)) << "the target's mark";
     int routePixels = 0;
@@ -90,8 +90,9 @@ TEST_F(BriefingCardTest, TheMapMarksBothPlacesAndTheRoute) {
     EXPECT_GE(routePixels, 10) << "a dashed red line joins them";
 }
 
-// The crop holds both places inside the world at the asked aspect, however they lie; the card
-// says where the map cannot show them as usual.
+// The crop holds both places at the asked aspect with a margin, however they lie, reaching past
+// the world's edge by no more than the margin; the card says where the map cannot show them as
+// usual.
 TEST_F(BriefingCardTest, TheCropHoldsBothPlacesWhereverTheyLie) {
     const QRectF world(MapLeft, MapTop, MapWidth, MapHeight);
     const QPointF corner(MapLeft + 1000, MapTop + 1000);
@@ -109,18 +110,24 @@ TEST_F(BriefingCardTest, TheCropHoldsBothPlacesWhereverTheyLie) {
         {"far apart", corner, far, "They lie far apart: the map shows the whole world."},
     };
     const QRectF page(0, 0, 1000, 1419);
-    const QRectF area = briefingMapArea(page);
-    const double aspect = area.width() / area.height();
+    const double inner = 1 - 2 * CropMarginShare;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRectF crop = briefingCrop(c.home, c.target, aspect);
-        EXPECT_TRUE(crop.contains(c.home) && crop.contains(c.target));
-        EXPECT_TRUE(world.adjusted(-1, -1, 1, 1).contains(crop));
-        if (crop.width() < MapWidth && crop.height() < MapHeight) {
+        const double aspect = 1.7;
+        const QRectF crop = briefingCrop({c.home, c.target}, aspect);
+        const QRectF held =
+            crop.adjusted(CropMarginShare * crop.width(), CropMarginShare * crop.height(),
+                          -CropMarginShare * crop.width(), -CropMarginShare * crop.height());
+        EXPECT_TRUE(held.adjusted(-1, -1, 1, 1).contains(c.home) &&
+                    held.adjusted(-1, -1, 1, 1).contains(c.target));
+        const double widthMargin = CropMarginShare * crop.width();
+        const double heightMargin = CropMarginShare * crop.height();
+        EXPECT_TRUE(
+            world.adjusted(-widthMargin - 1, -heightMargin - 1, widthMargin + 1, heightMargin + 1)
+                .contains(crop));
+        if (crop.width() < MapWidth / inner - 1 && crop.height() < MapHeight / inner - 1) {
             EXPECT_NEAR(crop.width() / crop.height(), aspect, 1e-6);
         }
-        const QPointF home = briefingMapPoint(area, crop, c.home);
-        EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(home));
 
         TargetTable targets = {
             TargetRecord::at(qRound(c.home.x()), qRound(c.home.y()), "Home"),
@@ -131,6 +138,8 @@ TEST_F(BriefingCardTest, TheCropHoldsBothPlacesWhereverTheyLie) {
         placed.choices.homeBaseIndex = 0;
         placed.choices.targetIndex = 1;
         const QStringList lines = briefingLines(placed, page);
+        const CardLayout layout = layOutBriefingCard(placed, page);
+        EXPECT_TRUE(layout.map.adjusted(-1, -1, 1, 1).contains(layout.mapPoint(c.home)));
         if (*c.note) {
             EXPECT_EQ(lines.last(), QString::fromLatin1(c.note));
         } else {

@@ -41,7 +41,7 @@ TEST_F(BriefCommand, WritesAPdfAndAPicture) {
     if (text.exitCode == -1)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: " << text.err.toStdString();
     for (const char* expected : {"Dawn raid", "Spitfire Mk IX", "Year: 1944", "Air start",
-                                 "Manston Airfield (airfield)", "Bearing from home base"})
+                                 "Manston Airfield (airfield)", "Diverts from the target"})
         EXPECT_TRUE(text.out.contains(QString::fromUtf8(expected))) << expected;
 
     // Without XDG_RUNTIME_DIR (a root shell) nothing but the card's own output is printed.
@@ -67,7 +67,8 @@ TEST_F(BriefCommand, RefusesDamagedFilesAndBadOptions) {
     for (const QStringList& arguments :
          {QStringList{"brief", "Savedata/Raid.msn"},
           QStringList{"brief", "Savedata/Raid.msn", "-o", card + ".txt"},
-          QStringList{"brief", "Savedata/Raid.msn", "-o", card + ".png", "--size", "a4"}}) {
+          QStringList{"brief", "Savedata/Raid.msn", "-o", card + ".png", "--size", "a4"},
+          QStringList{"brief", "Savedata/Raid.msn", "-o", card + ".png", "--map-colours", "x"}}) {
         const auto run = runSortieMaker(game.path(), arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
     }
