@@ -15,12 +15,12 @@
 // and record index, and per target record whether it is an airfield, where it lies and who
 // holds it.
 struct CheckTables {
-    QStringList aircraftNames;            // by list position
-    QStringList targetNames;              // by record index
-    std::vector<bool> airfieldFlags;      // by record index; a record past its end is not known
-    std::vector<QPoint> positions;        // world units by record index; may be empty
-    std::vector<SidesByYear> targetSides; // by record index: who holds the place in each
-                                          // war year; empty (or shorter) = not known
+    QStringList aircraftNames;       // by list position
+    QStringList targetNames;         // by record index
+    std::vector<bool> airfieldFlags; // by record index; a record past its end is not known
+    std::vector<QPoint> positions;   // world units by record index; may be empty
+    std::vector<SidesByYear> targetSides = {}; // by record index: who holds the place in each
+                                               // war year; empty (or shorter) = not known
 };
 
 // A choice the game takes but will not fly well. `field` names the choice for programs

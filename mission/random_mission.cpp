@@ -139,9 +139,12 @@ void drawAircraft(RandomMission& mission, const ChoiceLocks& locks, const CheckT
     if (!locks.has(ChoiceField::Nation))
         mission.nation = nationForAircraft(types[0]);
     if (!locks.has(ChoiceField::SupportAircraft))
-        types[1] = draw.pick(
-            inServiceWhere(tables, year, [mine](int p) { return sideOfAircraft(p) == mine; }),
-            types[1]);
+        types[1] =
+            draw.pick(inServiceWhere(tables, year,
+                                     [&](int p) {
+                                         return nationForAircraft(p) == nationForAircraft(types[0]);
+                                     }),
+                      types[1]);
     const std::vector<int> enemies =
         inServiceWhere(tables, year, [mine](int p) { return sideOfAircraft(p) != mine; });
     for (int slot = 2; slot < SlotCount; ++slot)
@@ -243,8 +246,8 @@ QString drawPlaces(MissionChoices& choices, const ChoiceLocks& locks, const Chec
         if (targets.empty() && sidesKnown)
             return QCoreApplication::translate(
                        "RandomMission",
-                       "No target held by the other side in %1 lies within reach of "
-                       "an airfield of my side.")
+                       "No target held by the other side in %1 has an airfield of my side "
+                       "to fly from.")
                 .arg(warYearOf(choices.year));
         choices.targetIndex = draw.pick(targets, choices.targetIndex);
     }

@@ -24,7 +24,7 @@ struct RandomMission {
 //   aircraft (the other side);
 // - the year: one in which my aircraft (the locked one, or any of the nation's) and an enemy are
 //   in front-line service (ServiceYears::standard());
-// - my aircraft from the nation, support aircraft of my side, enemies of the other side, all in
+// - my aircraft from the nation, support aircraft of its nation, enemies of the other side, all in
 //   service in the year (any of them when none is);
 // - a number of planes, concrete option values (never "Random"), "Groundstart";
 // - a named target held by the other side in the year, and as home base one of the five

@@ -43,6 +43,18 @@ QStringList aircraftNameWords(const QString& name) {
         word += c;
     }
     close();
+    // A mark's numeral may carry a letter: "IIC" is mark II, version C.
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (words[i - 1] != u"mk" && words[i - 1] != u"mark")
+            continue;
+        qsizetype numeral = 0;
+        while (numeral < words[i].size() && QStringLiteral("ivx").contains(words[i][numeral]))
+            ++numeral;
+        if (numeral > 0 && numeral < words[i].size()) {
+            words.insert(i + 1, words[i].mid(numeral));
+            words[i].truncate(numeral);
+        }
+    }
     words.removeIf([](const QString& w) { return w == u"mk" || w == u"mark"; });
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         if (words[i] == u"me" && (words[i + 1] == u"109" || words[i + 1] == u"110"))

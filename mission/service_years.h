@@ -19,8 +19,9 @@ struct ServiceSpan {
 // ("1944 1945 Me 262"); blank lines and lines starting with '#' are passed over. A name matches
 // every aircraft name that begins with it word by word (words are runs of letters or of digits,
 // so "Bf 109G" matches "Bf 109G-6" but "Spitfire Mk I" not "Spitfire Mk IX"); the longest
-// match wins. Case, punctuation and spacing do not count, "Mk", "Mk." and "Mark" may be left out,
-// and "Me 109" and "Me 110" are the Bf 109 and Bf 110.
+// match wins. Case, punctuation and spacing do not count, "Mk", "Mk." and "Mark" may be left out
+// (a letter after a mark's numeral is a word of its own: "Mk IIC" is "Mk II C"), and "Me 109"
+// and "Me 110" are the Bf 109 and Bf 110.
 class ServiceYears {
 public:
     ServiceYears() = default;
@@ -50,5 +51,6 @@ private:
 };
 
 // The words of an aircraft name as the table compares them: lower case, letters and digits in
-// separate words, "mk"/"mark" left out, "me 109"/"me 110" as "bf".
+// separate words, a mark's numeral apart from a letter after it, "mk"/"mark" left out,
+// "me 109"/"me 110" as "bf".
 [[nodiscard]] QStringList aircraftNameWords(const QString& name);
