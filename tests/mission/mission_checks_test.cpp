@@ -3,6 +3,7 @@
 #include "mission_rules.h"
 
 #include "demo_game.h"
+#include "support/application.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace {
+
+// The service years read the user's own file once: this program's settings are its own.
+[[maybe_unused]] const bool SettingsIsolated = (testsupport::isolateSettings(), true);
 
 // 30 aircraft, then "None" and "Random"; five targets: two airfields, two towns, and a depot that
 // lies where the first airfield lies. Manston, the depot and Dover are held by the Allies, Lille
