@@ -40,11 +40,11 @@ void AircraftPage::createLockGestures() {
 // year and aircraft do not match (the start-up board keeps its look).
 void AircraftPage::markServiceYears(ClickLabel* cell, int position) {
     const int year = warYearOf(document.choices().year);
-    const std::optional<ServiceSpan> span =
-        position < NoneAircraft ? ServiceYears::standard().of(document.aircraftName(position))
-                                : std::nullopt;
+    ServiceSpan span; // {0, 0}: not known
+    if (position < NoneAircraft)
+        span = ServiceYears::standard().of(document.aircraftName(position)).value_or(span);
     const bool outOfService =
-        document.showsServiceYears() && year != 0 && span && !span->covers(year);
+        document.showsServiceYears() && year != 0 && span.first != 0 && !span.covers(year);
     QFont font = cell->font();
     if (font.strikeOut() != outOfService) {
         font.setStrikeOut(outOfService);
@@ -53,8 +53,8 @@ void AircraftPage::markServiceYears(ClickLabel* cell, int position) {
     if (outOfService)
         cell->setToolTip(tr("Not in front-line service in %1 (%2-%3)\n%4")
                              .arg(year)
-                             .arg(span->first)
-                             .arg(span->last)
+                             .arg(span.first)
+                             .arg(span.last)
                              .arg(LockGesture::hint()));
 }
 
