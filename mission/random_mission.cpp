@@ -95,7 +95,7 @@ std::vector<int> inServiceWhere(const CheckTables& tables, int yearOption,
 }
 
 // The year: a locked one stays; else one in which my aircraft flies (a locked one, or any of
-// the nation's), and with it an enemy; every year when none is.
+// the nation's), the locked support and enemies fly, and an enemy does; every year when none is.
 void drawYear(RandomMission& mission, const ChoiceLocks& locks, const CheckTables& tables,
               int nation, Draw& draw) {
     if (locks.has(ChoiceField::Year))
@@ -114,7 +114,13 @@ void drawYear(RandomMission& mission, const ChoiceLocks& locks, const CheckTable
         const bool mineFlies = myLocked
                                    ? inService(tables, mine, option)
                                    : flies([&](int p) { return nationForAircraft(p) == nation; });
-        if (mineFlies && flies([&](int p) { return sideOfAircraft(p) != mySide; }))
+        bool lockedFly = true; // the locked support and enemies
+        for (int slot = 1; slot < SlotCount; ++slot) {
+            const int type = mission.choices.aircraftType[std::size_t(slot)];
+            if (locks.has(aircraftSlotField(slot)) && type >= 0 && type < NoneAircraft)
+                lockedFly = lockedFly && inService(tables, type, option);
+        }
+        if (mineFlies && lockedFly && flies([&](int p) { return sideOfAircraft(p) != mySide; }))
             years.push_back(option);
     }
     mission.choices.year = draw.pick(years.empty() ? all : years, mission.choices.year);

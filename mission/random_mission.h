@@ -22,8 +22,8 @@ struct RandomMission {
 // `seed`, in this order:
 // - my aircraft's nation: the locked one, else one that fits locked support (my side) and enemy
 //   aircraft (the other side);
-// - the year: one in which my aircraft (the locked one, or any of the nation's) and an enemy are
-//   in front-line service (ServiceYears::standard());
+// - the year: one in which my aircraft (the locked one, or any of the nation's), the locked
+//   support and enemy aircraft and an enemy are in front-line service (ServiceYears::standard());
 // - my aircraft from the nation, support aircraft of its nation, enemies of the other side, all in
 //   service in the year (any of them when none is);
 // - a number of planes, concrete option values (never "Random"), "Groundstart";

@@ -208,12 +208,12 @@ TEST_F(MissionDocumentTest, HomeBaseNamesAndServiceYearsFollowTheTables) {
     tables.airfieldFlags.assign(200, false);
     tables.airfieldFlags[8] = true;
     document.setCheckTables(tables);
-    document.pick(7); // the target
+    ASSERT_EQ(document.state().pickRole, PickRole::HomeBase);
     document.pick(7); // the home base: a factory
     EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 7"));
     EXPECT_TRUE(document.summary().contains(QStringLiteral("My home base: Target 7\r")));
-    document.pick(3);
-    document.pick(8);
+    document.pick(3); // the target
+    document.pick(8); // the home base: an airfield
     EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 8 (Airfield)"));
     MissionChoices opened;
     opened.homeBaseIndex = 7;
