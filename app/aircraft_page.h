@@ -111,6 +111,7 @@ private:
     void createLockGestures();
     void toggleCellLock(BoardFocus cell);
     void showLocks();
+    void markServiceYears(ClickLabel* cell, int position);
 
     MissionDocument& document;
     const GameFolders& folders;

@@ -8,6 +8,7 @@
 #include "lock_gesture.h"
 #include "mission_document.h"
 #include "picture_area.h"
+#include "service_years.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -33,6 +34,29 @@ void AircraftPage::createLockGestures() {
     new LockGesture(groundStartCheck, [this] { document.toggleLocks({ChoiceField::GroundStart}); });
 }
 
+// An aircraft out of front-line service in the mission's year is struck through, its years in
+// the tooltip; only once the year or an aircraft differs from the start-up mission's, whose
+// year and aircraft do not match (the start-up board keeps its look).
+void AircraftPage::markServiceYears(ClickLabel* cell, int position) {
+    const int year = warYearOf(document.choices().year);
+    ServiceSpan span; // {0, 0}: not known
+    if (position < NoneAircraft)
+        span = ServiceYears::standard().of(document.aircraftName(position)).value_or(span);
+    const bool outOfService =
+        document.showsServiceYears() && year != 0 && span.first != 0 && !span.covers(year);
+    QFont font = cell->font();
+    if (font.strikeOut() != outOfService) {
+        font.setStrikeOut(outOfService);
+        cell->setFont(font);
+    }
+    if (outOfService)
+        cell->setToolTip(tr("Not in front-line service in %1 (%2-%3)\n%4")
+                             .arg(year)
+                             .arg(span.first)
+                             .arg(span.last)
+                             .arg(LockGesture::hint()));
+}
+
 void AircraftPage::toggleCellLock(BoardFocus cell) {
     const std::vector<ChoiceField> fields = boardCellFields(document.choices(), cell);
     if (!fields.empty())
@@ -48,8 +72,10 @@ void AircraftPage::showLocks() {
         cell->setLineWidth(2);
         cell->setToolTip(LockGesture::hint());
     };
-    for (int i = 0; i < AircraftCellCount; ++i)
+    for (int i = 0; i < AircraftCellCount; ++i) {
         frame(aircraftCells[std::size_t(i)], {false, i});
+        markServiceYears(aircraftCells[std::size_t(i)], i);
+    }
     for (int k = 0; k < OptionRowCount; ++k)
         frame(optionCells[std::size_t(k)], {true, k});
     groundStartCheck->setText(

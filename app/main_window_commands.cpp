@@ -199,7 +199,8 @@ void MainWindow::showBriefingCard() {
     }
     card.targets = &mapPage->targets();
     card.airfields = &mapPage->airfields();
-    for (const MissionWarning& warning : mission.warnings())
+    // The card lists every warning, service years too, as the command line's card does.
+    for (const MissionWarning& warning : missionWarnings(mission.choices(), mission.tables()))
         card.warnings << warning.text;
     try {
         card.terrain = std::make_shared<const TerrainColours>(loadTerrainColours(gameFolders));

@@ -144,8 +144,13 @@ void MapPage::onMapViewReset() {
 
 void MapPage::onTargetSearchEdited(const QString& text) {
     buildTools();
+    // Who holds each target in the mission's year, where the theatre says.
+    const MissionChoices& choices = document.choices();
+    std::vector<WarSide> sides;
+    for (int record = 0; record < int(document.tables().targetSides.size()); ++record)
+        sides.push_back(targetSide(document.tables(), record, choices.year));
     searchMatches =
-        searchTargets(targetTable, text, {&airfieldFlags, document.state().choices.homeBaseIndex});
+        searchTargets(targetTable, text, {&airfieldFlags, choices.homeBaseIndex, &sides});
     QStringList texts;
     for (const TargetMatch& match : searchMatches)
         texts.append(match.text);

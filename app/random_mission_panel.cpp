@@ -52,8 +52,12 @@ RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* comma
 }
 
 void RandomMissionPanel::makeMission(std::uint32_t seed) {
-    document.makeRandomMission(seed);
+    const QString problem = document.makeRandomMission(seed);
     seedEdit->setText(QString::number(seed));
+    if (!problem.isEmpty()) { // nothing was drawn: say why where the locks are listed
+        locksLabel->setText(problem);
+        locksLabel->setToolTip(problem);
+    }
     reveal();
 }
 

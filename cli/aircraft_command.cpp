@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// aircraft: the aircraft list as the board holds it, with positions and nations.
+// aircraft: the aircraft list as the board holds it, with positions, nations and (--json) the
+// years in front-line service.
 #include "commands.h"
 #include "game_data.h"
 #include "mission_rules.h"
+#include "service_years.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -29,10 +31,15 @@ int runAircraft(Invocation& call) {
     for (int position = 0; position < game->aircraftNames.size(); ++position) {
         const QString& name = game->aircraftNames[position];
         const QString nation = aircraftNationName(position);
+        // The years in front-line service; null for a name the table does not know.
+        const std::optional<ServiceSpan> span = ServiceYears::standard().of(name);
+        const QJsonValue years =
+            span ? QJsonObject{{"first", span->first}, {"last", span->last}} : QJsonValue();
         if (call.parser.isSet(json))
             array.append(QJsonObject{{"position", position},
                                      {"name", name},
-                                     {"nation", nation.isEmpty() ? QJsonValue() : nation}});
+                                     {"nation", nation.isEmpty() ? QJsonValue() : nation},
+                                     {"serviceYears", years}});
         else // tab-separated fields, for programs too: never translated
             call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
                      << '\n';

@@ -154,9 +154,11 @@ QString randomLocks(const QCommandLineParser& parser, const MakeOptions& options
     return {};
 }
 
-// Draws the mission --random asks for into `choices`; the seed drawn from, or an error.
+// Draws the mission --random asks for into `choices`; the seed drawn from, or an error in the
+// options. `problem` says why no mission fits the sides, when none does.
 QString drawRandomMission(const QCommandLineParser& parser, const MakeOptions& options,
-                          const GameData& game, MissionChoices& choices, std::uint32_t& seed) {
+                          const GameData& game, MissionChoices& choices, std::uint32_t& seed,
+                          QString& problem) {
     ChoiceLocks locks;
     if (const QString error = randomLocks(parser, options, locks); !error.isEmpty())
         return error;
@@ -176,7 +178,9 @@ QString drawRandomMission(const QCommandLineParser& parser, const MakeOptions& o
         if (!error.isEmpty())
             return error;
     }
-    choices = randomMission(choices, nation, locks, game.checks, seed).choices;
+    const RandomMission drawn = randomMission(choices, nation, locks, game.checks, seed);
+    choices = drawn.choices;
+    problem = drawn.problem;
     return {};
 }
 
@@ -292,9 +296,15 @@ int runMake(Invocation& call) {
         return call.usageError(MakeCommand::tr("--seed, --keep and --nation go with --random."));
     std::uint32_t seed = 0;
     if (random) {
-        if (const QString error = drawRandomMission(call.parser, options, *game, choices, seed);
+        QString problem;
+        if (const QString error =
+                drawRandomMission(call.parser, options, *game, choices, seed, problem);
             !error.isEmpty())
             return call.usageError(error);
+        if (!problem.isEmpty()) {
+            call.err << problem << '\n';
+            return ExitProblem;
+        }
     }
 
     // The window's own path: the encoder, then the save with its refusals.

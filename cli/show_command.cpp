@@ -34,7 +34,8 @@ QStringList summaryLines(const MissionChoices& choices, const GameData& game,
                          TextLanguage language = TextLanguage::Shown) {
     QStringList lines =
         missionSummary(choices,
-                       openedMissionNames(choices, game.aircraftNames, game.targetNames, language),
+                       openedMissionNames(choices, game.aircraftNames, game.targetNames, language,
+                                          game.checks.airfieldFlags),
                        language)
             .split(QLatin1Char('\r'));
     lines.removeLast(); // after the last line's carriage return
@@ -48,8 +49,8 @@ std::vector<MissionWarning> warningsOf(const MissionFileReading& reading, const 
 }
 
 QJsonObject choicesObject(const MissionChoices& choices, const GameData& game) {
-    const SummaryNames names =
-        openedMissionNames(choices, game.aircraftNames, game.targetNames, TextLanguage::Source);
+    const SummaryNames names = openedMissionNames(choices, game.aircraftNames, game.targetNames,
+                                                  TextLanguage::Source, game.checks.airfieldFlags);
     QJsonArray aircraft;
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
         aircraft.append(QJsonObject{{"slot", slotCaption(static_cast<int>(slot))},

@@ -34,24 +34,50 @@ int nearestAirfield(const TargetTable& targets, const std::vector<bool>& airfiel
     return nearest;
 }
 
-// Where a target lies, in words a player can use on the map.
+// The direction of `degrees` (0 up the map, clockwise) from the home base, on eight points.
+QString directionText(int degrees) {
+    static const char* const directions[] = {
+        QT_TRANSLATE_NOOP("TargetSearch", "north of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "north-east of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "east of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "south-east of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "south of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "south-west of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "west of the home base"),
+        QT_TRANSLATE_NOOP("TargetSearch", "north-west of the home base")};
+    const int point = ((degrees + 22) / 45) % 8; // 0..359 degrees, halves between points go up
+    return QCoreApplication::translate("TargetSearch", directions[point]);
+}
+
+QString sideText(WarSide side) {
+    switch (side) {
+    case WarSide::Allied:
+        return QCoreApplication::translate("TargetSearch", "held by the Allies");
+    case WarSide::German:
+        return QCoreApplication::translate("TargetSearch", "held by the German side");
+    case WarSide::None:
+        break;
+    }
+    return {};
+}
+
+// Where a target lies, in words a player can use on the map: the nearest airfield, the side
+// holding it, the direction from the home base.
 QString placeText(const TargetTable& targets, const SearchPlaces& places, int record) {
     QStringList parts;
     if (places.airfields)
         if (const int airfield = nearestAirfield(targets, *places.airfields, record); airfield >= 0)
             parts << QCoreApplication::translate("TargetSearch", "near %1")
                          .arg(targets[std::size_t(airfield)].name);
+    if (places.sides && std::size_t(record) < places.sides->size())
+        if (const QString side = sideText((*places.sides)[std::size_t(record)]); !side.isEmpty())
+            parts << side;
     const auto home = targetPosition(targets, places.homeBase);
     if (record == places.homeBase) {
         parts << QCoreApplication::translate("TargetSearch", "the home base");
     } else if (home) {
-        const QPointF at = *targetPosition(targets, record);
-        const auto bearing = bearingDegrees(*home, at);
-        const int tiles = static_cast<int>(std::lround(distance(*home, at) / TileSize));
-        parts << (bearing ? QCoreApplication::translate("TargetSearch",
-                                                        "%n tiles at %1\u00B0 from home base",
-                                                        nullptr, tiles)
-                                .arg(*bearing)
+        const auto bearing = bearingDegrees(*home, *targetPosition(targets, record));
+        parts << (bearing ? directionText(*bearing)
                           : QCoreApplication::translate("TargetSearch", "at the home base"));
     }
     return parts.join(QCoreApplication::translate("TargetSearch", ", "));
@@ -59,16 +85,36 @@ QString placeText(const TargetTable& targets, const SearchPlaces& places, int re
 
 } // namespace
 
+QString searchKey(const QString& text) {
+    const QString folded = foldedName(text);
+    QStringList words;
+    QString word;
+    for (const QChar c : folded + QLatin1Char(' ')) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+            continue;
+        }
+        if (word == u"st")
+            word = QStringLiteral("saint");
+        else if (word == u"ste")
+            word = QStringLiteral("sainte");
+        if (!word.isEmpty())
+            words << word;
+        word.clear();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString& query,
                                        const SearchPlaces& places) {
     std::vector<TargetMatch> matches;
-    const QString wanted = foldedName(query.trimmed());
+    const QString wanted = searchKey(query);
     if (wanted.isEmpty())
         return matches;
     QHash<QString, int> nameCount;
     for (std::size_t r = 0; r < targets.size(); ++r) {
         const QString& name = targets[r].name;
-        if (!name.isEmpty() && foldedName(name).contains(wanted)) {
+        if (!name.isEmpty() && searchKey(name).contains(wanted)) {
             matches.push_back({int(r), name});
             ++nameCount[name];
         }
@@ -80,16 +126,20 @@ std::vector<TargetMatch> searchTargets(const TargetTable& targets, const QString
                 match.text += QCoreApplication::translate("TargetSearch", " (%1)").arg(place);
         ++textCount[match.text];
     }
+    // Texts still alike are counted in record order: "1 of 2", "2 of 2".
+    QHash<QString, int> textSeen;
     for (TargetMatch& match : matches) {
-        if (textCount.value(match.text) < 2)
+        const int count = textCount.value(match.text);
+        if (count < 2)
             continue;
+        const QString countText = QCoreApplication::translate("TargetSearch", "%1 of %2")
+                                      .arg(++textSeen[match.text])
+                                      .arg(count);
         if (match.text != targets[std::size_t(match.record)].name) // place given: add inside
-            match.text.insert(
-                match.text.size() - 1,
-                QCoreApplication::translate("TargetSearch", ", record %1").arg(match.record));
+            match.text.insert(match.text.size() - 1,
+                              QCoreApplication::translate("TargetSearch", ", %1").arg(countText));
         else
-            match.text +=
-                QCoreApplication::translate("TargetSearch", " (record %1)").arg(match.record);
+            match.text += QCoreApplication::translate("TargetSearch", " (%1)").arg(countText);
     }
     return matches;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "target_database.h"
+#include "war_side.h"
 
 #include <QString>
 
@@ -12,21 +13,28 @@
 struct TargetMatch {
     int record = -1;
     QString text; // the name; for a name that several targets share, followed by where it lies,
-                  // e.g. "Bridge (near Rouen Airfield, 40 tiles at 112° from home base)"
+                  // e.g. "Bridge (near Rouen Airfield, held by the German side, south-east of
+                  // the home base)"
 };
 
 // What tells targets of the same name apart: the airfields (one flag per record) for the nearest
-// airfield, and the home base's record for the bearing and distance from it (-1: none).
+// airfield, the home base's record for the direction from it (-1: none), and the side holding
+// each record in the mission's year (by record; none where not known).
 struct SearchPlaces {
     const std::vector<bool>* airfields = nullptr;
     int homeBase = -1;
+    const std::vector<WarSide>* sides = nullptr;
 };
 
-// Every target whose name contains `query` (without regard to case or accents: "ile de re" finds
-// "Île de Ré"; surrounding blanks ignored), in record order. An empty query or an empty name
-// matches nothing. Texts are unique: targets sharing a name are told apart by the nearest
-// airfield (another one for an airfield) and by bearing (degrees, 0 up the map) and distance
-// (whole tiles) from the home base; where even these agree, by their record index.
+// `text` as the search compares it: without case or accents, punctuation as blanks, one blank
+// between words, and "St"/"Ste" written out as "saint"/"sainte".
+[[nodiscard]] QString searchKey(const QString& text);
+
+// Every target whose name contains `query` (searchKey of both: "ile de re" finds "Île de Ré",
+// "saint omer" finds "St Omer-Longuenesse Airfield"), in record order. An empty query or an
+// empty name matches nothing. Texts are unique: targets sharing a name are told apart by the
+// nearest airfield (another one for an airfield), the side holding them and the direction
+// (eight points) from the home base; where even these agree, they are counted ("1 of 2").
 [[nodiscard]] std::vector<TargetMatch>
 searchTargets(const TargetTable& targets, const QString& query, const SearchPlaces& places = {});
 

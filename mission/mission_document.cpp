@@ -180,7 +180,7 @@ void MissionDocument::pick(int record) {
             s.pickRole = PickRole::HomeBase;
         } else {
             s.choices.homeBaseIndex = record;
-            s.homeBaseName = homeBaseName(name);
+            s.homeBaseName = homeBaseLabel(name, record, checkTables.airfieldFlags);
             s.pickRole = PickRole::Target;
         }
     });
@@ -198,24 +198,29 @@ void MissionDocument::toggleLocks(const std::vector<ChoiceField>& fields) {
     emit changed();
 }
 
-void MissionDocument::makeRandomMission(std::uint32_t seed) {
+QString MissionDocument::makeRandomMission(std::uint32_t seed) {
     const RandomMission drawn =
         randomMission(current.choices, nationShown, choiceLocks, checkTables, seed);
+    if (!drawn.problem.isEmpty())
+        return drawn.problem;
     change(tr("Random mission"), [&](MissionState& s) {
         s.choices = drawn.choices;
         // Named as a pick names them.
         if (!choiceLocks.has(ChoiceField::Target))
             s.targetName = targets.value(drawn.choices.targetIndex);
         if (!choiceLocks.has(ChoiceField::HomeBase))
-            s.homeBaseName = homeBaseName(targets.value(drawn.choices.homeBaseIndex));
+            s.homeBaseName = homeBaseLabel(targets.value(drawn.choices.homeBaseIndex),
+                                           drawn.choices.homeBaseIndex, checkTables.airfieldFlags);
     });
     selectNation(drawn.nation);
+    return {};
 }
 
 void MissionDocument::applyChoices(const MissionChoices& choices) {
     MissionChoices applied = choices;
     applied.fileName = current.choices.fileName;
-    const SummaryNames names = openedMissionNames(applied, aircraft, targets);
+    const SummaryNames names = openedMissionNames(applied, aircraft, targets, TextLanguage::Shown,
+                                                  checkTables.airfieldFlags);
     change(tr("Preset"), [&](MissionState& s) {
         s.choices = applied;
         s.targetName = names.target;
@@ -225,7 +230,8 @@ void MissionDocument::applyChoices(const MissionChoices& choices) {
 }
 
 void MissionDocument::open(const MissionChoices& choices, const QString& filePath) {
-    const SummaryNames names = openedMissionNames(choices, aircraft, targets);
+    const SummaryNames names = openedMissionNames(choices, aircraft, targets, TextLanguage::Shown,
+                                                  checkTables.airfieldFlags);
     change(tr("Open %1").arg(QFileInfo(filePath).fileName()), [&](MissionState& s) {
         s.choices = choices;
         s.targetName = names.target;

@@ -67,10 +67,22 @@ public:
     [[nodiscard]] const QStringList& targetNames() const { return targets; }
     [[nodiscard]] int targetCount() const { return static_cast<int>(targets.size()); }
     // What the checks before saving know of the game (set once the game is read; until then
-    // nothing is known and there are no warnings), and their warnings for the current choices.
+    // nothing is known and there are no warnings), and their warnings for the current choices,
+    // ordered by harm (missionWarnings). The start-up mission pairs its year with later
+    // aircraft: the aircraft's service years are looked at only once the year or an aircraft
+    // differs from the start-up mission's (showsServiceYears).
     void setCheckTables(CheckTables tables) { checkTables = std::move(tables); }
+    [[nodiscard]] const CheckTables& tables() const { return checkTables; }
     [[nodiscard]] std::vector<MissionWarning> warnings() const {
-        return missionWarnings(current.choices, checkTables);
+        return missionWarnings(current.choices, checkTables,
+                               showsServiceYears() ? ServiceYearChecks::Included
+                                                   : ServiceYearChecks::Left);
+    }
+    // Whether the year or one of the four aircraft differs from the start-up mission's.
+    [[nodiscard]] bool showsServiceYears() const {
+        const MissionChoices startUp;
+        return current.choices.year != startUp.year ||
+               current.choices.aircraftType != startUp.aircraftType;
     }
 
     // The choices a random mission keeps. They are the user's instructions to the draw, no part
@@ -100,8 +112,9 @@ public:
     // aircraft.
     void setChoices(const MissionChoices& choices, int currentSlot);
     // Fills every choice the locks do not keep with one drawn from `seed` (randomMission over
-    // the check tables), as one undo step; the nation indicator follows.
-    void makeRandomMission(std::uint32_t seed);
+    // the check tables), as one undo step; the nation indicator follows. When no target and
+    // home base fit the sides nothing changes and the reason is returned; else an empty text.
+    QString makeRandomMission(std::uint32_t seed);
     // Ends the typing burst, so the next keystroke starts a new undo step.
     void endTypingBurst() { lastEdit = MissionEdit::Step; }
 

@@ -100,12 +100,14 @@ QString openMessage(const MissionFileReading& reading) {
 }
 
 SummaryNames openedMissionNames(const MissionChoices& choices, const QStringList& aircraftList,
-                                const QStringList& targetNames, TextLanguage language) {
+                                const QStringList& targetNames, TextLanguage language,
+                                const std::vector<bool>& airfieldFlags) {
     SummaryNames names;
     for (std::size_t slot = 0; slot < names.aircraft.size(); ++slot)
         names.aircraft[slot] =
             listedAircraftName(aircraftList, choices.aircraftType[slot], language);
     names.target = targetNames.value(choices.targetIndex);
-    names.homeBase = homeBaseName(targetNames.value(choices.homeBaseIndex), language);
+    names.homeBase = homeBaseLabel(targetNames.value(choices.homeBaseIndex), choices.homeBaseIndex,
+                                   airfieldFlags, language);
     return names;
 }

@@ -35,10 +35,11 @@ enum class OpenDecision { Open, ConfirmChecksum, Refuse };
 [[nodiscard]] QString openMessage(const MissionFileReading& reading);
 
 // The names the summary shows for choices opened from a file: the aircraft of the four slots
-// from `aircraftList`, the target name, and the home base's shown name (homeBaseName) as the
-// map page shows a picked home base, in `language`. A position past a list's end gives an empty
-// name.
+// from `aircraftList`, the target name, and the home base's shown name (homeBaseLabel over
+// `airfieldFlags`) as the map page shows a picked home base, in `language`. A position past a
+// list's end gives an empty name.
 [[nodiscard]] SummaryNames openedMissionNames(const MissionChoices& choices,
                                               const QStringList& aircraftList,
                                               const QStringList& targetNames,
-                                              TextLanguage language = TextLanguage::Shown);
+                                              TextLanguage language = TextLanguage::Shown,
+                                              const std::vector<bool>& airfieldFlags = {});

@@ -68,6 +68,13 @@ QString homeBaseName(const QString& targetName, TextLanguage language) {
         .arg(targetName);
 }
 
+QString homeBaseLabel(const QString& targetName, int record, const std::vector<bool>& airfieldFlags,
+                      TextLanguage language) {
+    const bool known = record >= 0 && std::size_t(record) < airfieldFlags.size();
+    return known && !airfieldFlags[std::size_t(record)] ? targetName
+                                                        : homeBaseName(targetName, language);
+}
+
 bool namesTarget(int index, int targetCount) {
     return index >= 0 && (targetCount < 0 || index < targetCount);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What a mission must be for the game to fly it, in one place: the encoder, the decoder, the
 // save check, the choice board and the command line all take their ranges, codes and fixed
@@ -90,6 +91,12 @@ bool assignAircraft(MissionChoices& choices, int slot, int listIndex, int listSi
 // The name shown for a home base whose target is called `targetName`: "Manston (Airfield)".
 [[nodiscard]] QString homeBaseName(const QString& targetName,
                                    TextLanguage language = TextLanguage::Shown);
+// The name shown for home base record `record` called `targetName`: homeBaseName for an
+// airfield, and for a record `airfieldFlags` does not know; the bare name for one it knows is
+// no airfield, so a factory home base never reads as an airfield.
+[[nodiscard]] QString homeBaseLabel(const QString& targetName, int record,
+                                    const std::vector<bool>& airfieldFlags,
+                                    TextLanguage language = TextLanguage::Shown);
 
 // Whether `index` names a target of a game with `targetCount` targets (0 to targetCount - 1).
 // A negative count means the targets are not known: every index from 0 on names one.

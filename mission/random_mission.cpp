@@ -3,6 +3,9 @@
 
 #include "mission_rules.h"
 #include "option_groups.h"
+#include "service_years.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -51,8 +54,8 @@ std::vector<int> aircraftWhere(const CheckTables& tables, const std::function<bo
     return positions;
 }
 
-// The nations that have aircraft, fitting the locked support aircraft (the same nation) and
-// the locked enemies (the other side); every nation with aircraft when none fits them all.
+// The nations that have aircraft, fitting the locked support aircraft (my side) and the locked
+// enemies (the other side); every nation with aircraft when none fits them all.
 std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLocks& locks,
                                 const CheckTables& tables) {
     std::vector<int> withAircraft, fitting;
@@ -65,8 +68,8 @@ std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLoc
             const int type = types[std::size_t(slot)];
             if (!locks.has(aircraftSlotField(slot)) || type < 0 || type >= NoneAircraft)
                 continue;
-            const int other = nationForAircraft(type);
-            fits = fits && (slot == 1 ? other == n : sideOfNation(other) != sideOfNation(n));
+            const bool sameSide = sideOfAircraft(type) == sideOfNation(n);
+            fits = fits && (slot == 1) == sameSide;
         }
         if (fits)
             fitting.push_back(n);
@@ -74,26 +77,82 @@ std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLoc
     return fitting.empty() ? withAircraft : fitting;
 }
 
+// Whether the aircraft at `position` flies in the year of option `yearOption` (any aircraft
+// does in the "Random" year and when its years are not known).
+bool inService(const CheckTables& tables, int position, int yearOption) {
+    const int year = warYearOf(yearOption);
+    return year == 0 ||
+           ServiceYears::standard().inService(tables.aircraftNames.value(position), year);
+}
+
+// The aircraft for which `wanted` holds that fly in the year; those for which it holds in any
+// year when none flies then.
+std::vector<int> inServiceWhere(const CheckTables& tables, int yearOption,
+                                const std::function<bool(int)>& wanted) {
+    std::vector<int> flying =
+        aircraftWhere(tables, [&](int p) { return wanted(p) && inService(tables, p, yearOption); });
+    return flying.empty() ? aircraftWhere(tables, wanted) : flying;
+}
+
+// The year: a locked one stays; else one in which my aircraft flies (a locked one, or any of
+// the nation's), the locked support and enemies fly, and an enemy does; every year when none is.
+void drawYear(RandomMission& mission, const ChoiceLocks& locks, const CheckTables& tables,
+              int nation, Draw& draw) {
+    if (locks.has(ChoiceField::Year))
+        return;
+    const int mine = mission.choices.aircraftType[0];
+    const bool myLocked = locks.has(ChoiceField::MyAircraft);
+    const WarSide mySide = myLocked ? sideOfAircraft(mine) : sideOfNation(nation);
+    std::vector<int> years, all;
+    for (int option = 1; option <= WarYearCount; ++option) {
+        all.push_back(option);
+        const auto flies = [&](const std::function<bool(int)>& wanted) {
+            return !aircraftWhere(tables, [&](int p) {
+                        return wanted(p) && inService(tables, p, option);
+                    }).empty();
+        };
+        const bool mineFlies = myLocked
+                                   ? inService(tables, mine, option)
+                                   : flies([&](int p) { return nationForAircraft(p) == nation; });
+        bool lockedFly = true; // the locked support and enemies
+        for (int slot = 1; slot < SlotCount; ++slot) {
+            const int type = mission.choices.aircraftType[std::size_t(slot)];
+            if (locks.has(aircraftSlotField(slot)) && type >= 0 && type < NoneAircraft)
+                lockedFly = lockedFly && inService(tables, type, option);
+        }
+        if (mineFlies && lockedFly && flies([&](int p) { return sideOfAircraft(p) != mySide; }))
+            years.push_back(option);
+    }
+    mission.choices.year = draw.pick(years.empty() ? all : years, mission.choices.year);
+}
+
 void drawAircraft(RandomMission& mission, const ChoiceLocks& locks, const CheckTables& tables,
                   Draw& draw) {
     auto& types = mission.choices.aircraftType;
-    if (!locks.has(ChoiceField::MyAircraft)) {
-        int nation = mission.nation;
-        if (!locks.has(ChoiceField::Nation))
-            nation = draw.pick(nationsFitting(types, locks, tables), nation);
-        types[0] = draw.pick(
-            aircraftWhere(tables, [nation](int p) { return nationForAircraft(p) == nation; }),
-            types[0]);
-    }
-    const int mine = nationForAircraft(types[0]);
+    int nation = mission.nation;
+    if (locks.has(ChoiceField::MyAircraft))
+        nation = nationForAircraft(types[0]);
+    else if (!locks.has(ChoiceField::Nation))
+        nation = draw.pick(nationsFitting(types, locks, tables), nation);
+    drawYear(mission, locks, tables, nation, draw);
+    const int year = mission.choices.year;
+    if (!locks.has(ChoiceField::MyAircraft))
+        types[0] =
+            draw.pick(inServiceWhere(tables, year,
+                                     [nation](int p) { return nationForAircraft(p) == nation; }),
+                      types[0]);
+    const WarSide mine = sideOfAircraft(types[0]);
     if (!locks.has(ChoiceField::Nation))
-        mission.nation = mine;
+        mission.nation = nationForAircraft(types[0]);
     if (!locks.has(ChoiceField::SupportAircraft))
         types[1] =
-            draw.pick(aircraftWhere(tables, [mine](int p) { return nationForAircraft(p) == mine; }),
+            draw.pick(inServiceWhere(tables, year,
+                                     [&](int p) {
+                                         return nationForAircraft(p) == nationForAircraft(types[0]);
+                                     }),
                       types[1]);
-    const std::vector<int> enemies = aircraftWhere(
-        tables, [mine](int p) { return sideOfNation(nationForAircraft(p)) != sideOfNation(mine); });
+    const std::vector<int> enemies =
+        inServiceWhere(tables, year, [mine](int p) { return sideOfAircraft(p) != mine; });
     for (int slot = 2; slot < SlotCount; ++slot)
         if (!locks.has(aircraftSlotField(slot)))
             types[std::size_t(slot)] = draw.pick(enemies, types[std::size_t(slot)]);
@@ -105,8 +164,8 @@ void drawOptions(MissionChoices& choices, const ChoiceLocks& locks, Draw& draw) 
             MinAircraftCount +
             static_cast<int>(draw.below(MaxAircraftCount - MinAircraftCount + 1));
     for (const OptionGroup& group : optionGroups()) {
-        if (locks.has(optionGroupField(group.id)))
-            continue;
+        if (group.id == OptionGroupId::Year || locks.has(optionGroupField(group.id)))
+            continue; // the year goes with the aircraft
         std::vector<int> concrete;
         for (int i = 0; i < group.captions.size(); ++i)
             if (group.captions[i] != QLatin1String("Random"))
@@ -163,28 +222,51 @@ private:
     const CheckTables& tables;
 };
 
-void drawPlaces(MissionChoices& choices, const ChoiceLocks& locks, const CheckTables& tables,
-                Draw& draw) {
+// Draws the target and the home base; the reason when no pair fits the sides, else empty.
+QString drawPlaces(MissionChoices& choices, const ChoiceLocks& locks, const CheckTables& tables,
+                   Draw& draw) {
     const Places places(tables);
-    const auto anyPlace = [](int) { return true; };
+    const WarSide mine = sideOfAircraft(choices.aircraftType[0]);
+    // Without sides (no theatre known, the "Random" year, my aircraft unknown) every place is
+    // held by anybody.
+    const bool sidesKnown =
+        !tables.targetSides.empty() && warYearOf(choices.year) != 0 && mine != WarSide::None;
+    const auto heldBy = [&](int r, bool mySide) {
+        if (!sidesKnown)
+            return true;
+        const WarSide side = targetSide(tables, r, choices.year);
+        return mySide ? side == mine : side != mine && side != WarSide::None;
+    };
+    const auto enemyPlace = [&](int r) { return heldBy(r, false); };
+    const auto ownAirfield = [&](int r) { return places.airfield(r) && heldBy(r, true); };
     if (!locks.has(ChoiceField::Target)) {
+        std::vector<int> targets;
         if (locks.has(ChoiceField::HomeBase)) {
-            choices.targetIndex =
-                draw.pick(places.nearest(choices.homeBaseIndex, NearestTargets, anyPlace),
-                          choices.targetIndex);
+            targets = places.nearest(choices.homeBaseIndex, NearestTargets, enemyPlace);
         } else {
-            std::vector<int> targets;
             for (int r = 0; r < static_cast<int>(tables.targetNames.size()); ++r)
-                if (places.named(r))
+                if (places.named(r) && enemyPlace(r) &&
+                    (!sidesKnown || !places.nearest(r, 1, ownAirfield).empty()))
                     targets.push_back(r);
-            choices.targetIndex = draw.pick(targets, choices.targetIndex);
         }
+        if (targets.empty() && sidesKnown)
+            return QCoreApplication::translate(
+                       "RandomMission",
+                       "No target held by the other side in %1 has an airfield of my side "
+                       "to fly from.")
+                .arg(warYearOf(choices.year));
+        choices.targetIndex = draw.pick(targets, choices.targetIndex);
     }
-    if (!locks.has(ChoiceField::HomeBase))
-        choices.homeBaseIndex =
-            draw.pick(places.nearest(choices.targetIndex, NearestHomeBases,
-                                     [&places](int r) { return places.airfield(r); }),
-                      choices.homeBaseIndex);
+    if (!locks.has(ChoiceField::HomeBase)) {
+        const std::vector<int> homes =
+            places.nearest(choices.targetIndex, NearestHomeBases, ownAirfield);
+        if (homes.empty() && sidesKnown)
+            return QCoreApplication::translate("RandomMission",
+                                               "No airfield of my side in %1 to fly from.")
+                .arg(warYearOf(choices.year));
+        choices.homeBaseIndex = draw.pick(homes, choices.homeBaseIndex);
+    }
+    return {};
 }
 } // namespace
 
@@ -194,6 +276,8 @@ RandomMission randomMission(const MissionChoices& from, int nation, const Choice
     RandomMission mission{from, nation};
     drawAircraft(mission, locks, tables, draw);
     drawOptions(mission.choices, locks, draw);
-    drawPlaces(mission.choices, locks, tables, draw);
+    const QString problem = drawPlaces(mission.choices, locks, tables, draw);
+    if (!problem.isEmpty())
+        return {from, nation, problem};
     return mission;
 }

@@ -38,12 +38,13 @@ TEST_F(WarningsWindowTest, WarningsFollowTheChoicesAndSavingStillWorks) {
     ui.mapPage->onMapClicked();
     ASSERT_EQ(window->document().choices().homeBaseIndex, target);
     key(Qt::Key_A, Qt::AltModifier);
-    // Three warnings do not fit below the summary: their number and the first, all in the tip.
+    // Three warnings do not fit below the summary: their number and the first, all in the tip;
+    // the one that costs a file comes first.
     const QStringList lines = warnings()->toolTip().split('\n');
     ASSERT_EQ(lines.size(), 3) << warnings()->toolTip().toStdString();
-    EXPECT_EQ(lines[0], QStringLiteral("My home base, %1, is not an airfield.").arg(record.name));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("The target and my home base are the same")));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("The file name \"defaultRaid\"")));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The file name \"defaultRaid\"")));
+    EXPECT_EQ(lines[1], QStringLiteral("My home base, %1, is not an airfield.").arg(record.name));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("The target and my home base are the same")));
     EXPECT_EQ(warnings()->text(), QStringLiteral("3 warnings (all in the tooltip):\n") + lines[0]);
     EXPECT_EQ(warnings()->accessibleDescription(), warnings()->toolTip());
 
@@ -54,7 +55,7 @@ TEST_F(WarningsWindowTest, WarningsFollowTheChoicesAndSavingStillWorks) {
     file.remove();
 
     key(Qt::Key_Z, Qt::ControlModifier); // the pick goes, and its warnings with it
-    EXPECT_EQ(warnings()->text(), lines[2]);
+    EXPECT_EQ(warnings()->text(), lines[0]);
 }
 
 } // namespace

@@ -23,8 +23,9 @@ Outcome runShell(const QString& folder, const QString& script) {
 }
 
 TEST_F(CommandLine, FileNamesThatAreNoUtf8AreReadAndShownEscaped) {
-    writeMission(QStringLiteral("Plain.msn"),
-                 startingChoices(static_cast<int>(demo::targets().size())));
+    MissionChoices plain = startingChoices(static_cast<int>(demo::targets().size()));
+    plain.year = 3; // 1944: the start-up aircraft are all in service
+    writeMission(QStringLiteral("Plain.msn"), plain);
     // "caf\351.msn" is café in Latin-1: the byte 0xE9 starts no valid UTF-8 sequence.
     const QString make =
         QStringLiteral("cp Savedata/Plain.msn \"$(printf 'Savedata/caf\\351.msn')\""

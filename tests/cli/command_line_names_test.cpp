@@ -72,6 +72,15 @@ TEST_F(CommandLine, AircraftListsPositionsAndNations) {
     EXPECT_EQ(array[9]["nation"].toString(), QStringLiteral("British"));
     EXPECT_EQ(array[9]["name"].toString(), names.value(9));
     EXPECT_TRUE(array[RandomAircraft]["nation"].isNull());
+    // The years in front-line service, by name; none for "None" and "Random".
+    const struct {
+        int position, first, last;
+    } years[] = {{9, 1942, 1945}, {13, 1944, 1945}, {21, 1944, 1945}, {22, 1943, 1944}};
+    for (const auto& y : years) {
+        EXPECT_EQ(array[y.position]["serviceYears"]["first"].toInt(), y.first) << y.position;
+        EXPECT_EQ(array[y.position]["serviceYears"]["last"].toInt(), y.last) << y.position;
+    }
+    EXPECT_TRUE(array[NoneAircraft]["serviceYears"].isNull());
 }
 
 } // namespace

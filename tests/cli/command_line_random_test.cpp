@@ -51,7 +51,13 @@ TEST_F(RandomMake, EverySeedGivesAMissionTheChecksPass) {
         const ChoiceLocks locks = locksOf(set.fields);
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
             const MissionChoices drawn = randomMission(from, 1, locks, tables, seed).choices;
-            const auto warnings = missionWarnings(drawn, tables);
+            // The start-up year and aircraft, when both are kept, fly out of their years: that
+            // alone may be warned of.
+            const bool keepsStartUpYears =
+                locks.has(ChoiceField::Year) && locks.has(ChoiceField::MyAircraft);
+            const auto warnings = missionWarnings(drawn, tables,
+                                                  keepsStartUpYears ? ServiceYearChecks::Left
+                                                                    : ServiceYearChecks::Included);
             EXPECT_TRUE(warnings.empty())
                 << "seed " << seed << ": " << warningLines(warnings).toStdString();
             EXPECT_TRUE(missionFieldProblem(drawn, int(tables.targetNames.size())).isEmpty());

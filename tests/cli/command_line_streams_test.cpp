@@ -34,7 +34,9 @@ protected:
                                        options);
     }
     static QByteArray goodMission() {
-        MissionRecord record = encodeMission(MissionChoices{});
+        MissionChoices choices;
+        choices.year = 3; // 1944: the start-up aircraft are all in service
+        MissionRecord record = encodeMission(choices);
         stampChecksum(record);
         return record.toBytes();
     }

@@ -156,6 +156,7 @@ TEST_F(CommandLine, MakeStartsFromTargetsTheGameHas) {
 
 TEST_F(CommandLine, CheckAndShowReadFiles) {
     MissionChoices choices;
+    choices.year = 3; // 1944: the start-up aircraft are all in service
     choices.weather = 4;
     choices.groundStart = true;
     writeMission("Sound.msn", choices);
@@ -212,13 +213,22 @@ TEST_F(CommandLine, CheckAndShowReadFiles) {
 }
 
 // Warnings follow the problems and pass, unless --strict; show --json lists them; make prints
-// them and writes the file anyway. The start-up mission of the demo game has none.
+// them and writes the file anyway, the one that costs a file first. The start-up mission of the
+// demo game set in 1944 has none; in 1940 its aircraft were not yet in service.
 TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     MissionChoices odd;
-    odd.aircraftType[1] = 0;             // US support for a British player
+    odd.year = 3;
+    odd.aircraftType[1] = 16;            // German support for a British player
     odd.homeBaseIndex = odd.targetIndex; // a town, and the target itself
     writeMission("defaultOdd.msn", odd);
-    writeMission("Plain.msn", MissionChoices{});
+    MissionChoices plain;
+    plain.year = 3;
+    writeMission("Plain.msn", plain);
+    writeMission("StartUp.msn", MissionChoices{});
+    const Outcome startUp = run({"check", "Savedata/StartUp.msn"});
+    EXPECT_EQ(startUp.exitCode, 0);
+    EXPECT_EQ(startUp.out.count(QStringLiteral("was not in front-line service in 1940")), 4)
+        << startUp.out.toStdString();
     const QString homeName = demo::targetNames().value(
         demo::targets()[static_cast<std::size_t>(odd.targetIndex)].nameIndex);
 
@@ -229,12 +239,12 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     const QString file = QStringLiteral("Savedata/defaultOdd.msn");
     const QStringList expected = {
         file + ": ok",
-        file + ": warning: My support aircraft, " + demo::aircraftNames()[0] +
-            ", is US, not British.",
-        file + ": warning: My home base, " + homeName + ", is not an airfield.",
-        file + ": warning: The target and my home base are the same target, " + homeName + ".",
         file + ": warning: The file name \"defaultOdd\" starts with \"default\": \"Remove default "
                "msn files\" would delete this mission.",
+        file + ": warning: My home base, " + homeName + ", is not an airfield.",
+        file + ": warning: The target and my home base are the same target, " + homeName + ".",
+        file + ": warning: My support aircraft, " + demo::aircraftNames()[16] +
+            ", is German: support from the other side (the German side).",
     };
     const Outcome lenient = run({"check", file});
     EXPECT_EQ(lenient.exitCode, 0);
@@ -249,13 +259,12 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     ASSERT_EQ(files.size(), 2) << json.out.toStdString();
     const QJsonArray warnings = files[0]["warnings"].toArray();
     ASSERT_EQ(warnings.size(), 4);
-    EXPECT_EQ(warnings[0]["field"].toString(), QStringLiteral("supportAircraft"));
-    EXPECT_EQ(warnings[3]["field"].toString(), QStringLiteral("fileName"));
+    EXPECT_EQ(warnings[0]["field"].toString(), QStringLiteral("fileName"));
+    EXPECT_EQ(warnings[3]["field"].toString(), QStringLiteral("supportAircraft"));
     EXPECT_TRUE(files[1]["warnings"].toArray().isEmpty());
     const Outcome shown = run({"show", file});
-    EXPECT_TRUE(shown.out.endsWith(QStringLiteral("ok\nwarning: My support aircraft, ") +
-                                   demo::aircraftNames()[0] + ", is US, not British.\n" +
-                                   expected.mid(2).join('\n').remove(file + ": ") + '\n'))
+    EXPECT_TRUE(shown.out.endsWith(QStringLiteral("ok\n") +
+                                   expected.mid(1).join('\n').remove(file + ": ") + '\n'))
         << shown.out.toStdString();
 
     const Outcome made = run({"make", "defaultMade", "--home", QString::number(odd.targetIndex)});
@@ -264,7 +273,7 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     EXPECT_TRUE(made.err.contains(QStringLiteral("warning: My home base, ") + homeName))
         << made.err.toStdString();
     EXPECT_TRUE(made.err.contains(QStringLiteral("\"defaultMade\" starts with")));
-    EXPECT_TRUE(run({"make", "Plain2"}).err.isEmpty());
+    EXPECT_TRUE(run({"make", "Plain2", "--year", "1944"}).err.isEmpty());
 }
 
 TEST_F(CommandLine, TargetsListsEveryTarget) {

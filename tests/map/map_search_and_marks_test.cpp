@@ -18,8 +18,8 @@ const QSizeF View(MapViewWidthPx, MapViewHeightPx);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Navy = qRgb(0, 0, 0x60);
 
-// Targets that share a name are told apart by where they lie: the nearest other airfield, and
-// the bearing and distance from the home base; by their record only where these agree.
+// Targets that share a name are told apart by where they lie: the nearest other airfield, the
+// side holding them and the direction from the home base; counted only where these agree.
 TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
     const auto at = [](double column, double row, const char* name = "") {
         return TargetRecord::at(std::int32_t(MapLeft + column * TileSize),
@@ -36,6 +36,8 @@ TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
         at(22, 40, "Lille Airfield"),
     };
     const std::vector<bool> airfields = {true, false, false, false, false, false, true, true};
+    const std::vector<WarSide> sides = {WarSide::Allied, WarSide::Allied, WarSide::German,
+                                        WarSide::German, WarSide::None,   WarSide::None};
     struct Case {
         QString query;
         SearchPlaces places;
@@ -49,24 +51,32 @@ TEST(TargetSearch, MatchesAnywhereWithoutRegardToCase) {
         {QStringLiteral("bridge"),
          {},
          {1, 2, 3, 5},
-         {QStringLiteral("Bridge (record 1)"), QStringLiteral("Rouen Bridge"),
-          QStringLiteral("Bridge (record 3)"), QStringLiteral("Bridge (record 5)")}},
+         {QStringLiteral("Bridge (1 of 3)"), QStringLiteral("Rouen Bridge"),
+          QStringLiteral("Bridge (2 of 3)"), QStringLiteral("Bridge (3 of 3)")}},
         {QStringLiteral("bridge"),
          {&airfields, 0},
          {1, 2, 3, 5},
-         {QStringLiteral("Bridge (near Manston Airfield, 10 tiles at 107\u00B0 from home base)"),
+         {QStringLiteral("Bridge (near Manston Airfield, east of the home base)"),
           QStringLiteral("Rouen Bridge"),
-          QStringLiteral(
-              "Bridge (near Lille Airfield, 21 tiles at 109\u00B0 from home base, record 3)"),
-          QStringLiteral(
-              "Bridge (near Lille Airfield, 21 tiles at 109\u00B0 from home base, record 5)")}},
+          QStringLiteral("Bridge (near Lille Airfield, east of the home base, 1 of 2)"),
+          QStringLiteral("Bridge (near Lille Airfield, east of the home base, 2 of 2)")}},
         {QStringLiteral("bridge"),
          {&airfields, 3},
          {1, 2, 3, 5},
-         {QStringLiteral("Bridge (near Manston Airfield, 11 tiles at 292\u00B0 from home base)"),
+         {QStringLiteral("Bridge (near Manston Airfield, west of the home base)"),
           QStringLiteral("Rouen Bridge"),
           QStringLiteral("Bridge (near Lille Airfield, the home base)"),
-          QStringLiteral("Bridge (near Lille Airfield, 0 tiles at 156\u00B0 from home base)")}},
+          QStringLiteral("Bridge (near Lille Airfield, south-east of the home base)")}},
+        // The side holding each one, where it is known, tells two alike apart.
+        {QStringLiteral("bridge"),
+         {&airfields, 0, &sides},
+         {1, 2, 3, 5},
+         {QStringLiteral("Bridge (near Manston Airfield, held by the Allies, east of the home "
+                         "base)"),
+          QStringLiteral("Rouen Bridge"),
+          QStringLiteral("Bridge (near Lille Airfield, held by the German side, east of the home "
+                         "base)"),
+          QStringLiteral("Bridge (near Lille Airfield, east of the home base)")}},
         // The nearest airfield of an airfield is another one.
         {QStringLiteral("lille"),
          {&airfields, -1},
@@ -95,19 +105,36 @@ TEST(TargetSearch, IgnoresAccentsAndPrefersTheGivenRecords) {
         TargetRecord::at(MidX, MidY, QStringLiteral("\u00CEle de R\u00E9 Radar")),
         TargetRecord::at(MidX, MidY, QStringLiteral("Rennes Depot")),
         TargetRecord::at(MidX, MidY, QStringLiteral("Rennes Airfield")),
-        TargetRecord::at(MidX, MidY, QStringLiteral("Cr\u00E9cy Airfield"))};
+        TargetRecord::at(MidX, MidY, QStringLiteral("Cr\u00E9cy Airfield")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Saint-L\u00F4")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("St Omer-Longuenesse Airfield")),
+        TargetRecord::at(MidX, MidY, QStringLiteral("Ste. M\u00E8re-\u00C9glise"))};
     const struct {
         const char* query;
         std::vector<int> records;
-    } cases[] = {{"ile de re", {0}}, {"ÎLE DE RÉ", {0}},  {"crecy", {3}},
-                 {"rennes", {1, 2}}, {"é", {0, 1, 2, 3}}, {"ile de rex", {}}};
+    } cases[] = {{"ile de re", {0}},
+                 {"ÎLE DE RÉ", {0}},
+                 {"crecy", {3}},
+                 {"rennes", {1, 2}},
+                 {"é", {0, 1, 2, 3, 5, 6}},
+                 {"ile de rex", {}},
+                 // punctuation and the short forms of Saint and Sainte
+                 {"saint lo", {4}},
+                 {"SAINT-LÔ", {4}},
+                 {"st lo", {4}},
+                 {"saint omer", {5}},
+                 {"st.-omer longuenesse", {5}},
+                 {"sainte mere", {6}},
+                 {"ste-mère", {6}},
+                 {"saint mere", {}},
+                 {"de re radar", {0}}};
     for (const auto& c : cases) {
         std::vector<int> records;
         for (const TargetMatch& match : searchTargets(targets, QString::fromUtf8(c.query)))
             records.push_back(match.record);
         EXPECT_EQ(records, c.records) << c.query;
     }
-    const std::vector<bool> airfields = {false, false, true, true};
+    const std::vector<bool> airfields = {false, false, true, true, false, true, false};
     const std::vector<TargetMatch> rennes = searchTargets(targets, QStringLiteral("rennes"));
     EXPECT_EQ(preferredMatch(rennes, &airfields), 2);
     EXPECT_EQ(preferredMatch(rennes, nullptr), 1);

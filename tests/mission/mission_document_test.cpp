@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -197,6 +198,45 @@ TEST_F(MissionDocumentTest, OpenedAndSavedFilesAreTheDocumentsOwn) {
 namespace {
 // The random mission is one step of the history; the locks stay what the user made them, and
 // making them is no step and no unsaved change.
+// A home base picked or opened reads "(Airfield)" only when the tables know it is one; the
+// service years are left out while the year and aircraft are the start-up mission's.
+TEST_F(MissionDocumentTest, HomeBaseNamesAndServiceYearsFollowTheTables) {
+    CheckTables tables;
+    tables.aircraftNames = names(QStringLiteral("Plane "), 32);
+    tables.aircraftNames[9] = QStringLiteral("Spitfire Mk IX"); // the start-up aircraft: 1942-
+    tables.targetNames = targets;
+    tables.airfieldFlags.assign(200, false);
+    tables.airfieldFlags[8] = true;
+    document.setCheckTables(tables);
+    ASSERT_EQ(document.state().pickRole, PickRole::HomeBase);
+    document.pick(7); // the home base: a factory
+    EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 7"));
+    EXPECT_TRUE(document.summary().contains(QStringLiteral("My home base: Target 7\r")));
+    document.pick(3); // the target
+    document.pick(8); // the home base: an airfield
+    EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 8 (Airfield)"));
+    MissionChoices opened;
+    opened.homeBaseIndex = 7;
+    document.open(opened, QStringLiteral("/somewhere/Raid.msn"));
+    EXPECT_EQ(document.state().homeBaseName, QStringLiteral("Target 7"));
+
+    const auto myAircraftWarned = [&] {
+        const auto warnings = document.warnings();
+        return std::any_of(warnings.begin(), warnings.end(),
+                           [](const MissionWarning& w) { return w.field == "myAircraft"; });
+    };
+    EXPECT_FALSE(document.showsServiceYears());
+    EXPECT_FALSE(myAircraftWarned()); // 1940 with a Spitfire Mk IX, as every run starts
+    document.setOption(OptionGroupId::Year, 2);
+    document.setOption(OptionGroupId::Year, 1); // changed and back: still the start-up pair
+    EXPECT_FALSE(myAircraftWarned());
+    MissionChoices other = document.choices();
+    other.aircraftType[3] = 20;
+    document.setChoices(other, 0);
+    EXPECT_TRUE(document.showsServiceYears());
+    EXPECT_TRUE(myAircraftWarned());
+}
+
 TEST_F(MissionDocumentTest, RandomMissionIsOneStepAndKeepsTheLocks) {
     CheckTables tables;
     tables.aircraftNames = names(QStringLiteral("Plane "), 32);

@@ -97,6 +97,27 @@ TEST(HomeBaseName, CarriesTheAirfieldSuffix) {
     EXPECT_EQ(homeBaseName(QString()), QStringLiteral(" (Airfield)"));
 }
 
+// The suffix is for airfields, and for records whose kind is not known (as the window always
+// gave it); a known factory reads as itself.
+TEST(HomeBaseName, OnlyAnAirfieldReadsAsOne) {
+    const std::vector<bool> airfields = {true, false};
+    const struct {
+        int record;
+        const char* label;
+    } cases[] = {{0, "Manston Airfield (Airfield)"},
+                 {1, "Oxford Factory"},
+                 {2, "Unknown (Airfield)"},
+                 {-1, "Unknown (Airfield)"}};
+    const QStringList names = {"Manston Airfield", "Oxford Factory"};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            homeBaseLabel(names.value(c.record, QStringLiteral("Unknown")), c.record, airfields)
+                .toStdString(),
+            c.label);
+    EXPECT_EQ(homeBaseLabel(QStringLiteral("Oxford Factory"), 1, {}),
+              QStringLiteral("Oxford Factory (Airfield)"));
+}
+
 TEST(StartingChoices, DefaultsThatNameNoTargetBecomeTheLastTarget) {
     const struct {
         int targetCount;

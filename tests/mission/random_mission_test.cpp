@@ -3,6 +3,10 @@
 #include "mission_rules.h"
 #include "option_groups.h"
 #include "random_mission.h"
+#include "service_years.h"
+
+#include "demo_game.h"
+#include "demo_geography.h"
 
 #include <gtest/gtest.h>
 
@@ -206,7 +210,86 @@ TEST(RandomMission, ASeedAlwaysDrawsTheSameMission) {
     for (int f = 0; f < ChoiceFieldCount; ++f)
         values.push_back(valueOf(m, static_cast<ChoiceField>(f)));
     EXPECT_EQ(values,
-              (std::vector<int>{12, 13, 26, 19, 2, 4, 2, 4, 2, 3, 1, 2, 3, 2, 1, 0, 3, 1, 1}));
+              (std::vector<int>{13, 12, 19, 29, 12, 4, 2, 4, 2, 3, 1, 2, 3, 2, 1, 0, 3, 1, 1}));
+}
+
+// The demo game with its sides filled by hand: England (west of 1.6 E, north of 49.9 N) held by
+// the Allies, the continent by the German side, in every year.
+CheckTables demoTables() {
+    CheckTables t;
+    t.aircraftNames = demo::aircraftNames() << QStringLiteral("None") << QStringLiteral("Random");
+    const QStringList names = demo::targetNames();
+    const std::vector<int> airfields = demo::airfieldTargets();
+    for (const demo::Target& target : demo::targets()) {
+        const auto record = t.targetNames.size();
+        t.targetNames << names.value(target.nameIndex);
+        t.airfieldFlags.push_back(std::binary_search(airfields.begin(), airfields.end(), record));
+        t.positions.emplace_back(target.x, target.y);
+        const bool england =
+            target.x < demo::geo::worldX(1.6) && target.y < demo::geo::worldY(49.9);
+        const WarSide side = england ? WarSide::Allied : WarSide::German;
+        t.targetSides.push_back({side, side, side, side});
+    }
+    return t;
+}
+
+// Every seed gives a mission a player would fly: target held by the other side, home base an
+// airfield of my side, every aircraft in service in the year, and no warning at all.
+TEST(RandomMission, FliesFromMySideAgainstTheOtherInTheYear) {
+    const CheckTables t = demoTables();
+    const ServiceYears& years = ServiceYears::standard();
+    std::set<int> drawnYears;
+    std::set<WarSide> drawnSides;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        const RandomMission m = randomMission(unusual(), 1, {}, t, seed);
+        const MissionChoices& c = m.choices;
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ASSERT_TRUE(m.problem.isEmpty());
+        const WarSide mine = sideOfAircraft(c.aircraftType[0]);
+        EXPECT_EQ(targetSide(t, c.homeBaseIndex, c.year), mine);
+        EXPECT_NE(targetSide(t, c.targetIndex, c.year), mine);
+        EXPECT_TRUE(t.airfieldFlags[std::size_t(c.homeBaseIndex)]);
+        for (int type : c.aircraftType)
+            EXPECT_TRUE(years.inService(t.aircraftNames[type], warYearOf(c.year)))
+                << t.aircraftNames[type].toStdString() << " in " << warYearOf(c.year);
+        EXPECT_EQ(warningLines(missionWarnings(c, t)).toStdString(), "");
+        drawnYears.insert(c.year);
+        drawnSides.insert(mine);
+    }
+    // No Allied aircraft of the demo flew in 1940: the other years and both sides turn up.
+    EXPECT_EQ(drawnYears, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(drawnSides, (std::set<WarSide>{WarSide::German, WarSide::Allied}));
+
+    // A home base locked at Manston (record 95) gets targets across the Channel; a locked year
+    // and aircraft are kept, and the year is drawn among those my aircraft flew in.
+    MissionChoices manston = unusual();
+    manston.homeBaseIndex = 95;
+    manston.aircraftType[0] = 13; // Tempest Mk V: 1944-1945
+    const auto locks = ChoiceLocks::of({ChoiceField::HomeBase, ChoiceField::MyAircraft});
+    for (std::uint32_t seed = 0; seed < 50; ++seed) {
+        const RandomMission m = randomMission(manston, 1, locks, t, seed);
+        EXPECT_EQ(targetSide(t, m.choices.targetIndex, m.choices.year), WarSide::German);
+        EXPECT_GE(m.choices.year, 3) << "seed " << seed;
+    }
+}
+
+// With no target of the other side there is no mission to draw: nothing changes, and the
+// reason says so.
+TEST(RandomMission, SaysSoWhenNoPlacesFitTheSides) {
+    CheckTables t = demoTables();
+    for (SidesByYear& sides : t.targetSides)
+        sides = {WarSide::Allied, WarSide::Allied, WarSide::Allied, WarSide::Allied};
+    MissionChoices from = unusual();
+    from.year = 2;
+    const auto locks = ChoiceLocks::of({ChoiceField::Year, ChoiceField::Nation});
+    const RandomMission m = randomMission(from, 1, locks, t, 3);
+    EXPECT_EQ(m.choices, from);
+    EXPECT_EQ(m.problem.toStdString(),
+              "No target held by the other side in 1943 has an airfield of my side to fly from.");
+    // A German flight finds targets but no airfield of its own.
+    const RandomMission german = randomMission(from, 0, locks, t, 3);
+    EXPECT_EQ(german.choices, from);
+    EXPECT_FALSE(german.problem.isEmpty());
 }
 
 TEST(ChoiceLocks, ToggleLocksAllUnlessAllAreLocked) {

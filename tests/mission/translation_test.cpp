@@ -92,7 +92,7 @@ TEST(Translation, WhatProgramsReadStaysEnglish) {
                  lines << warning.sourceText;
              return lines.join(QLatin1Char('\n'));
          },
-         QStringLiteral("\u27E6German\u27E7")},
+         QStringLiteral("\u27E6the Allies\u27E7")},
         {"problems of a file", [&] { return problemLines(problems()); },
          [&] { return problemLines(problems(), TextLanguage::Source); },
          QStringLiteral("\u27E6byte 1: \u27E6The checksum")},
