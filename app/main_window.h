@@ -13,6 +13,7 @@
 
 class AircraftPage;
 class MapPage;
+class MissionAnnouncements;
 class PhaseTimer;
 class ResultsController;
 class SplashWindow;
@@ -96,6 +97,7 @@ private:
     AircraftPage* aircraftPage = nullptr;
     MapPage* mapPage = nullptr;
     ResultsController* results = nullptr;
+    MissionAnnouncements* announcements = nullptr; // every change heard once, in words
     // Presets and recent files.
     UserSettingsController* userSettings = nullptr;
     std::vector<QAction*> aircraftPageActions; // enabled while the aircraft page shows
