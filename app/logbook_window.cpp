@@ -116,10 +116,9 @@ LogbookWindow::LogbookWindow(QAbstractItemModel* flights, QWidget* parent)
     scorePlot.flightAxis->setTitleVisible(false); // the flight axis is named once, below
     scoreView->setAccessibleName(tr("Score over the flights"));
     countView->setAccessibleName(tr("Kills and losses over the flights"));
-    // Each plot is one stop of Tab, named; its drawing area takes no focus of its own.
+    // Each plot is one stop of Tab, named with its drawing area (whose focus is the plot's).
     for (QChartView* view : {scoreView, countView}) {
         view->setFocusPolicy(Qt::StrongFocus);
-        view->viewport()->setFocusPolicy(Qt::NoFocus);
         view->viewport()->setAccessibleName(view->accessibleName());
     }
     scoreView->installEventFilter(this); // a new size lines the plots up anew

@@ -49,8 +49,10 @@ MissionAnnouncements::MissionAnnouncements(MissionDocument& document, Announcer&
       previous(known), knownLocks(document.locks()), heardWarnings(document.warnings()) {
     connect(&document, &MissionDocument::changed, this, &MissionAnnouncements::onChanged);
     connect(&document, &MissionDocument::replaced, this, [this] { putBack = true; });
-    connect(document.undoStack(), &QUndoStack::indexChanged, this,
-            &MissionAnnouncements::onHistoryMoved);
+    const QMetaObject::Connection history = connect(document.undoStack(), &QUndoStack::indexChanged,
+                                                    this, &MissionAnnouncements::onHistoryMoved);
+    // A document going away clears its history: nothing to say then.
+    connect(&document, &QObject::destroyed, this, [history] { disconnect(history); });
 }
 
 void MissionAnnouncements::announceChange(const QString& text) {

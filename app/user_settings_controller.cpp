@@ -5,8 +5,10 @@
 #include "mission_document.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -61,11 +63,9 @@ void UserSettingsController::showSettingsMenu(const QPoint& globalPosition, bool
     settingsMenu->popup(globalPosition);
     if (!byKeyboard)
         return;
-    for (QAction* action : settingsMenu->actions())
-        if (action->isEnabled() && !action->isSeparator()) {
-            settingsMenu->setActiveAction(action);
-            break;
-        }
+    // The first entry active as Down makes it: without opening a submenu it may lead to.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(settingsMenu, &down);
 }
 
 void UserSettingsController::showRecentMenu() {
