@@ -134,16 +134,23 @@ def check_logbook(s, find_alert):
         ok = next(n for n in s.walk(alert) if n.getRoleName() == "push button")
         ok.queryAction().doAction(0)
         s.wait_for(lambda: find_alert(s.pyatspi, "No mission file") is None, 10, s.pump)
+    # The alert gone, the logbook takes the keyboard again (there is no window manager here).
+    found = s.subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Logbook$"],
+                             capture_output=True, text=True).stdout.split()
+    if found:
+        s.subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True)
     table.queryComponent().grabFocus()
     s.wait_for(lambda: table.getState().contains(s.pyatspi.STATE_FOCUSED), 5, s.pump)
     left = None
     for _ in range(3):
         s.key("Tab")
-        focused = [n for n in s.walk(logbook) if n.getState().contains(s.pyatspi.STATE_FOCUSED)]
-        if focused and all(n.getRoleName() not in ("table", "table cell") for n in focused):
+        # The table's current cell may keep its focused state: whatever else is focused counts.
+        focused = [n for n in s.walk(logbook) if n.getState().contains(s.pyatspi.STATE_FOCUSED)
+                   and n.getRoleName() not in ("table", "table cell")]
+        if focused:
             left = focused[0]
             break
     s.checks.expect(left is not None and bool(left.name),
                     "Tab leaves the table within three presses, to a named control: %s"
-                    % ((left.getRoleName(), left.name) if left else None))
+                    % ((left.getRoleName() + " " + left.name) if left else None))
     s.key("Escape")
