@@ -14,6 +14,7 @@ def one_notification(s, keys, start, where):
     s.notifications.clear()
     s.key(keys)
     said = s.wait_for(lambda: s.notifications, 10, s.pump)
+    print("%s: heard %s" % (where, said))
     s.checks.expect(len(said) == 1 and said[0].startswith(start),
                     "%s is one announcement starting %r: %s" % (where, start, said))
     return said[0] if said else ""
@@ -57,6 +58,7 @@ def check_changes(s, board):
             s.notifications.clear()
             cell.queryAction().doAction(0)
             said = s.wait_for(lambda: s.notifications, 10, s.pump)
+        print("my aircraft as my enemy: heard %s" % said)
         after = warnings_said(s.objects)
         s.checks.expect(after != before and len(said) == 1 and "chosen as" in said[0]
                         and "warnings: " in said[0] and said[0].split("warnings: ")[1] in after,
