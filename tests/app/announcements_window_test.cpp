@@ -109,12 +109,7 @@ TEST_F(AnnouncementsTest, WarningsJoinTheChoiceAndTheSave) {
         raised = document.warnings();
     }
     ASSERT_FALSE(raised.empty()) << "no aircraft of the demo game raises a warning";
-    QStringList sentences;
-    for (const MissionWarning& warning : raised)
-        sentences << warning.text;
-    const QString warnings = QStringLiteral("; %1 warnings: %2")
-                                 .arg(raised.size())
-                                 .arg(sentences.join(QLatin1Char(' ')));
+    const QString warnings = warningsSaid(document);
     EXPECT_TRUE(heard().endsWith(warnings)) << heard().toStdString();
     EXPECT_TRUE(heard().contains(QStringLiteral("chosen as"))) << "the choice comes first";
 
