@@ -4,7 +4,6 @@
 #include "aircraft_page.h"
 
 #include "board_locks.h"
-
 #include "click_label.h"
 #include "display_text.h"
 #include "game_folders.h"
