@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_board.h"
 
+#include "lock_gesture.h"
 #include "picture_area.h"
 
 #include <QAccessibleWidget>
@@ -112,7 +113,10 @@ QAccessibleInterface* CellInterface::parent() const {
 }
 
 QString CellInterface::text(QAccessible::Text t) const {
-    return t == QAccessible::Name ? board->cells->accessibleCell(index).name : QString();
+    if (t != QAccessible::Name)
+        return {};
+    const AccessibleBoard::Cell cell = board->cells->accessibleCell(index);
+    return LockGesture::marked(cell.name, cell.locked);
 }
 
 QRect CellInterface::rect() const {
@@ -138,7 +142,7 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("MainWindow"))
+    if (className == QLatin1String("MainWindow") || className == QLatin1String("LogbookWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("MapPage"))
         return new QAccessibleWidget(widget, QAccessible::Pane);

@@ -12,6 +12,7 @@ public:
         QString name;
         QRectF rect; // in the board's pixels
         bool selected = false;
+        bool locked = false; // kept by random missions: said after the name
     };
     virtual ~AccessibleBoard() = default;
     [[nodiscard]] virtual int accessibleCellCount() const = 0;

@@ -3,6 +3,7 @@
 // mission's report laid over it.
 #include "aircraft_page.h"
 
+#include "board_locks.h"
 #include "click_label.h"
 #include "display_text.h"
 #include "game_folders.h"
@@ -163,7 +164,8 @@ AccessibleBoard::Cell AircraftPage::accessibleCell(int index) const {
     return {
         boardFocusAnnouncement(document.choices(), document.aircraftNames(), cell),
         QRectF(design.left() * sx, design.top() * sy, design.width() * sx, design.height() * sy),
-        !cell.option && isAircraftCellChosen(document.choices(), cell.index)};
+        !cell.option && isAircraftCellChosen(document.choices(), cell.index),
+        isBoardCellLocked(document.choices(), document.locks(), cell)};
 }
 
 void AircraftPage::pressAccessibleCell(int index, int button) {

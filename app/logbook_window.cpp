@@ -8,10 +8,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -94,12 +96,12 @@ LogbookWindow::LogbookWindow(QAbstractItemModel* flights, QWidget* parent)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setToolTip(tr("Double-click a flight to open its mission file"));
-    connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const QModelIndex source = sortedModel->mapToSource(index);
-        emit openMissionRequested(model->index(source.row(), LogbookTableModel::MissionColumn)
-                                      .data(Qt::UserRole)
-                                      .toString());
-    });
+    table->setAccessibleDescription(
+        tr("Return opens the flight's mission file; Tab leaves the table"));
+    // Tab goes on to "Show all flights" and the plots; the arrows move in the table.
+    table->setTabKeyNavigation(false);
+    table->installEventFilter(this); // Return, Enter and Space open the current flight
+    connect(table, &QTableView::doubleClicked, this, &LogbookWindow::openFlight);
 
     for (std::size_t i = 0; i < Lines; ++i) {
         series[i] = new QLineSeries;
@@ -114,6 +116,11 @@ LogbookWindow::LogbookWindow(QAbstractItemModel* flights, QWidget* parent)
     scorePlot.flightAxis->setTitleVisible(false); // the flight axis is named once, below
     scoreView->setAccessibleName(tr("Score over the flights"));
     countView->setAccessibleName(tr("Kills and losses over the flights"));
+    // Each plot is one stop of Tab, named with its drawing area (whose focus is the plot's).
+    for (QChartView* view : {scoreView, countView}) {
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->viewport()->setAccessibleName(view->accessibleName());
+    }
     scoreView->installEventFilter(this); // a new size lines the plots up anew
     countView->installEventFilter(this);
     allFlightsCheck->setToolTip(tr("Plot every flight rather than the last %1").arg(RecentFlights));
@@ -143,7 +150,10 @@ LogbookWindow::LogbookWindow(QAbstractItemModel* flights, QWidget* parent)
     auto* close = new QAction(tr("Close"), this);
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
     connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setShortcut(QKeySequence::Quit); // as in the main window
+    connect(quit, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    addActions({close, quit});
 
     connect(model, &QAbstractItemModel::modelReset, this, &LogbookWindow::reload);
     connect(model, &QAbstractItemModel::rowsInserted, this,
@@ -256,7 +266,25 @@ void LogbookWindow::replot() {
                                  : tr("Show all flights"));
 }
 
+void LogbookWindow::openFlight(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const QModelIndex source = sortedModel->mapToSource(index);
+    emit openMissionRequested(
+        model->index(source.row(), LogbookTableModel::MissionColumn).data(Qt::UserRole).toString());
+}
+
 bool LogbookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space) &&
+            key->modifiers() == Qt::NoModifier) {
+            openFlight(table->currentIndex());
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, &LogbookWindow::alignPlotAreas); // after the charts' own
     return QWidget::eventFilter(watched, event);

@@ -13,6 +13,7 @@ class QChartView;
 class QCheckBox;
 class QLabel;
 class QLineSeries;
+class QModelIndex;
 class QSortFilterProxyModel;
 class QStackedWidget;
 class QTableView;
@@ -22,8 +23,9 @@ class QValueAxis;
 // above the other on a shared flight axis, a plot of the score and one of the kills and losses
 // (the last 100 flights, or all of them with each point the mean of a run of flights). It shows
 // the flights of a LogbookTableModel the program owns and keeps up with it, sorting by and
-// plotting its ValueRole; it reads or writes no file itself. A double click asks for the
-// flight's mission file to be opened. Esc and Ctrl+W close it.
+// plotting its ValueRole; it reads or writes no file itself. A double click, or Return, Enter or
+// Space on a flight, asks for the flight's mission file to be opened. Tab leaves the table for
+// "Show all flights" and the plots. Esc and Ctrl+W close it, Ctrl+Q quits the program.
 class LogbookWindow : public QWidget {
     Q_OBJECT
     // A problem with the logbook, shown above the flights; empty when there is none.
@@ -57,6 +59,7 @@ private:
         QValueAxis* valueAxis;
     };
     [[nodiscard]] Plot makePlot(QChartView* view, const QString& valueTitle);
+    void openFlight(const QModelIndex& index);
     void reload();
     void addRows(int first, int last);
     void widenColumns(int first, int last);

@@ -4,13 +4,17 @@
 #include "accessible_board.h"
 #include "aircraft_page.h"
 #include "announcer.h"
+#include "context_menu_keys.h"
+#include "focus_frame_style.h"
 #include "game_data.h"
 #include "game_file_error.h"
 #include "game_names.h"
 #include "game_tables.h"
 #include "map_page.h"
+#include "mission_announcements.h"
 #include "phase_timer.h"
 #include "picture_index.h"
+#include "random_mission_panel.h"
 #include "results_controller.h"
 #include "splash_window.h"
 #include "twips.h"
@@ -32,6 +36,7 @@ const QString WindowTitle =
 
 MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameFolders(gameFolder) {
     installAccessibleInterfaces();
+    FocusFrameStyle::install();
     setWindowTitle(WindowTitle);
     setFixedSize(twips(15090), twips(11580));
     // Arial 8.25 pt; Liberation Sans stands in for it on Linux.
@@ -54,6 +59,8 @@ MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameF
     connect(userSettings, &UserSettingsController::failure, this, &MainWindow::showFailure);
     connect(userSettings, &UserSettingsController::openMissionRequested, this,
             &MainWindow::openMissionFile);
+    new ContextMenuKeys(this,
+                        [this](const QPoint& at) { userSettings->showSettingsMenu(at, true); });
     createPages();
     results = new ResultsController(gameFolders, mission, this);
     connect(results, &ResultsController::newReport, this, &MainWindow::showArrivedReport);
@@ -141,9 +148,15 @@ void MainWindow::createPages() {
     connect(newMap, &QAction::triggered, mapPage, &MapPage::rebuildWorldMap);
     mapPage->hide();
     connect(aircraftPage, &AircraftPage::failure, this, &MainWindow::showFailure);
-    auto* announcer = new Announcer(this);
-    connect(aircraftPage, &AircraftPage::announcement, announcer, &Announcer::announce);
-    connect(mapPage, &MapPage::announcement, announcer, &Announcer::announce);
+    announcements = new MissionAnnouncements(mission, *new Announcer(this), this);
+    const auto toAnnouncements = [this](const QString& text) {
+        announcements->announceChange(text);
+    };
+    connect(aircraftPage, &AircraftPage::announcement, this, toAnnouncements);
+    connect(mapPage, &MapPage::announcement, this, toAnnouncements);
+    connect(aircraftPage->findChild<RandomMissionPanel*>(), &RandomMissionPanel::announcement, this,
+            toAnnouncements);
+    connect(userSettings, &UserSettingsController::announcement, this, toAnnouncements);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
 

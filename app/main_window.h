@@ -13,6 +13,7 @@
 
 class AircraftPage;
 class MapPage;
+class MissionAnnouncements;
 class PhaseTimer;
 class ResultsController;
 class SplashWindow;
@@ -99,6 +100,7 @@ private:
     AircraftPage* aircraftPage = nullptr;
     MapPage* mapPage = nullptr;
     ResultsController* results = nullptr;
+    MissionAnnouncements* announcements = nullptr; // every change heard once, in words
     // Presets and recent files.
     UserSettingsController* userSettings = nullptr;
     QAction* closeReportCommand = nullptr; // Esc, while the last mission's report shows

@@ -5,11 +5,13 @@
 
 #include "aircraft_page.h"
 #include "briefing_dialog.h"
+#include "command_button.h"
 #include "default_missions.h"
 #include "display_text.h"
 #include "game_file_error.h"
 #include "game_launcher.h"
 #include "map_page.h"
+#include "mission_announcements.h"
 #include "mission_file.h"
 #include "mission_writer.h"
 #include "report_look.h"
@@ -19,6 +21,7 @@
 #include "twips.h"
 #include "user_settings_controller.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 namespace {
 // The one local mission file a drag carries, or an empty text.
@@ -73,7 +77,12 @@ void MainWindow::saveMission() {
     mission.markSaved(result.path);
     userSettings->rememberFile(result.path);
     results->rememberMission();
-    aircraftPage->showSaved(result.path);
+    {
+        const QSignalBlocker quiet(aircraftPage); // the save is announced with its warnings
+        aircraftPage->showSaved(result.path);
+    }
+    const auto* command = aircraftPage->findChild<CommandButton*>(QStringLiteral("saveCommand"));
+    announcements->announceSaved(command->action()->toolTip());
 }
 
 void MainWindow::chooseMissionFile() {

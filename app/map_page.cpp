@@ -89,6 +89,7 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
         new CommandButton(commands.aircraftPage, this, twipsRect(12450, 9855, 2400, 360));
     aircraftPageCommand->setObjectName(QStringLiteral("aircraftPageCommand"));
     createLockGestures();
+    createMapKeys();
     connect(&document, &MissionDocument::changed, this, &MapPage::showDocument);
 }
 
@@ -118,6 +119,8 @@ void MapPage::showDocument() {
         LockGesture::marked(state.targetName, locks.has(ChoiceField::Target)));
     pickedNameLabels[1]->setText(
         LockGesture::marked(state.homeBaseName, locks.has(ChoiceField::HomeBase)));
+    for (std::size_t i = 0; i < 2; ++i) // heard with the role, where the focus is
+        pickRoleButtons[i]->setAccessibleDescription(pickedNameLabels[i]->text());
     const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
     if (!pickRoleButtons[role]->isChecked()) {
         const QSignalBlocker target(pickRoleButtons[0]);

@@ -96,6 +96,14 @@ private:
     void updateMapMarks();
     std::shared_ptr<const TerrainColours> loadZoomTerrain();
     void createLockGestures();
+    // The map by keyboard (map_page_keys.cpp): a cursor over the shown targets, nearest the
+    // view's centre first, and the view told after each key.
+    void createMapKeys();
+    [[nodiscard]] std::vector<int> targetsNearCentre() const;
+    void stepMapCursor(int step);
+    void pickMapCursor();
+    void announceMapView();
+    void showHoveredTarget(int record);
 
     MissionDocument& document;
     const GameFolders& folders;
@@ -107,6 +115,9 @@ private:
     bool mapMarksShown = false; // the user has worked with the map since the start or a reset
     int foundRecord = -1;       // the target the last search chose
     std::vector<TargetMatch> searchMatches;
+    std::vector<int> cursorTargets; // the cursor's targets, nearest the centre first
+    int cursorPosition = -1;        // in cursorTargets; -1 before the first step
+    bool cursorMovesView = false;   // the view moves to show the cursor's target
 
     MapPageCommands commands;
     MapView* mapView;

@@ -121,11 +121,14 @@ void MapPage::pickRecord(int record) {
     mapMarksShown = true;
     updateMapMarks();
     const MissionState& picked = document.state();
-    emit announcement(
+    const QString pick =
         target
             ? tr("%1, picked as my mission target; now picking my home base").arg(picked.targetName)
             : tr("%1, picked as my home base; now picking my mission target")
-                  .arg(picked.homeBaseName));
+                  .arg(picked.homeBaseName);
+    const QString bearing = bearingLabel ? bearingLabel->text() : QString();
+    //: A pick, then the bearing from the home base to the target.
+    emit announcement(bearing.isEmpty() ? pick : tr("%1. %2").arg(pick, bearing));
 }
 
 void MapPage::onMapViewChanged() {
@@ -167,6 +170,10 @@ void MapPage::onTargetSearchEdited(const QString& text) {
     if (!texts.isEmpty() && isVisible())
         targetCompleter->complete();
     updateMapMarks(); // the strip says when nothing matches
+    if (!text.trimmed().isEmpty())
+        emit announcement(texts.isEmpty()
+                              ? bearingLabel->text()
+                              : tr("%n targets match", nullptr, static_cast<int>(texts.size())));
 }
 
 void MapPage::chooseFoundTarget(const QString& text) {

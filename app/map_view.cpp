@@ -246,7 +246,18 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         resetView();
         break;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        emit cursorStepped(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit cursorChosen();
+        return;
     default:
         QWidget::keyPressEvent(event);
+        return;
     }
+    emit viewKeyPressed();
 }

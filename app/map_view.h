@@ -51,6 +51,12 @@ signals:
     void clicked();
     void viewChanged(); // zoomed or panned
     void viewReset();   // back to the whole world by the user
+    // Keys on the focused map: the view moved by +, -, an arrow or Home; Page Down or Page Up
+    // moved the target cursor one target on (1) or back (-1); Return, Enter or Space picks the
+    // target under it.
+    void viewKeyPressed();
+    void cursorStepped(int step);
+    void cursorChosen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

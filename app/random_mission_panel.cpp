@@ -2,6 +2,7 @@
 #include "random_mission_panel.h"
 
 #include "command_button.h"
+#include "mission_announcements.h"
 #include "mission_document.h"
 #include "twips.h"
 
@@ -52,13 +53,22 @@ RandomMissionPanel::RandomMissionPanel(MissionDocument& document, QAction* comma
 }
 
 void RandomMissionPanel::makeMission(std::uint32_t seed) {
+    const MissionState before = document.state();
     const QString problem = document.makeRandomMission(seed);
     seedEdit->setText(QString::number(seed));
     if (!problem.isEmpty()) { // nothing was drawn: say why where the locks are listed
         locksLabel->setText(problem);
         locksLabel->setToolTip(problem);
+        reveal();
+        emit announcement(problem);
+        return;
     }
     reveal();
+    constexpr int AircraftAndPlaces = 7; // the summary's first lines
+    emit announcement(
+        tr("Random mission, seed %1: %2")
+            .arg(QString::number(seed),
+                 describeChange(document, before, document.state(), AircraftAndPlaces)));
 }
 
 QWidget* RandomMissionPanel::commandControl() const {

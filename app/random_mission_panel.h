@@ -25,6 +25,10 @@ public:
     [[nodiscard]] QWidget* commandControl() const;
     [[nodiscard]] QWidget* seedControl() const;
 
+signals:
+    // What a random mission changed, for screen readers: its seed, aircraft and places.
+    void announcement(const QString& text);
+
 protected:
     void enterEvent(QEnterEvent* event) override;
 

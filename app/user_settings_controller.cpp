@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "user_settings_controller.h"
 
+#include "mission_announcements.h"
 #include "mission_document.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -30,12 +33,18 @@ UserSettingsController::UserSettingsController(MissionDocument& document, UserSe
     recent->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     recent->setToolTip(tr("The mission files opened or saved last; Return opens the last"));
     connect(recent, &QAction::triggered, this, &UserSettingsController::showRecentMenu);
+    auto* presets = new QAction(tr("Presets and recent missions"), window);
+    presets->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(presets, &QAction::triggered, this, [this] {
+        const QWidget* at = window->focusWidget() ? window->focusWidget() : window;
+        showSettingsMenu(at->mapToGlobal(at->rect().center()), true);
+    });
     savePresetAction = new QAction(tr("Save the choices as a preset..."), window);
     connect(savePresetAction, &QAction::triggered, this, &UserSettingsController::savePreset);
-    window->addActions({recent, savePresetAction});
+    window->addActions({recent, presets, savePresetAction});
 }
 
-void UserSettingsController::showSettingsMenu(const QPoint& globalPosition) {
+void UserSettingsController::showSettingsMenu(const QPoint& globalPosition, bool byKeyboard) {
     if (!settingsUsable())
         return;
     if (!settingsMenu) {
@@ -52,6 +61,11 @@ void UserSettingsController::showSettingsMenu(const QPoint& globalPosition) {
         connect(settingsMenu, &QMenu::aboutToShow, this, &UserSettingsController::fillSettingsMenu);
     }
     settingsMenu->popup(globalPosition);
+    if (!byKeyboard)
+        return;
+    // The first entry active as Down makes it: without opening a submenu it may lead to.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(settingsMenu, &down);
 }
 
 void UserSettingsController::showRecentMenu() {
@@ -140,7 +154,10 @@ void UserSettingsController::applyPreset(const QString& name) {
         emit failure(tr("The preset %1 is gone or does not fit this game.").arg(name));
         return;
     }
+    const MissionState before = mission.state();
     mission.applyChoices(*choices);
+    emit announcement(
+        tr("Preset %1 applied: %2").arg(name, describeChange(mission, before, mission.state())));
 }
 
 void UserSettingsController::deletePreset(const QString& name) {

@@ -28,8 +28,8 @@ public:
         const std::function<QString(const QString& question, const QString& suggestion)>& askText;
     };
 
-    // Adds the commands "Recent missions" (Ctrl+Shift+O) and "Save the choices as a preset..."
-    // to `window`, which owns the menus too.
+    // Adds the commands "Recent missions" (Ctrl+Shift+O), "Presets and recent missions"
+    // (Ctrl+Shift+P) and "Save the choices as a preset..." to `window`, which owns the menus too.
     UserSettingsController(MissionDocument& mission, UserSettings settings, Questions questions,
                            QWidget* window);
 
@@ -39,8 +39,10 @@ public:
     // The command that saves a preset, shown on the aircraft page only.
     [[nodiscard]] QAction* savePresetCommand() const { return savePresetAction; }
 
-    // The menu of a right click on an empty area of the aircraft page.
-    void showSettingsMenu(const QPoint& globalPosition);
+    // The menu of a right click on an empty area of the aircraft page; opened by a key (the
+    // Menu key, Shift+F10, the presets command Ctrl+Shift+P), its first item is active, so that
+    // screen readers speak it at once.
+    void showSettingsMenu(const QPoint& globalPosition, bool byKeyboard = false);
     // The recent mission files, newest first, with the last one ready to open (Ctrl+Shift+O).
     void showRecentMenu();
     void savePreset();
@@ -54,6 +56,8 @@ signals:
     void failure(const QString& message);
     // The user chose a recent mission file.
     void openMissionRequested(const QString& path);
+    // What applying a preset changed, for screen readers.
+    void announcement(const QString& text);
 
 private:
     [[nodiscard]] bool settingsUsable();

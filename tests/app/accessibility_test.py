@@ -13,6 +13,9 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
+
+import accessibility_changes
 
 SKIP = 77
 TITLE = "Qex Sortie Maker"
@@ -103,6 +106,7 @@ def main():
             skip("the accessibility bus cannot start: %s" % error)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_SCALE_FACTOR", None)
+        env["XDG_CONFIG_HOME"] = os.path.join(game, "config")  # presets of its own
         app = subprocess.Popen([program], cwd=game, env=env)
         return run_checks(pyatspi, GLib, desktop, game)
     finally:
@@ -215,7 +219,9 @@ def run_checks(pyatspi, GLib, desktop, game):
                   and not s.getState().contains(pyatspi.STATE_SHOWING)]
         checks.expect(not hidden, "Enter changes no hidden object's name: %s" % hidden)
         checks.expect(notifications == [names[-1] + ", chosen as my aircraft; now selecting my "
-                                        "support aircraft"] if names else False,
+                                        "support aircraft" +
+                                        accessibility_changes.warnings_said(objects)]
+                      if names else False,
                       "Enter announces the choice and the next slot: %s" % notifications)
         notifications.clear()
         key("End Return")
@@ -264,6 +270,13 @@ def run_checks(pyatspi, GLib, desktop, game):
                                    10, pump), "pressing 'Aircraft Page' shows the aircraft page")
 
     check_saving(pyatspi, checks, objects, buttons, notifications, game, pump)
+    session = types.SimpleNamespace(pyatspi=pyatspi, checks=checks, objects=objects, key=key,
+                                    pump=pump, notifications=notifications, events=events, app=app, walk=walk,
+                                    wait_for=wait_for, window=window, subprocess=subprocess)
+    if board is not None:
+        accessibility_changes.check_changes(session, board)
+    accessibility_changes.check_map_page(session)
+    accessibility_changes.check_logbook(session, find_alert)
 
     print("%d failures" % len(checks.failures))
     return 1 if checks.failures else 0
@@ -303,7 +316,8 @@ def check_saving(pyatspi, checks, objects, buttons, notifications, game, pump):
         path = os.path.join(game, "Savedata", name + ".msn")
         if saved:
             said = wait_for(lambda: notifications, 10, pump)
-            checks.expect(said == ["Saved " + path], "the save is announced: %s" % said)
+            checks.expect(said == ["Saved " + path + accessibility_changes.warnings_said(objects)],
+                          "the save is announced with its warnings: %s" % said)
             checks.expect(os.path.isfile(path), "the mission was saved")
             continue
         alert = wait_for(lambda: find_alert(pyatspi, path), 10, pump)

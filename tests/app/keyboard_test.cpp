@@ -297,15 +297,16 @@ TEST_F(KeyboardTest, ChoicesAndSavesAreAnnounced) {
     EXPECT_FALSE(announcer->isVisible());
     EXPECT_EQ(announcer->size(), QSize(0, 0)); // never a pixel of its own
 
+    ASSERT_TRUE(window->document().warnings().empty());
     tabTo(ui.boardPicture);
     focusBoardCell({false, 6});
     key(Qt::Key_Return);
     const QString name = window->document().aircraftNames()[6];
     EXPECT_TRUE(announcer->isVisible());
-    EXPECT_EQ(announcer->lastAnnouncement(),
-              "aircraft cell, " + name +
-                  ", chosen as my aircraft; now selecting my support "
-                  "aircraft");
+    EXPECT_EQ(announcer->lastAnnouncement(), "aircraft cell, " + name +
+                                                 ", chosen as my aircraft; now selecting my "
+                                                 "support aircraft" +
+                                                 warningsSaid(window->document()));
     key(Qt::Key_Backspace);
     EXPECT_EQ(announcer->lastAnnouncement(),
               "aircraft cell, " + name +
@@ -316,7 +317,8 @@ TEST_F(KeyboardTest, ChoicesAndSavesAreAnnounced) {
     key(Qt::Key_M, Qt::AltModifier);
     const QString path = QDir(window->folders().savedataFolder()).filePath("Announced.msn");
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(announcer->lastAnnouncement(), "Saved " + QDir::toNativeSeparators(path));
+    EXPECT_EQ(announcer->lastAnnouncement(),
+              "Saved " + QDir::toNativeSeparators(path) + warningsSaid(window->document()));
 }
 
 // While another window has the focus (a list or dialog just closed), an announcement waits for

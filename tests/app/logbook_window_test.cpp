@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The logbook window on its own, offscreen, loaded from the extras module as the program loads
 // it: the table, the two plots, the keys that close it.
+#include "accessible_board.h"
 #include "extras.h"
 #include "logbook_table_model.h"
 #include "support/application.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -60,7 +65,10 @@ template <class Widget> Widget* named(QWidget* window, const QString& accessible
 
 class LogbookWindowTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { testsupport::ensureApplication(); }
+    static void SetUpTestSuite() {
+        testsupport::ensureApplication();
+        installAccessibleInterfaces(); // as the program does before any window
+    }
     void SetUp() override {
         QString error;
         ExtrasInterface* extras = extrasModule(&error);
@@ -242,6 +250,44 @@ TEST_F(LogbookWindowTest, NamedForScreenReadersAndClosedByEscOrCtrlW) {
         QTest::keySequence(table, keys);
         EXPECT_FALSE(window->isVisible());
     }
+}
+
+// By keyboard: Return, Enter or Space on a flight asks for its mission file; Tab leaves the
+// table for "Show all flights" and the two plots, one stop each, and comes back; Ctrl+Q quits.
+TEST_F(LogbookWindowTest, KeysOpenAFlightAndTabLeavesTheTable) {
+    model.setFlights(flights(1, 3));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    table->setFocus(Qt::TabFocusReason);
+    QSignalSpy opened(window.get(), SIGNAL(openMissionRequested(QString)));
+    const struct {
+        Qt::Key key;
+        int row; // in the table as sorted: the latest flight first
+        const char* path;
+    } opens[] = {{Qt::Key_Return, 0, "/g/Savedata/M3.msn"},
+                 {Qt::Key_Enter, 2, "/g/Savedata/M1.msn"},
+                 {Qt::Key_Space, 1, "/g/Savedata/M2.msn"}};
+    for (const auto& open : opens) {
+        table->setCurrentIndex(table->model()->index(open.row, 2));
+        QTest::keyClick(table, open.key);
+        ASSERT_EQ(opened.count(), 1) << open.path;
+        EXPECT_EQ(opened.takeFirst().at(0).toString(), open.path);
+    }
+
+    const std::vector<QWidget*> stops = {allFlightsCheck, scoreView, countView, table};
+    for (QWidget* stop : stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), stop)
+            << QApplication::focusWidget()->metaObject()->className();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+
+    // Ctrl+Q quits as in the main window (not pressed: it would end the tests' application).
+    const QList<QAction*> actions = window->actions();
+    EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->shortcut() == QKeySequence(QKeySequence::Quit) && action->isEnabled();
+    }));
 }
 
 } // namespace

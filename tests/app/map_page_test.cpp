@@ -130,9 +130,11 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     // The focus stays in the search box; the pick is told to screen readers.
     const auto* announcer = control<Announcer>(*window, QStringLiteral("announcer"));
     ASSERT_NE(announcer, nullptr);
-    EXPECT_EQ(announcer->lastAnnouncement(),
-              ui.pickedNameLabels[1]->text() +
-                  ", picked as my home base; now picking my mission target");
+    // With the bearing, and the warnings the pick raised after it.
+    EXPECT_TRUE(announcer->lastAnnouncement().startsWith(
+        ui.pickedNameLabels[1]->text() +
+        ", picked as my home base; now picking my mission target. " + ui.bearingLabel->text()))
+        << announcer->lastAnnouncement().toStdString();
 
     // The second from the list of matches: Return there picks once.
     ui.targetSearchEdit->clear();
@@ -145,9 +147,10 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     EXPECT_EQ(window->document().choices().homeBaseIndex, unique[0]);
     EXPECT_EQ(window->document().choices().targetIndex, unique[1]);
     EXPECT_EQ(ui.pickedNameLabels[0]->text(), targets[std::size_t(unique[1])].name);
-    EXPECT_EQ(announcer->lastAnnouncement(),
-              ui.pickedNameLabels[0]->text() +
-                  ", picked as my mission target; now picking my home base");
+    EXPECT_TRUE(announcer->lastAnnouncement().startsWith(
+        ui.pickedNameLabels[0]->text() +
+        ", picked as my mission target; now picking my home base. " + ui.bearingLabel->text()))
+        << announcer->lastAnnouncement().toStdString();
 
     const QByteArray bytes = saveMission(QStringLiteral("Found"));
     ASSERT_EQ(bytes.size(), 400);

@@ -4,6 +4,7 @@
 // The main window offscreen in a demo game folder, for the window tests.
 #include "demo_game.h"
 #include "main_window.h"
+#include "mission_document.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
 #include "picture_area.h"
@@ -17,6 +18,18 @@
 #include <gtest/gtest.h>
 
 using testsupport::ensureApplication;
+
+// The warnings of `document` as an announcement of the change that raised them ends:
+// "; 2 warnings: FIRST SECOND", or nothing.
+inline QString warningsSaid(const MissionDocument& document) {
+    QStringList sentences;
+    for (const MissionWarning& warning : document.warnings())
+        sentences << warning.text;
+    return sentences.isEmpty() ? QString()
+                               : QStringLiteral("; %1 warnings: %2")
+                                     .arg(sentences.size())
+                                     .arg(sentences.join(QLatin1Char(' ')));
+}
 
 // The main window offscreen, started in a demo game folder that the test suite shares.
 class WindowTest : public ::testing::Test {
