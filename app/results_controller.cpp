@@ -267,7 +267,8 @@ void ResultsController::refreshLogbookWindow() {
         if (LogbookStore* logbook = openLogbook(note)) {
             flights = logbook->flights(&note);
             if (logbook->isReadOnly() && note.isEmpty())
-                note = tr("The logbook %1 is read-only: new flights are not recorded.")
+                note = tr("The logbook %1 is read-only: new flights are not recorded. Make the "
+                          "file writable to record them.")
                            .arg(QDir::toNativeSeparators(logbook->path()));
         }
     }
@@ -277,7 +278,8 @@ void ResultsController::refreshLogbookWindow() {
 
 void ResultsController::openMissionFromLogbook(const QString& path) {
     if (path.isEmpty()) {
-        emit failure(tr("No mission file was written before this flight."));
+        emit failure(tr("No mission file was written or opened before this flight: it was not "
+                        "launched from here, or the mission was never saved."));
         return;
     }
     if (!GameFolders::isFile(path)) {

@@ -58,7 +58,6 @@ WholeNumberAxis flightAxis(double first, double last, int maxIntervals) {
     if (first > last)
         std::swap(first, last);
     WholeNumberAxis axis = wholeNumberAxis(first, std::max(last, first + 1), maxIntervals);
-    axis.low = first;
     axis.high = std::max(last, first + 1);
-    return axis; // the anchor stays on a multiple of the step
+    return axis;
 }

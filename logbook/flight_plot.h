@@ -36,6 +36,6 @@ struct WholeNumberAxis {
 // value, which never lies on the top border (nor a negative smallest on the bottom one).
 [[nodiscard]] WholeNumberAxis valueAxis(double low, double high, int maxIntervals);
 
-// The flight axis from flight `first` to flight `last` exactly, ticks at multiples of a whole
-// step: no room beyond the last flight.
+// The flight axis from flight `first` (rounded down to a tick) to flight `last` exactly: no
+// room beyond the last flight.
 [[nodiscard]] WholeNumberAxis flightAxis(double first, double last, int maxIntervals);

@@ -24,12 +24,12 @@ qint64 writtenAt(int k) {
     return 1700000000 + 60 * k;
 }
 
-// A stand-in game's step: writes `bytes` to results.txt with the time of flight `k`, then stays
-// up longer than the watcher's settle period.
+// A stand-in game's step: writes `bytes` to results.txt with the time of flight `k` at once (the
+// file made aside, then moved in place), then stays up longer than the watcher's settle period.
 QByteArray writes(const QByteArray& bytes, int k) {
     return "printf '" + QByteArray(bytes).replace("\r\n", "\\r\\n") +
-           "' > results.txt.new && mv results.txt.new results.txt && touch -d @" +
-           QByteArray::number(writtenAt(k)) + " results.txt\nsleep 0.6\n";
+           "' > results.txt.new && touch -d @" + QByteArray::number(writtenAt(k)) +
+           " results.txt.new && mv results.txt.new results.txt\nsleep 0.6\n";
 }
 
 // Gives results.txt at `path` the modification time `time`, as if written then.

@@ -93,8 +93,8 @@ TEST(PlotAxes, ValuesHaveRoomAboveAndFlightsEndAtTheLast) {
         {"largest between ticks", valueAxis, 0, 310, 5, {0, 400, 100, 0}},
         {"negative smallest on a tick", valueAxis, -100, 250, 5, {-200, 300, 100, -200}},
         {"counts", valueAxis, 0, 4, 5, {0, 5, 1, 0}},
-        {"all of 20,012 flights", flightAxis, 1, 20012, 10, {1, 20012, 5000, 0}},
-        {"the last 100 of 20,012", flightAxis, 19913, 20012, 10, {19913, 20012, 20, 19900}},
+        {"all of 20,012 flights", flightAxis, 1, 20012, 10, {0, 20012, 5000, 0}},
+        {"the last 100 of 20,012", flightAxis, 19913, 20012, 10, {19900, 20012, 20, 19900}},
         {"one flight", flightAxis, 1, 1, 10, {1, 2, 1, 1}},
     };
     for (const Case& c : cases) {
