@@ -63,7 +63,8 @@ void ResultsController::recordUnseenResults() {
     const ResultsReading found = watcher->read();
     if (std::optional<Launch> open = logbook->openLaunchNow(&problem)) {
         // A builder that ended during its game: its results are recorded under its launch.
-        if (takeOverEnded(*logbook, *open, problem)) {
+        // (This builder's own launch, FLY! before the first paint, is watched already.)
+        if (open->recorder != recorder && takeOverEnded(*logbook, *open, problem)) {
             if (found.complete && found.stamp != open->resultsStamp)
                 (void)recordInLaunch(*logbook, found, *open);
             followTakenOver(*logbook, *open, found.stamp);
