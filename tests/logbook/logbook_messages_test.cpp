@@ -33,28 +33,29 @@ TEST_F(LogbookMessagesTest, EachFailureSaysWhatToDo) {
                  LogbookOpening opening = LogbookStore::open(t.path());
                  ASSERT_TRUE(opening.store);
              }
-             // A copy taken while a change is under way holds its journal: a hot journal.
+             // A copy taken while a change is under way, its journal as SQLite leaves it once
+             // the journal is synced (its magic number and page count written): a hot journal.
              QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "writer");
              db.setDatabaseName(t.path());
              ASSERT_TRUE(db.open());
              QSqlQuery change(db);
              ASSERT_TRUE(change.exec(QStringLiteral("BEGIN EXCLUSIVE")));
              ASSERT_TRUE(change.exec(QStringLiteral("UPDATE logbook SET created = 'x'")));
-             ASSERT_TRUE(change.exec(QStringLiteral("PRAGMA cache_spill = 1")));
-             const QString copy = t.dir.filePath(QStringLiteral("copy.sqlite"));
-             ASSERT_TRUE(QFile::copy(t.path(), copy));
-             ASSERT_TRUE(QFile::copy(t.path() + "-journal", copy + "-journal"));
+             QByteArray journal = testsupport::readFile(t.path() + "-journal");
+             const QByteArray database = testsupport::readFile(t.path());
              change.exec(QStringLiteral("ROLLBACK"));
              change = QSqlQuery();
              db.close();
              db = QSqlDatabase();
              QSqlDatabase::removeDatabase("writer");
-             ASSERT_TRUE(QFile::remove(t.path()));
-             ASSERT_TRUE(QFile::rename(copy, t.path()));
-             ASSERT_TRUE(QFile::rename(copy + "-journal", t.path() + "-journal"));
+             ASSERT_GE(journal.size(), 12);
+             journal.replace(0, 12, QByteArray::fromHex("d9d505f920a163d700000001"));
+             writeBytes(t.path(), database);
+             writeBytes(t.path() + "-journal", journal);
              ASSERT_TRUE(QFile::setPermissions(t.path(), QFile::ReadOwner));
          },
-         "make the file and its folder writable"},
+         "was cut short and must be undone before it can be read, which needs writing; make "
+         "the file and its folder writable"},
         {"tables another program changed",
          [](LogbookMessagesTest& t) {
              {
