@@ -194,17 +194,19 @@ QString ResultsController::recordFlight(const ResultsReading& reading) {
     LogbookStore* logbook = openLogbook(error);
     if (!logbook)
         return error;
-    std::optional<Launch> open = logbook->openLaunchNow(&error);
-    if (!error.isEmpty()) {
-    } else if (!open) {
+    const std::optional<Launch> open = logbook->openLaunchNow(&error);
+    if (error.isEmpty() && !open) {
         // Nobody launched it from here: the file's time, and no mission.
         error = logbook->record(
             makeFlight(resultValues(reading.bytes), {}, reading.modified, reading.fingerprint));
-    } else if (takeOverEnded(*logbook, *open, error)) {
-        error = recordInLaunch(*logbook, reading, *open);
-        if (open->recorder == recorder && (!launch || launch->id != open->id))
-            followTakenOver(*logbook, *open, reading.stamp);
-    } // else another builder's launch: that builder records it
+    } else if (error.isEmpty()) {
+        Launch current = *open;
+        if (takeOverEnded(*logbook, current, error)) {
+            error = recordInLaunch(*logbook, reading, current);
+            if (!launch || launch->id != current.id)
+                followTakenOver(*logbook, current, reading.stamp); // taken over just now
+        } // else another builder's launch: that builder records it
+    }
     if (!error.isEmpty())
         store.reset(); // looked at afresh for the next flight
     return error;

@@ -61,8 +61,8 @@ signals:
 private:
     void onNewResults(const ResultsReading& reading);
     void onGameEnded();
-    // Records `reading` as decided by the logbook's open launch; false with `problem` empty
-    // when another builder records it.
+    // Records `reading` as the logbook's open launch decides: nothing while another builder's
+    // launch is open. Returns an empty text or the failure.
     [[nodiscard]] QString recordFlight(const ResultsReading& reading);
     // Takes over `launch` when its builder has ended; whether this builder records it now.
     [[nodiscard]] bool takeOverEnded(LogbookStore& logbook, Launch& launch, QString& problem);
