@@ -61,7 +61,7 @@ void applyAxis(QValueAxis* axis, const WholeNumberAxis& range) {
     if (wider)
         axis->setTickInterval(range.step);
     axis->setRange(range.low, range.high);
-    axis->setTickAnchor(range.low);
+    axis->setTickAnchor(range.anchor);
     if (!wider)
         axis->setTickInterval(range.step);
 }
@@ -254,11 +254,11 @@ void LogbookWindow::replot() {
         }
     }
     const double first = all ? 1.0 : std::max(1.0, last - RecentFlights + 1);
-    const WholeNumberAxis flights = wholeNumberAxis(first, std::max(last, first + 1), 10);
+    const WholeNumberAxis flights = flightAxis(first, last, 10);
     applyAxis(scorePlot.flightAxis, flights);
     applyAxis(countPlot.flightAxis, flights);
-    applyAxis(scorePlot.valueAxis, wholeNumberAxis(scoreLow, scoreHigh, 5));
-    applyAxis(countPlot.valueAxis, wholeNumberAxis(0, countHigh, 5));
+    applyAxis(scorePlot.valueAxis, valueAxis(scoreLow, scoreHigh, 5));
+    applyAxis(countPlot.valueAxis, valueAxis(0, countHigh, 5));
     QTimer::singleShot(0, this, &LogbookWindow::alignPlotAreas); // new labels, new room
     allFlightsCheck->setText(all && flightsPerPoint > 1
                                  ? tr("Show all flights (each point the mean of %n flights)",

@@ -9,7 +9,6 @@
 #include "default_missions.h"
 #include "display_text.h"
 #include "game_file_error.h"
-#include "game_launcher.h"
 #include "map_page.h"
 #include "mission_announcements.h"
 #include "mission_file.h"
@@ -126,13 +125,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::startGame() {
-    qint64 processId = 0;
-    const QDateTime launched = QDateTime::currentDateTimeUtc(); // before the game can write
-    const QString problem = launchGame(gameFolders.gameFolder(), &processId);
+    const QString problem = results->launchGame(); // noted in the logbook, then started
     if (!problem.isEmpty())
         showFailure(problem);
-    else
-        results->watchGame(processId, launched);
 }
 
 void MainWindow::exitProgram() {

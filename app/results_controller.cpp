@@ -2,43 +2,131 @@
 #include "results_controller.h"
 
 #include "extras.h"
+#include "game_launcher.h"
 #include "logbook_table_model.h"
 #include "mission_document.h"
 #include "results_report.h"
 #include "results_watcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QUuid>
 #include <QWidget>
+
+namespace {
+
+// Whether `process` still runs: its id is in use, by the same process (its start unchanged)
+// where the system tells the start.
+bool isRunning(const ProcessMark& process) {
+    if (!isProcessRunning(process.id))
+        return false;
+    const QString started = processStarted(process.id);
+    return process.started.isEmpty() || started.isEmpty() || started == process.started;
+}
+
+} // namespace
 
 ResultsController::ResultsController(const GameFolders& folders, const MissionDocument& document,
                                      QWidget* window)
-    : QObject(window), folders(folders), document(document), parentWindow(window) {}
+    : QObject(window), folders(folders), document(document),
+      parentWindow(window), builder{QCoreApplication::applicationPid(),
+                                    processStarted(QCoreApplication::applicationPid())},
+      recorder(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-ResultsController::~ResultsController() = default;
+// A builder that ends while its game runs hands the launch over: the next builder that looks
+// takes it, as it would from one that was killed.
+ResultsController::~ResultsController() {
+    if (launch && store) {
+        bool handedOver = false;
+        (void)store->adoptLaunch(*launch, ProcessMark{}, QString(), &handedOver);
+    }
+}
 
 void ResultsController::start() {
     watcher = new ResultsWatcher(folders.gameFolder(), watchTimings, this);
     connect(watcher, &ResultsWatcher::newResults, this, &ResultsController::onNewResults);
+    connect(watcher, &ResultsWatcher::gameEnded, this, &ResultsController::onGameEnded);
 }
 
-// Results the logbook does not hold arrived while the builder was closed: recorded at once
-// (the logbook holds each results once) and without a word, so the window starts as it always
-// does; their report is what "Mission description" shows. An unusable logbook is reported with
-// the next flight.
+// What happened while this builder was not running is taken up without a word, so the window
+// starts as it always does; the report of results found is what "Mission description" shows.
+// A results file older than the logbook (a game's file from before, the demo game's) is not a
+// flight of it; without a logbook nothing is recorded, and no logbook is made. An unusable
+// logbook is reported with the next flight.
 void ResultsController::recordUnseenResults() {
-    if (!watcher)
+    if (!watcher || !logbookFileIsThere(logbookPath()))
+        return;
+    QString problem;
+    LogbookStore* logbook = openLogbook(problem);
+    if (!logbook)
         return;
     const ResultsReading found = watcher->read();
-    if (found.complete)
-        (void)recordFlight(found);
+    if (std::optional<Launch> open = logbook->openLaunchNow(&problem)) {
+        // A builder that ended during its game: its results are recorded under its launch.
+        // (This builder's own launch, FLY! before the first paint, is watched already.)
+        if (open->recorder != recorder && takeOverEnded(*logbook, *open, problem)) {
+            if (found.complete && found.stamp != open->resultsStamp)
+                (void)recordInLaunch(*logbook, found, *open);
+            followTakenOver(*logbook, *open, found.stamp);
+        }
+        return;
+    }
+    const QDateTime created = logbook->created();
+    if (problem.isEmpty() && found.complete && (!created.isValid() || found.modified >= created))
+        (void)logbook->record(
+            makeFlight(resultValues(found.bytes), {}, found.modified, found.fingerprint));
 }
 
-void ResultsController::watchGame(qint64 processId, const QDateTime& launched) {
-    if (!watcher || processId <= 0)
+QString ResultsController::launchGame() {
+    const LaunchPlan plan = planLaunch(folders.gameFolder());
+    if (!plan.exeFound)
+        return {};
+    if (plan.program.isEmpty())
+        return plan.problem;
+    // Written before the game starts, so that no builder takes its results for another's.
+    Launch started;
+    started.launched = QDateTime::currentDateTimeUtc();
+    started.mission = lastMission;
+    started.builder = builder;
+    started.recorder = recorder;
+    started.resultsStamp = resultsStamp(folders.gameFile(QStringLiteral("results.txt")));
+    QString problem;
+    LogbookStore* logbook = openLogbook(problem);
+    if (logbook && launch)
+        (void)logbook->closeLaunch(launch->id); // FLY! again: the earlier game is left alone
+    launch.reset();
+    if (logbook)
+        problem = logbook->openLaunch(started);
+    qint64 processId = 0;
+    const QString failed = ::launchGame(folders.gameFolder(), &processId);
+    if (!failed.isEmpty()) {
+        if (logbook && started.id != 0)
+            (void)logbook->closeLaunch(started.id);
+        return failed;
+    }
+    if (logbook && started.id != 0) {
+        started.game = {processId, processStarted(processId)};
+        (void)logbook->setLaunchGame(started.id, started.game);
+        launch = started;
+    }
+    if (watcher)
+        watcher->watchGame(processId, started.launched, started.resultsStamp);
+    if (!problem.isEmpty()) {
+        store.reset(); // looked at afresh for the next flight
+        emit failure(tr("%1\n\nThe game has started; its flights are recorded without their "
+                        "mission if the logbook can be written by then.")
+                         .arg(problem));
+    }
+    return {};
+}
+
+void ResultsController::onGameEnded() {
+    if (!launch)
         return;
-    launchedMissions.insert(launched.toUTC().toString(Qt::ISODateWithMs), lastMission);
-    watcher->watchGame(processId, launched); // its results are read when it ends
+    QString problem;
+    if (LogbookStore* logbook = openLogbook(problem))
+        (void)logbook->closeLaunch(launch->id);
+    launch.reset();
 }
 
 void ResultsController::rememberMission() {
@@ -106,14 +194,51 @@ QString ResultsController::recordFlight(const ResultsReading& reading) {
     LogbookStore* logbook = openLogbook(error);
     if (!logbook)
         return error;
-    // After a launch, the mission remembered at the launch; otherwise the last one.
-    const MissionContext mission = launchedMissions.take(reading.launch);
-    error = logbook->record(makeFlight(resultValues(reading.bytes),
-                                       reading.launch.isEmpty() ? lastMission : mission,
-                                       QDateTime::currentDateTimeUtc(), reading.fingerprint));
+    const std::optional<Launch> open = logbook->openLaunchNow(&error);
+    if (error.isEmpty() && !open) {
+        // Nobody launched it from here: the file's time, and no mission.
+        error = logbook->record(
+            makeFlight(resultValues(reading.bytes), {}, reading.modified, reading.fingerprint));
+    } else if (error.isEmpty()) {
+        Launch current = *open;
+        if (takeOverEnded(*logbook, current, error)) {
+            error = recordInLaunch(*logbook, reading, current);
+            if (!launch || launch->id != current.id)
+                followTakenOver(*logbook, current, reading.stamp); // taken over just now
+        } // else another builder's launch: that builder records it
+    }
     if (!error.isEmpty())
         store.reset(); // looked at afresh for the next flight
     return error;
+}
+
+bool ResultsController::takeOverEnded(LogbookStore& logbook, Launch& open, QString& problem) {
+    if (open.recorder == recorder)
+        return true;
+    if (isRunning(open.builder))
+        return false;
+    bool adopted = false;
+    problem = logbook.adoptLaunch(open, builder, recorder, &adopted);
+    return adopted;
+}
+
+QString ResultsController::recordInLaunch(LogbookStore& logbook, const ResultsReading& reading,
+                                          const Launch& open) {
+    return logbook.record(
+        makeFlight(resultValues(reading.bytes), open.mission, reading.modified,
+                   sessionFingerprint(reading.fingerprint, open.launched, reading.stamp)),
+        nullptr, &open);
+}
+
+void ResultsController::followTakenOver(LogbookStore& logbook, const Launch& taken,
+                                        const QString& stamp) {
+    if (taken.game.id != 0 && isRunning(taken.game)) {
+        launch = taken;
+        if (watcher)
+            watcher->watchGame(taken.game.id, taken.launched, stamp);
+        return;
+    }
+    (void)logbook.closeLaunch(taken.id);
 }
 
 void ResultsController::showLogbook() {
@@ -140,12 +265,13 @@ void ResultsController::refreshLogbookWindow() {
         return;
     std::vector<Flight> flights;
     QString note;
-    // Looking does not create a logbook: that waits for the first flight.
-    if (store || QFileInfo::exists(logbookPath())) {
+    // Looking does not create a logbook: that waits for the first flight or launch.
+    if (store || logbookFileIsThere(logbookPath())) {
         if (LogbookStore* logbook = openLogbook(note)) {
             flights = logbook->flights(&note);
             if (logbook->isReadOnly() && note.isEmpty())
-                note = tr("The logbook %1 is read-only: new flights are not recorded.")
+                note = tr("The logbook %1 is read-only: new flights are not recorded. Make the "
+                          "file writable to record them.")
                            .arg(QDir::toNativeSeparators(logbook->path()));
         }
     }
@@ -155,7 +281,8 @@ void ResultsController::refreshLogbookWindow() {
 
 void ResultsController::openMissionFromLogbook(const QString& path) {
     if (path.isEmpty()) {
-        emit failure(tr("No mission file was written before this flight."));
+        emit failure(tr("No mission file was written or opened before this flight: it was not "
+                        "launched from here, or the mission was never saved."));
         return;
     }
     if (!GameFolders::isFile(path)) {

@@ -36,7 +36,7 @@ int runLogbook(Invocation& call) {
     // The logbook is only read here, and never created: no logbook yet means no flights.
     const QString path = GameFolders::resolve(folders.savedataFolder(), LogbookFileName);
     std::vector<Flight> flights;
-    if (QFileInfo::exists(path)) {
+    if (logbookFileIsThere(path)) { // a link that leads nowhere is refused, as in the window
         const LogbookOpening opening = LogbookStore::open(path, LogbookStore::Access::ReadOnly);
         QString error = opening.error;
         if (opening.store)

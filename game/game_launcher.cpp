@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -77,5 +78,33 @@ bool isProcessRunning(qint64 processId) {
 #else
     // A detached game is not our child: it never lingers as a zombie of this process.
     return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+#endif
+}
+
+QString processStarted(qint64 processId) {
+    if (processId <= 0)
+        return {};
+#ifdef Q_OS_WIN
+    HANDLE handle =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
+    if (!handle)
+        return {};
+    FILETIME created, exited, kernel, user;
+    const bool known = GetProcessTimes(handle, &created, &exited, &kernel, &user);
+    CloseHandle(handle);
+    if (!known)
+        return {};
+    return QString::number((static_cast<quint64>(created.dwHighDateTime) << 32) |
+                           created.dwLowDateTime);
+#elif defined(Q_OS_LINUX)
+    // Field 22 of /proc/PID/stat; the name in field 2 may hold spaces and parentheses.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 19 ? QString::fromLatin1(fields[19]) : QString();
+#else
+    return {};
 #endif
 }

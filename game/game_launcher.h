@@ -25,3 +25,8 @@ struct LaunchPlan {
 
 // Whether the process `processId` (from launchGame) is still running.
 [[nodiscard]] bool isProcessRunning(qint64 processId);
+
+// When process `processId` started, as the system tells it (on Linux its start in clock ticks
+// since boot, on Windows its creation time); empty when it is not running or the system does
+// not tell. With the id it names one process: an id used again later has another start.
+[[nodiscard]] QString processStarted(qint64 processId);

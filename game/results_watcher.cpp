@@ -9,8 +9,6 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 const QString ResultsFileName = QStringLiteral("results.txt");
@@ -29,6 +27,13 @@ QString resultsFingerprint(QByteArrayView bytes) {
     return hashText(resultsContent(bytes));
 }
 
+QString resultsStamp(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QStringLiteral("%1:%2").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
+}
+
 ResultsWatcher::ResultsWatcher(const QString& gameFolder, const ResultsWatchTimings& timings,
                                QObject* parent)
     : QObject(parent), folders(gameFolder), timings(timings), watcher(new QFileSystemWatcher(this)),
@@ -37,7 +42,7 @@ ResultsWatcher::ResultsWatcher(const QString& gameFolder, const ResultsWatchTimi
     settle->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(settle, &QTimer::timeout, this, &ResultsWatcher::settleCheck);
     gamePoll->setInterval(timings.gamePoll);
-    connect(gamePoll, &QTimer::timeout, this, &ResultsWatcher::pollGames);
+    connect(gamePoll, &QTimer::timeout, this, &ResultsWatcher::pollGame);
 
     // The folder tells of a results file created or replaced, the file of one rewritten.
     watcher->addPath(folders.gameFolder());
@@ -74,6 +79,9 @@ ResultsReading ResultsWatcher::read() const {
     }
     reading.found = true;
     reading.bytes = report.bytes;
+    const QString path = folders.gameFile(ResultsFileName);
+    reading.stamp = resultsStamp(path);
+    reading.modified = QFileInfo(path).lastModified().toUTC();
     reading.complete = isCompleteResults(report.bytes);
     if (reading.complete) {
         reading.report = report.text;
@@ -84,8 +92,6 @@ ResultsReading ResultsWatcher::read() const {
 
 void ResultsWatcher::changed() {
     watchFile(); // a file just created is watched from now on
-    if (!games.empty())
-        return; // the started game is still writing: read when it ends
     lastState = fileState();
     quietChecks = 0;
     quietSince.start();
@@ -103,14 +109,20 @@ void ResultsWatcher::settleCheck() {
     if (++quietChecks < QuietChecksToRead || quietSince.elapsed() < timings.settle.count())
         return;
     const ResultsReading reading = read();
-    if (!reading.complete && reading.error.isEmpty() && quietChecks < timings.settleChecksToGiveUp)
-        return; // perhaps written in pieces: wait for the rest
+    if (!reading.complete && reading.error.isEmpty()) {
+        if (game != 0) {
+            settle->stop(); // the game may write the rest: its next change, or its end
+            return;
+        }
+        if (quietChecks < timings.settleChecksToGiveUp)
+            return; // perhaps written in pieces: wait for the rest
+    }
     settle->stop();
     deliver(reading);
 }
 
 bool ResultsWatcher::isWaiting() const {
-    return settle->isActive() || !games.empty();
+    return settle->isActive() || game != 0;
 }
 
 void ResultsWatcher::check() {
@@ -137,36 +149,38 @@ void ResultsWatcher::deliver(ResultsReading reading) {
         return;
     }
     lastIncompleteSeen.clear();
-    // The same content again is a new flight only when a launch happened before it was written.
-    const bool afterLaunch = launched.isValid() && fileState().modified >= launched;
-    if (reading.fingerprint == lastSeen && !afterLaunch)
+    if (game != 0) {
+        // A flight of the watched game: each writing once, the same content again included.
+        if (reading.stamp == lastStamp)
+            return;
+        lastStamp = reading.stamp;
+        lastSeen = reading.fingerprint;
+        reading.launch = launched.toUTC().toString(Qt::ISODateWithMs);
+        emit newResults(reading);
+        return;
+    }
+    if (reading.fingerprint == lastSeen)
         return;
     lastSeen = reading.fingerprint;
-    if (afterLaunch) {
-        reading.launch = launched.toUTC().toString(Qt::ISODateWithMs);
-        reading.fingerprint += u'@' + reading.launch;
-        launched = {};
-    }
     emit newResults(reading);
 }
 
-void ResultsWatcher::watchGame(qint64 processId, const QDateTime& launchTime) {
+void ResultsWatcher::watchGame(qint64 processId, const QDateTime& launchTime,
+                               const QString& stampAtLaunch) {
     if (processId <= 0)
         return;
+    game = processId;
     launched = launchTime;
-    games.push_back(processId);
-    settle->stop();
+    lastStamp = stampAtLaunch;
     gamePoll->start();
 }
 
-void ResultsWatcher::pollGames() {
-    const auto ended =
-        std::remove_if(games.begin(), games.end(), [](qint64 id) { return !isProcessRunning(id); });
-    if (ended == games.end())
+void ResultsWatcher::pollGame() {
+    if (isProcessRunning(game))
         return;
-    games.erase(ended, games.end());
-    if (games.empty()) {
-        gamePoll->stop();
-        check();
-    }
+    gamePoll->stop();
+    check(); // its last results, still as a flight of its session
+    game = 0;
+    lastStamp.clear();
+    emit gameEnded();
 }

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <chrono>
-#include <vector>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -20,12 +19,19 @@ class QTimer;
 struct ResultsReading {
     QByteArray bytes;
     QString report;        // the last-mission report made from `bytes`
-    QString fingerprint;   // resultsFingerprint of the content, "@launch" added after a FLY!
-    QString launch;        // the launch time (ISO, UTC) the results came after; empty: none
+    QString fingerprint;   // resultsFingerprint of the content
+    QString stamp;         // resultsStamp of the file read
+    QDateTime modified;    // when the file was last written (UTC)
+    QString launch;        // the watched game's launch time (ISO, UTC) it came in; empty: none
     bool found = false;    // the file exists
     bool complete = false; // a whole report of a flight; false: not a flight, nothing to record
     QString error;         // set instead of the above when the file exists but cannot be read
 };
+
+// A file's modification time (milliseconds) and size, as one text; empty when it is missing.
+// One writing of the file has one stamp, however often it is read: it tells a flight read twice
+// from the same results written again.
+[[nodiscard]] QString resultsStamp(const QString& path);
 
 // Tells flights' results apart by their content only (resultsContent), not by when or with
 // which line ends the file was written: the same file touched or rewritten is the same flight.
@@ -44,20 +50,23 @@ struct ResultsWatchTimings {
 };
 
 // Watches the game folder's results.txt while the program runs and reports each new flight
-// once. While a game this program started runs, the file is left alone and read when the game
-// ends. Otherwise a change is read once the file has been quiet (size and time unchanged) for
-// the settle period (a second, checked twice), and is a whole report; a file that stays
-// incomplete is reported once as not a flight. The same content again is a new flight only after
-// a launch. The file as it is at construction counts as already seen. No widgets; the owner
-// decides what to show and what to record.
+// once. A change is read once the file has been quiet (size and time unchanged) for the settle
+// period (a second, checked twice), and is a whole report; a file that stays incomplete is
+// reported once as not a flight (not while a watched game runs: it may be writing still).
+// While a game this builder watches runs, and once more when it ends, each quiet writing of the
+// file (a new stamp) is a flight of its session, the same content again included; otherwise
+// the same content again is not new. The file as it is at construction counts as already seen.
+// No widgets; the owner decides what to show and what to record.
 class ResultsWatcher : public QObject {
     Q_OBJECT
 public:
     explicit ResultsWatcher(const QString& gameFolder, const ResultsWatchTimings& timings = {},
                             QObject* parent = nullptr);
 
-    // Reads the results file when process `processId` (a game started at `launched`) ends.
-    void watchGame(qint64 processId, const QDateTime& launched);
+    // Watches the game `processId` launched at `launched` until it ends: each writing of the
+    // file other than `stampAtLaunch` (the file as it was at the launch) is one of its flights.
+    // A game watched before is then no longer watched.
+    void watchGame(qint64 processId, const QDateTime& launched, const QString& stampAtLaunch);
 
     // Reads the results file now and emits newResults when it is new (or newly incomplete).
     void check();
@@ -71,12 +80,14 @@ public:
 
 signals:
     void newResults(const ResultsReading& reading);
+    // The watched game has ended and its last results have been reported.
+    void gameEnded();
 
 private:
     void watchFile();
     void changed();
     void settleCheck();
-    void pollGames();
+    void pollGame();
     void deliver(ResultsReading reading);
 
     struct FileState {
@@ -89,13 +100,14 @@ private:
     GameFolders folders;
     ResultsWatchTimings timings;
     QFileSystemWatcher* watcher;
-    QTimer* settle;   // looks whether the file has become quiet
-    QTimer* gamePoll; // looks for the end of the started games
-    std::vector<qint64> games;
+    QTimer* settle;             // looks whether the file has become quiet
+    QTimer* gamePoll;           // looks for the end of the watched game
+    qint64 game = 0;            // the watched game; 0: none
     FileState lastState;        // as the settle check last saw it
     int quietChecks = 0;        // settle checks since the file last changed
     QElapsedTimer quietSince;   // since the file last changed
-    QDateTime launched;         // the last launch whose results have not arrived yet
+    QDateTime launched;         // the watched game's launch
+    QString lastStamp;          // the writing of the file last reported while a game is watched
     QString lastSeen;           // fingerprint of the last flight seen
     QString lastIncompleteSeen; // bytes of the last incomplete file reported
     QString lastErrorSeen;      // a read failure is reported once

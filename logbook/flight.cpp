@@ -17,6 +17,11 @@ Flight makeFlight(const std::vector<double>& lineValues, const MissionContext& m
     return flight;
 }
 
+QString sessionFingerprint(const QString& content, const QDateTime& launched,
+                           const QString& stamp) {
+    return content + u'@' + launched.toUTC().toString(Qt::ISODateWithMs) + u'#' + stamp;
+}
+
 QString resultText(std::size_t index, const std::optional<double>& value) {
     if (!value)
         return {};

@@ -64,6 +64,13 @@ struct Flight {
     QString fingerprint; // of the results file this flight came from
 };
 
+// The fingerprint of a flight of one game session (a launch): the content's fingerprint, the
+// launch time and the results file's stamp (its modification time and size). One flight read
+// twice has one stamp and so one fingerprint; the same content written again after the file
+// was quiet has a new stamp: another flight.
+[[nodiscard]] QString sessionFingerprint(const QString& content, const QDateTime& launched,
+                                         const QString& stamp);
+
 // Entry `index` of ResultColumns as text: a code in the report's words (the number when it is
 // no code the report knows), a count or score in its shortest decimal form, empty when missing.
 [[nodiscard]] QString resultText(std::size_t index, const std::optional<double>& value);

@@ -35,7 +35,29 @@ WholeNumberAxis wholeNumberAxis(double low, double high, int maxIntervals) {
             const double from = std::floor(low / step) * step;
             const double to = std::max(std::ceil(high / step) * step, from + step);
             if ((to - from) / step <= maxIntervals)
-                return {from, to, step};
+                return {from, to, step, from};
         }
     }
+}
+
+WholeNumberAxis valueAxis(double low, double high, int maxIntervals) {
+    if (low > high)
+        std::swap(low, high);
+    for (double scale = 1;; scale *= 10) {
+        for (const double step : {scale, 2 * scale, 5 * scale}) {
+            // The next tick beyond each end, unless that end is zero.
+            const double from = low < 0 ? (std::ceil(low / step) - 1) * step : 0;
+            const double to = (std::floor(high / step) + 1) * step;
+            if ((to - from) / step <= maxIntervals)
+                return {from, to, step, from};
+        }
+    }
+}
+
+WholeNumberAxis flightAxis(double first, double last, int maxIntervals) {
+    if (first > last)
+        std::swap(first, last);
+    WholeNumberAxis axis = wholeNumberAxis(first, std::max(last, first + 1), maxIntervals);
+    axis.high = std::max(last, first + 1);
+    return axis;
 }

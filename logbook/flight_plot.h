@@ -24,9 +24,18 @@ struct PlottedPoints {
 struct WholeNumberAxis {
     double low = 0;
     double high = 1;
-    double step = 1; // 1, 2 or 5 times a power of ten, at least 1
+    double step = 1;   // 1, 2 or 5 times a power of ten, at least 1
+    double anchor = 0; // a tick falls here (and at every step from it): a multiple of the step
 };
 
 // An axis holding `low` to `high` (any order, any finite values) whose ticks are whole numbers
 // at most `maxIntervals` (> 0) steps apart; its ends are multiples of the step.
 [[nodiscard]] WholeNumberAxis wholeNumberAxis(double low, double high, int maxIntervals);
+
+// A value axis for values from `low` to `high`: as wholeNumberAxis, with room above the largest
+// value, which never lies on the top border (nor a negative smallest on the bottom one).
+[[nodiscard]] WholeNumberAxis valueAxis(double low, double high, int maxIntervals);
+
+// The flight axis from flight `first` (rounded down to a tick) to flight `last` exactly: no
+// room beyond the last flight.
+[[nodiscard]] WholeNumberAxis flightAxis(double first, double last, int maxIntervals);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logbook_store.h"
 
+#include "logbook_sql.h"
+
 #include "game_folders.h"
 
 #include <QCoreApplication>
@@ -17,11 +19,6 @@
 #include <utility>
 
 namespace {
-
-// The logbook's messages, in translation context "Logbook".
-class LogbookTexts {
-    Q_DECLARE_TR_FUNCTIONS(Logbook)
-};
 
 // Schema steps: entry v brings a logbook from version v to v + 1. Written out, never changed
 // once released: a new schema is a new entry.
@@ -49,37 +46,33 @@ const std::vector<QStringList>& migrations() {
                            " WHERE id NOT IN (SELECT min(id) FROM flights GROUP BY fingerprint)"),
             QStringLiteral("CREATE UNIQUE INDEX flights_fingerprint ON flights (fingerprint)"),
         },
+        {
+            // The starts of the game with FLY!, seen by every builder on the folder, and when
+            // the logbook was made (unknown, the empty text, for one made before). Each step
+            // holds when it has been taken before.
+            QStringLiteral("CREATE TABLE IF NOT EXISTS launches ("
+                           " id INTEGER PRIMARY KEY,"
+                           " launched TEXT NOT NULL,"
+                           " mission_file TEXT NOT NULL,"
+                           " description TEXT NOT NULL,"
+                           " aircraft TEXT NOT NULL,"
+                           " target TEXT NOT NULL,"
+                           " home_base TEXT NOT NULL,"
+                           " builder_process INTEGER NOT NULL,"
+                           " builder_started TEXT NOT NULL,"
+                           " recorder TEXT NOT NULL,"
+                           " game_process INTEGER NOT NULL DEFAULT 0,"
+                           " game_started TEXT NOT NULL DEFAULT '',"
+                           " results_stamp TEXT NOT NULL,"
+                           " closed TEXT)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS launches_open ON launches (id)"
+                           " WHERE closed IS NULL"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS logbook (created TEXT NOT NULL)"),
+            QStringLiteral(
+                "INSERT INTO logbook SELECT '' WHERE NOT EXISTS (SELECT 1 FROM logbook)"),
+        },
     };
     return steps;
-}
-
-// A database failure in plain words, SQLite's own text kept as the detail.
-QString plainReason(const QSqlError& error) {
-    struct Reason {
-        int code; // SQLite's primary result code
-        const char* words;
-    };
-    static constexpr Reason Reasons[] = {
-        {5, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked); try "
-                                         "again once that program has finished")},       // BUSY
-        {6, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked)")}, // LOCKED
-        {8, QT_TRANSLATE_NOOP("Logbook", "it cannot be written (read-only)")},           // READONLY
-        {10, QT_TRANSLATE_NOOP("Logbook", "the disk could not be read or written")},     // IOERR
-        {11, QT_TRANSLATE_NOOP("Logbook", "it is damaged")},                             // CORRUPT
-        {13, QT_TRANSLATE_NOOP("Logbook", "the disk is full")},                          // FULL
-        {14, QT_TRANSLATE_NOOP("Logbook", "the file cannot be opened")},                 // CANTOPEN
-        {26, QT_TRANSLATE_NOOP("Logbook", "it is damaged")},                             // NOTADB
-    };
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const auto known = std::find_if(std::begin(Reasons), std::end(Reasons),
-                                    [&](const Reason& reason) { return reason.code == code; });
-    const QString words =
-        LogbookTexts::tr(known != std::end(Reasons)
-                             ? known->words
-                             : QT_TRANSLATE_NOOP("Logbook", "the database reported a problem"));
-    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return detail.isEmpty() ? LogbookTexts::tr("%1.").arg(words)
-                            : LogbookTexts::tr("%1 (detail: %2).").arg(words, detail.trimmed());
 }
 
 const QString MissionColumns =
@@ -148,6 +141,9 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
         QStringList statements = migrations()[static_cast<std::size_t>(v)];
         statements << QStringLiteral("DELETE FROM schema_version")
                    << QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(v + 1);
+        if (version == 0 && v + 1 == current) // made now: results older than this are not its
+            statements << QStringLiteral("UPDATE logbook SET created = '%1'")
+                              .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         for (const QString& statement : statements) {
             if (!step.exec(statement)) {
                 const QString reason = plainReason(step.lastError());
@@ -165,6 +161,59 @@ QString checkAndMigrate(QSqlDatabase& db, bool readOnly, bool& empty) {
 }
 
 } // namespace
+
+// A database failure in plain words with what to do, SQLite's own text kept as the detail.
+QString plainReason(const QSqlError& error) {
+    struct Reason {
+        int code; // SQLite's result code: an extended code, else a primary one
+        const char* words;
+    };
+    static constexpr Reason Reasons[] = {
+        {5, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked); try "
+                                         "again once that program has finished")}, // BUSY
+        {6, QT_TRANSLATE_NOOP("Logbook", "another program is using it (it is locked); try "
+                                         "again once that program has finished")}, // LOCKED
+        {776, QT_TRANSLATE_NOOP("Logbook", // READONLY_ROLLBACK: a hot journal, no write access
+                                "a change to it was cut short and must be undone before it can "
+                                "be read, which needs writing; make the file and its folder "
+                                "writable, then try again")},
+        {8, QT_TRANSLATE_NOOP("Logbook", "it cannot be written (read-only); make the file and "
+                                         "its folder writable")}, // READONLY
+        {10, QT_TRANSLATE_NOOP("Logbook", "the disk could not be read or written; check the "
+                                          "disk, then try again")}, // IOERR
+        {11, QT_TRANSLATE_NOOP("Logbook", "it is damaged; move the file away (the builder then "
+                                          "starts a new logbook) and keep it for repair")},
+        {13, QT_TRANSLATE_NOOP("Logbook", "the disk is full; make room on it")}, // FULL
+        {14, QT_TRANSLATE_NOOP("Logbook", "the file cannot be opened; make the file and its "
+                                          "folder readable and writable")}, // CANTOPEN
+        {26, QT_TRANSLATE_NOOP("Logbook", "it is damaged; move the file away (the builder then "
+                                          "starts a new logbook) and keep it for repair")},
+        {1, QT_TRANSLATE_NOOP("Logbook", // ERROR: a statement the file's tables do not fit
+                              "its tables are not those this program writes (another program "
+                              "changed them); move the file away (the builder then starts a "
+                              "new logbook)")},
+    };
+    const int extended = error.nativeErrorCode().toInt();
+    const auto find = [](int code) {
+        return std::find_if(std::begin(Reasons), std::end(Reasons),
+                            [&](const Reason& reason) { return reason.code == code; });
+    };
+    auto known = find(extended);
+    if (known == std::end(Reasons))
+        known = find(extended & 0xff);
+    const QString words =
+        LogbookTexts::tr(known != std::end(Reasons)
+                             ? known->words
+                             : QT_TRANSLATE_NOOP("Logbook", "the database reported a problem"));
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return detail.isEmpty() ? LogbookTexts::tr("%1.").arg(words)
+                            : LogbookTexts::tr("%1 (detail: %2).").arg(words, detail.trimmed());
+}
+
+bool logbookFileIsThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 LogbookStore::LogbookStore(QString path, QString connection, bool readOnly)
     : filePath(std::move(path)), connectionName(std::move(connection)), readOnly(readOnly) {}
@@ -223,31 +272,40 @@ QString LogbookStore::failure(const QString& sentence, const QString& reason) co
     return QString(sentence).arg(QDir::toNativeSeparators(filePath), reason);
 }
 
-QString LogbookStore::record(const Flight& flight, bool* added) {
+QString LogbookStore::record(const Flight& flight, bool* added, const Launch* launch) {
     if (added)
         *added = false;
     const QString what = LogbookTexts::tr("The logbook %1 could not record this flight: %2");
     if (readOnly)
-        return failure(what, LogbookTexts::tr("the file is read-only."));
+        return failure(what, LogbookTexts::tr("the file is read-only; make it writable."));
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery insert(db);
-    // The write lock from the start: the check for the same results and the insert are one.
+    // The write lock from the start: the checks and the insert are one.
     if (!insert.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failure(what, plainReason(insert.lastError()));
     // An empty text may arrive as a null one: it is stored as an empty text.
     QStringList values{QStringLiteral("?")};
     values << QStringList(5, QStringLiteral("coalesce(?, '')"))
            << QStringList(static_cast<int>(ResultColumns.size()) + 1, QStringLiteral("?"));
-    // Not again when the same results are there already, recorded after the launch they came
-    // after (any time, without a launch); and never two rows of one fingerprint. The results'
-    // rows are found through the fingerprint's index: the content alone, or followed by '@'
-    // and a launch time (every such text lies between content + '@' and content + 'A').
-    insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) SELECT %3"
-                                  " WHERE NOT EXISTS (SELECT 1 FROM flights WHERE"
-                                  " (fingerprint = ? OR (fingerprint > ? AND fingerprint < ?))"
-                                  " AND recorded >= coalesce(?, ''))"
-                                  " ON CONFLICT (fingerprint) DO NOTHING")
-                       .arg(MissionColumns, resultColumnList(), values.join(QStringLiteral(", "))));
+    // A flight of a launch: only while the launch is open and by its recorder. Otherwise not
+    // again when the same results are there already, recorded after the launch they came
+    // after (any time, without a launch). Never two rows of one fingerprint. The results' rows
+    // are found through the fingerprint's index: the content alone, or followed by '@' and a
+    // launch time (every such text lies between content + '@' and content + 'A').
+    const QString condition =
+        launch ? QStringLiteral(" WHERE EXISTS (SELECT 1 FROM launches WHERE id = ?"
+                                " AND recorder = ? AND closed IS NULL)")
+               : QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM flights WHERE"
+                                " (fingerprint = ? OR (fingerprint > ? AND fingerprint < ?))"
+                                " AND recorded >= coalesce(?, ''))");
+    if (!insert.prepare(QStringLiteral("INSERT INTO flights (%1, %2, fingerprint) SELECT %3%4"
+                                       " ON CONFLICT (fingerprint) DO NOTHING")
+                            .arg(MissionColumns, resultColumnList(),
+                                 values.join(QStringLiteral(", ")), condition))) {
+        const QString reason = plainReason(insert.lastError());
+        db.rollback();
+        return failure(what, reason);
+    }
     insert.addBindValue(flight.recorded.toUTC().toString(Qt::ISODateWithMs));
     insert.addBindValue(flight.mission.missionFile);
     insert.addBindValue(flight.mission.description);
@@ -259,11 +317,16 @@ QString LogbookStore::record(const Flight& flight, bool* added) {
                                 ? QVariant(*value)
                                 : QVariant(QMetaType::fromType<double>()));
     insert.addBindValue(flight.fingerprint);
-    const QString content = flight.fingerprint.section(u'@', 0, 0);
-    insert.addBindValue(content);
-    insert.addBindValue(content + u'@');
-    insert.addBindValue(content + u'A');
-    insert.addBindValue(flight.fingerprint.section(u'@', 1));
+    if (launch) {
+        insert.addBindValue(launch->id);
+        insert.addBindValue(launch->recorder);
+    } else {
+        const QString content = flight.fingerprint.section(u'@', 0, 0);
+        insert.addBindValue(content);
+        insert.addBindValue(content + u'@');
+        insert.addBindValue(content + u'A');
+        insert.addBindValue(flight.fingerprint.section(u'@', 1));
+    }
     if (!insert.exec()) {
         const QString reason = plainReason(insert.lastError());
         db.rollback();
@@ -286,11 +349,12 @@ std::vector<Flight> LogbookStore::flights(QString* error, qint64 afterId) const 
         return result; // an empty file: a logbook without flights
     QSqlQuery query(QSqlDatabase::database(connectionName, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights WHERE id > ?"
-                                 " ORDER BY id")
-                      .arg(MissionColumns, resultColumnList()));
+    const bool prepared =
+        query.prepare(QStringLiteral("SELECT id, %1, %2, fingerprint FROM flights WHERE id > ?"
+                                     " ORDER BY id")
+                          .arg(MissionColumns, resultColumnList()));
     query.addBindValue(afterId);
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         if (error)
             *error = failure(LogbookTexts::tr("The logbook %1 could not be read: %2"),
                              plainReason(query.lastError()));

@@ -8,6 +8,7 @@
 #include "support/sortie_maker.h"
 #include "support/temporary_game.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,17 @@ TEST_F(LogbookCommand, ProblemsAndUsageErrorsHaveTheirExitStatus) {
     }
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray(2048, 'x'));
+}
+
+// A link that leads nowhere is no missing logbook: refused in the words the window uses.
+TEST_F(LogbookCommand, ALinkLeadingNowhereIsRefusedAsInTheWindow) {
+    ASSERT_TRUE(QFile::link(QDir(game).filePath(QStringLiteral("gone/logbook.sqlite")), logbook()));
+    const ProgramRun run = testsupport::runSortieMaker(game, {"logbook"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    const QString refused = LogbookStore::open(logbook()).error; // as the window opens it
+    EXPECT_TRUE(refused.contains(QStringLiteral("symbolic link"))) << refused.toStdString();
+    EXPECT_EQ(run.err.trimmed(), refused);
 }
 
 } // namespace

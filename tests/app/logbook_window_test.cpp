@@ -205,6 +205,7 @@ TEST_F(LogbookWindowTest, TwoPlotsShareTheFlightAxisAndTickAtWholeNumbers) {
         }
         EXPECT_LE(axes[1]->min(), count <= 100 ? -25 : 0); // the score's lowest point shows
         EXPECT_GE(axes[1]->max(), static_cast<double>(count) * 10 - 35);
+        EXPECT_GT(axes[1]->max(), static_cast<double>(count) * 10 - 35) << "room above the top";
     }
 
     window->resize(900, 700);
@@ -229,6 +230,7 @@ TEST_F(LogbookWindowTest, ManyFlightsShowTheLastHundredOrAllThinned) {
     EXPECT_LE(score->count(), 1000);
     EXPECT_GE(score->count(), RecentFlights);
     EXPECT_LE(axis(scoreView, Qt::Horizontal)->min(), 1);
+    EXPECT_EQ(axis(scoreView, Qt::Horizontal)->max(), 2000) << "the axis ends at the last flight";
     EXPECT_TRUE(allFlightsCheck->text().contains("mean of"))
         << allFlightsCheck->text().toStdString();
 

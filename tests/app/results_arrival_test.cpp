@@ -88,8 +88,10 @@ TEST_F(ResultsLoopTest, TwoBuildersRecordEachFlightOnce) {
         EXPECT_EQ(recorded[static_cast<std::size_t>(n - 1)].results[0], 1000 + n);
 }
 
-// Results that arrive while the builder is closed are recorded when it starts, once.
+// Results that arrive while the builder is closed are recorded when it starts, once (in a game
+// folder that has a logbook: without one, results found at the start came before it).
 TEST_F(ResultsLoopTest, ResultsThatArrivedWhileClosedAreRecordedAtTheStart) {
+    ASSERT_TRUE(LogbookStore::open(logbook()).store);
     window.reset();
     writeFile(results(), FlownResults);
     openWindow();

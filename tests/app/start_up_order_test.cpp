@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up leaves until it is needed: the map page's strip of tools is built when the page
 // is first shown, and the logbook is opened only once the window has been painted.
+#include "logbook_store.h"
 #include "main_window.h"
 #include "map_page.h"
 #include "support/application.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlDatabase>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,13 +61,25 @@ TEST_F(StartUpOrder, TheMapToolsAreBuiltWhenTheMapPageIsFirstShown) {
 
 // Results that arrived while the builder was closed still go into the logbook at the start, but
 // only once the window is on the screen: start-up itself opens no database.
+// A logbook there from earlier flights is opened (to take up what came while the builder was
+// closed) once the window has been painted; the demo game's results.txt, older than any
+// logbook, makes none.
 TEST_F(StartUpOrder, TheLogbookIsOpenedOnlyAfterTheWindowIsPainted) {
     ASSERT_TRUE(QFile::exists(QDir(game.path()).filePath(QStringLiteral("results.txt"))));
+    {
+        MainWindow window(game.path());
+        window.start();
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 3; ++i) // the first paint, then what it asked for
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(QFile::exists(logbook())) << "nothing to record: no logbook";
+    }
+    ASSERT_TRUE(LogbookStore::open(logbook()).store);
     MainWindow window(game.path());
     window.start();
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
-    EXPECT_FALSE(QFile::exists(logbook()));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return QFile::exists(logbook()); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !QSqlDatabase::connectionNames().isEmpty(); }));
 }
 
 } // namespace

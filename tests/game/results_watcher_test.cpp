@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -169,34 +170,63 @@ TEST_F(ResultsWatcherTest, AFileIsReadOnlyAfterTheSettlePeriodOfQuiet) {
               1);
 }
 
-// A game started with FLY! that writes slowly, its pieces farther apart than the watcher waits
-// for an incomplete file: read once, when it ends, its launch named.
-TEST_F(ResultsWatcherTest, AStartedGameIsReadWhenItEndsAndTheSameContentIsNewAfterIt) {
+// A game started with FLY!, as it runs: each writing of the file once it is quiet is one flight
+// of its session, the same content written again included, read while the game still runs; an
+// incomplete file is waited on while the game runs (its pieces farther apart than the watcher
+// waits otherwise); the end of the game is told after its last results.
+TEST_F(ResultsWatcherTest, EachWritingDuringAWatchedGameIsOneFlightOfItsSession) {
     writeResults(Flown, 100);
     ResultsWatcher watcher(dir.path(), {100ms, 25ms, 4, 25ms});
-    QSignalSpy spy(&watcher, &ResultsWatcher::newResults);
-    qint64 processId = 0;
+    std::vector<ResultsReading> readings;
     std::vector<bool> gameRunningWhenRead;
+    qint64 processId = 0;
+    int endsTold = 0;
     QObject::connect(&watcher, &ResultsWatcher::newResults, &watcher,
-                     [&] { gameRunningWhenRead.push_back(isProcessRunning(processId)); });
+                     [&](const ResultsReading& reading) {
+                         readings.push_back(reading);
+                         gameRunningWhenRead.push_back(isProcessRunning(processId));
+                         EXPECT_EQ(endsTold, 0) << "results after the end was told";
+                     });
+    QObject::connect(&watcher, &ResultsWatcher::gameEnded, &watcher, [&] { ++endsTold; });
     const QDateTime launched = QDateTime::currentDateTimeUtc();
-    // The same content as the last flight, in three pieces 0.3 s apart.
+    const QString stampAtLaunch = resultsStamp(results());
+    // The last flight's content again, in pieces 0.3 s apart; a quiet second; the same content
+    // written anew; a quiet second; other results; a quiet second; the end.
+    const QString whole = QStringLiteral("printf '150\\r\\n3\\r\\n2\\r\\n4\\r\\n1\\r\\n0\\r\\n12"
+                                         "\\r\\n1\\r\\n5\\r\\n-1\\r\\n-1\\r\\n' > results.txt");
     const QString script =
         QStringLiteral("rm -f results.txt; printf '150\\r\\n3\\r\\n2\\r\\n4\\r\\n' "
                        ">> results.txt; sleep 0.3; "
                        "printf '1\\r\\n0\\r\\n12\\r\\n1\\r\\n' >> results.txt; "
-                       "sleep 0.3; printf '5\\r\\n-1\\r\\n-1\\r\\n' >> results.txt");
+                       "sleep 0.3; printf '5\\r\\n-1\\r\\n-1\\r\\n' >> results.txt; sleep 1; ") +
+        whole +
+        QStringLiteral("; sleep 1; printf '7\\r\\n0\\r\\n0\\r\\n0\\r\\n2\\r\\n0\\r\\n0\\r\\n1"
+                       "\\r\\n0\\r\\n-1\\r\\n-1\\r\\n' > results.txt; sleep 1");
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
                                         dir.path(), &processId));
-    watcher.watchGame(processId, launched);
-    ASSERT_TRUE(waitUntil([&] { return spy.count() >= 1; }));
+    watcher.watchGame(processId, launched, stampAtLaunch);
+    ASSERT_TRUE(waitUntil([&] { return endsTold == 1; }));
     ASSERT_TRUE(settled(watcher));
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(gameRunningWhenRead, std::vector<bool>{false}) << "nothing is read while it runs";
-    const auto reading = spy.at(0).at(0).value<ResultsReading>();
-    EXPECT_EQ(reading.bytes, Flown);
-    EXPECT_EQ(reading.launch, launched.toString(Qt::ISODateWithMs));
-    EXPECT_EQ(reading.fingerprint, resultsFingerprint(Flown) + u'@' + reading.launch);
+    ASSERT_EQ(readings.size(), 3u);
+    EXPECT_EQ(gameRunningWhenRead, (std::vector<bool>{true, true, true}))
+        << "each flight is read while the game runs";
+    EXPECT_EQ(readings[0].bytes, Flown);
+    EXPECT_EQ(readings[1].bytes, Flown);
+    EXPECT_NE(readings[0].stamp, readings[1].stamp) << "written anew: another stamp";
+    EXPECT_EQ(readings[2].bytes.left(3), "7\r\n");
+    for (const ResultsReading& reading : readings) {
+        EXPECT_TRUE(reading.complete);
+        EXPECT_EQ(reading.launch, launched.toString(Qt::ISODateWithMs));
+        EXPECT_EQ(reading.fingerprint, resultsFingerprint(reading.bytes));
+    }
+    EXPECT_EQ(readings[2].stamp, resultsStamp(results()));
+    EXPECT_EQ(readings[2].modified, QFileInfo(results()).lastModified().toUTC());
+    EXPECT_EQ(endsTold, 1);
+
+    // The game over, the same content again is not new.
+    writeResults(readings[2].bytes, 0);
+    ASSERT_TRUE(takenUpAndDone(watcher));
+    EXPECT_EQ(readings.size(), 3u);
 }
 
 // Not a flight: reported once as incomplete, never as a flight.

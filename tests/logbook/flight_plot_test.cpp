@@ -77,3 +77,33 @@ TEST(WholeNumberAxis, TicksAtWholeNumbersWithinTheIntervals) {
 }
 
 } // namespace
+
+// The largest value never sits on the top border; the flight axis ends at the last flight.
+TEST(PlotAxes, ValuesHaveRoomAboveAndFlightsEndAtTheLast) {
+    struct Case {
+        const char* name;
+        WholeNumberAxis (*make)(double, double, int);
+        double low, high;
+        int maxIntervals;
+        WholeNumberAxis axis;
+    };
+    const std::vector<Case> cases{
+        {"no values", valueAxis, 0, 0, 5, {0, 1, 1, 0}},
+        {"largest on a tick", valueAxis, 0, 300, 5, {0, 400, 100, 0}},
+        {"largest between ticks", valueAxis, 0, 310, 5, {0, 400, 100, 0}},
+        {"negative smallest on a tick", valueAxis, -100, 250, 5, {-200, 300, 100, -200}},
+        {"counts", valueAxis, 0, 4, 5, {0, 5, 1, 0}},
+        {"all of 20,012 flights", flightAxis, 1, 20012, 10, {0, 20012, 5000, 0}},
+        {"the last 100 of 20,012", flightAxis, 19913, 20012, 10, {19900, 20012, 20, 19900}},
+        {"one flight", flightAxis, 1, 1, 10, {1, 2, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WholeNumberAxis axis = c.make(c.low, c.high, c.maxIntervals);
+        EXPECT_EQ(axis.low, c.axis.low);
+        EXPECT_EQ(axis.high, c.axis.high);
+        EXPECT_EQ(axis.step, c.axis.step);
+        EXPECT_EQ(axis.anchor, c.axis.anchor);
+        EXPECT_LE((axis.high - axis.low) / axis.step, c.maxIntervals);
+    }
+}
