@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mission_choices.h"
+#include "war_side.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,10 +13,12 @@
 // What the checks before saving need to know of the game, as plain data: names by list position
 // and record index, and per target record whether it is an airfield and where it lies.
 struct CheckTables {
-    QStringList aircraftNames;       // by list position
-    QStringList targetNames;         // by record index
-    std::vector<bool> airfieldFlags; // by record index; a record past its end is not known
-    std::vector<QPoint> positions;   // world units by record index; may be empty
+    QStringList aircraftNames;            // by list position
+    QStringList targetNames;              // by record index
+    std::vector<bool> airfieldFlags;      // by record index; a record past its end is not known
+    std::vector<QPoint> positions;        // world units by record index; may be empty
+    std::vector<SidesByYear> targetSides; // by record index: who holds the place in each
+                                          // war year; empty (or shorter) = not known
 };
 
 // A choice the game takes but will not fly well. `field` names the choice for programs

@@ -69,6 +69,7 @@ public:
     // What the checks before saving know of the game (set once the game is read; until then
     // nothing is known and there are no warnings), and their warnings for the current choices.
     void setCheckTables(CheckTables tables) { checkTables = std::move(tables); }
+    [[nodiscard]] const CheckTables& checks() const { return checkTables; }
     [[nodiscard]] std::vector<MissionWarning> warnings() const {
         return missionWarnings(current.choices, checkTables);
     }
