@@ -169,6 +169,13 @@ QString TheatreTool::hoverText(const TargetTable& targets, int record, const QSt
 }
 
 void TheatreTool::showEvent(QShowEvent* event) {
+    // First shown in the map's north-east corner, clear of the Channel; then where the user
+    // leaves it.
+    if (!placed) {
+        placed = true;
+        adjustSize();
+        move(view->mapToGlobal(QPoint(view->width() - width() - 8, 8)));
+    }
     QDialog::showEvent(event);
     view->setPaintHandler([this](QPointF world, bool end) { paintAt(world, end); });
     updateTint();

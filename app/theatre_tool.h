@@ -76,6 +76,7 @@ private:
     UserSettings settings;
     Theatre sides;
     bool strokeChanged = false; // the stroke under way has painted something
+    bool placed = false;        // moved to its first place
     QAction* showSides;
     QAction* openTool;
     QComboBox* yearBox;
