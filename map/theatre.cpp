@@ -317,9 +317,9 @@ QImage sideTint(const Theatre& theatre, int year) {
     tint.fill(Qt::transparent);
     if (theatre.isEmpty())
         return tint;
-    const QRgb allied = qPremultiply(qRgba(40, 90, 255, 110));
-    const QRgb german = qPremultiply(qRgba(230, 30, 30, 110));
-    const QRgb nobody = qPremultiply(qRgba(70, 70, 70, 110));
+    const QRgb allied = qPremultiply(qRgba(30, 80, 255, 130));
+    const QRgb german = qPremultiply(qRgba(240, 20, 20, 130));
+    const QRgb nobody = qPremultiply(qRgba(60, 60, 60, 130));
     for (int row = 0; row < TilesDown; ++row) {
         auto* line = reinterpret_cast<QRgb*>(tint.scanLine(row));
         for (int column = 0; column < TilesAcross; ++column) {

@@ -95,6 +95,27 @@ TEST_F(TheatreToolTest, PaintingA1944FrontReachesTheChecksTheHoverAndTheNextStar
     EXPECT_EQ(sides[std::size_t(caen)][3], WarSide::German);
 }
 
+// The map looks as it always did until the sides are asked for; then they are tinted over the
+// land, and the sea stays as it was.
+TEST_F(TheatreToolTest, SidesAreTintedOnlyWhileTheToolIsOpenOrShowSidesIsOn) {
+    const QImage plain = view->grab().toImage();
+    const QPoint land = pixelOf(record("Biggin Hill Airfield")).toPoint();
+    const QPoint sea(3, 3);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "tool open" : "show sides");
+        if (open)
+            tool->openAction()->trigger();
+        else
+            tool->showSidesAction()->setChecked(true);
+        const QImage tinted = view->grab().toImage();
+        EXPECT_NE(tinted.pixel(land), plain.pixel(land));
+        EXPECT_EQ(tinted.pixel(sea), plain.pixel(sea));
+        tool->hide();
+        tool->showSidesAction()->setChecked(false);
+        EXPECT_EQ(view->grab().toImage(), plain);
+    }
+}
+
 TEST_F(TheatreToolTest, ExportThenImportRestoresTheSidesAndDamagedFilesAreRefused) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("front.txt"));
