@@ -62,8 +62,8 @@ int main() {
         theatre.paintBrush(2, tileCentre(160 * TilesAcross + column + 1), 6, WarSide::Allied);
     TargetTable targets;
     for (int i = 0; i < 5000; ++i)
-        targets.push_back(TargetRecord::at(MapLeft + (i * 7919 % MapWidth),
-                                           MapTop + (i * 104729 % MapHeight)));
+        targets.push_back(
+            TargetRecord::at(MapLeft + (i * 7919 % MapWidth), MapTop + (i * 104729 % MapHeight)));
     const double sides = medianMs([&] { sink += targetSides(theatre, targets).size(); });
     const double tint = medianMs([&] { sink += std::size_t(sideTint(theatre, 2).width()); });
     QString text;
@@ -78,8 +78,7 @@ int main() {
     std::printf("  read eaw.tm and label land masses:   %7.2f ms\n", label);
     std::printf("  sides of 5,000 targets, 4 years:     %7.2f ms\n", sides);
     std::printf("  tint of one year:                    %7.2f ms\n", tint);
-    std::printf("  painted front as text (%5lld chars): %7.2f ms\n", qlonglong(text.size()),
-                write);
+    std::printf("  painted front as text (%5lld chars): %7.2f ms\n", qlonglong(text.size()), write);
     std::printf("  label again and read that text:      %7.2f ms\n", parse);
     return sink == 0 ? 1 : 0;
 }
