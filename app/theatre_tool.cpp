@@ -42,6 +42,13 @@ TheatreTool::TheatreTool(MapView* view, const GameFolders& folders, QWidget* par
     openTool = new QAction(tr("Sides of the war..."), this);
     openTool->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(openTool, &QAction::triggered, this, [this] {
+        // First shown in the map's north-east corner, clear of the Channel; then where the user
+        // leaves it.
+        if (!placed) {
+            placed = true;
+            adjustSize();
+            move(this->view->mapToGlobal(QPoint(this->view->width() - width() - 8, 8)));
+        }
         show();
         raise();
         activateWindow();
@@ -169,13 +176,6 @@ QString TheatreTool::hoverText(const TargetTable& targets, int record, const QSt
 }
 
 void TheatreTool::showEvent(QShowEvent* event) {
-    // First shown in the map's north-east corner, clear of the Channel; then where the user
-    // leaves it.
-    if (!placed) {
-        placed = true;
-        adjustSize();
-        move(view->mapToGlobal(QPoint(view->width() - width() - 8, 8)));
-    }
     QDialog::showEvent(event);
     view->setPaintHandler([this](QPointF world, bool end) { paintAt(world, end); });
     updateTint();
