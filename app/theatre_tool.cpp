@@ -67,6 +67,11 @@ TheatreTool::TheatreTool(MapView* view, const GameFolders& folders, QWidget* par
     alliedButton->setObjectName(QStringLiteral("theatreAlliedButton"));
     germanButton->setObjectName(QStringLiteral("theatreGermanButton"));
     nobodyButton->setObjectName(QStringLiteral("theatreNobodyButton"));
+    // Groups of their own: auto-exclusive buttons would reach the map page's pick role buttons,
+    // which share an ancestor with them.
+    auto* sideButtons = new QButtonGroup(this);
+    for (QRadioButton* button : {alliedButton, germanButton, nobodyButton})
+        sideButtons->addButton(button);
     germanButton->setChecked(true);
     auto* sideLayout = new QHBoxLayout(sideGroup);
     for (QRadioButton* button : {alliedButton, germanButton, nobodyButton})
@@ -76,6 +81,9 @@ TheatreTool::TheatreTool(MapView* view, const GameFolders& folders, QWidget* par
     landMassButton = new QRadioButton(tr("Whole &land masses"), brushGroup);
     auto* brushButton = new QRadioButton(tr("With a &brush"), brushGroup);
     landMassButton->setObjectName(QStringLiteral("theatreLandMassButton"));
+    auto* paintButtons = new QButtonGroup(this);
+    paintButtons->addButton(landMassButton);
+    paintButtons->addButton(brushButton);
     brushButton->setChecked(true);
     brushRadiusBox = new QSpinBox(brushGroup);
     brushRadiusBox->setRange(0, 40);

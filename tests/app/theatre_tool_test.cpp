@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 namespace {
 
@@ -114,6 +115,22 @@ TEST_F(TheatreToolTest, SidesAreTintedOnlyWhileTheToolIsOpenOrShowSidesIsOn) {
         tool->showSidesAction()->setChecked(false);
         EXPECT_EQ(view->grab().toImage(), plain);
     }
+}
+
+// The tool's choices and the page's pick role are separate choices, though they share the page.
+TEST_F(TheatreToolTest, ThePickRoleButtonsAndTheToolsChoicesStayApart) {
+    const auto checked = [this](const char* name) {
+        return tool->findChild<QRadioButton*>(QString::fromLatin1(name))->isChecked();
+    };
+    ASSERT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    ui.pickRoleButtons[0]->click();
+    window->document().undoStack()->undo(); // the page checks the home base role again
+    EXPECT_TRUE(ui.pickRoleButtons[1]->isChecked());
+    EXPECT_FALSE(ui.pickRoleButtons[0]->isChecked());
+    EXPECT_TRUE(checked("theatreGermanButton"));
+    choose("theatreAlliedButton");
+    EXPECT_FALSE(checked("theatreGermanButton"));
+    EXPECT_TRUE(ui.pickRoleButtons[1]->isChecked());
 }
 
 TEST_F(TheatreToolTest, ExportThenImportRestoresTheSidesAndDamagedFilesAreRefused) {
