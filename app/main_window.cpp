@@ -17,6 +17,7 @@
 #include "random_mission_panel.h"
 #include "results_controller.h"
 #include "splash_window.h"
+#include "theatre_tool.h"
 #include "twips.h"
 #include "user_settings_controller.h"
 
@@ -54,6 +55,7 @@ MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameF
                                      QLineEdit::Normal, suggestion)
             .trimmed();
     };
+    const UserSettings theatreSettings = settings; // a copy shares the told problem
     userSettings =
         new UserSettingsController(mission, std::move(settings), {confirm, askText}, this);
     connect(userSettings, &UserSettingsController::failure, this, &MainWindow::showFailure);
@@ -62,6 +64,7 @@ MainWindow::MainWindow(const QString& gameFolder, UserSettings settings) : gameF
     new ContextMenuKeys(this,
                         [this](const QPoint& at) { userSettings->showSettingsMenu(at, true); });
     createPages();
+    mapPage->theatreTool()->useSettings(theatreSettings);
     results = new ResultsController(gameFolders, mission, this);
     connect(results, &ResultsController::newReport, this, &MainWindow::showArrivedReport);
     connect(results, &ResultsController::failure, this, &MainWindow::showFailure);
@@ -159,6 +162,16 @@ void MainWindow::createPages() {
     connect(userSettings, &UserSettingsController::announcement, this, toAnnouncements);
     connect(aircraftPage, &AircraftPage::logbookRequested, this, &MainWindow::showLogbook);
     connect(mapPage, &MapPage::failure, this, &MainWindow::showFailure);
+    TheatreTool* theatre = mapPage->theatreTool();
+    for (QAction* action : {theatre->openAction(), theatre->showSidesAction()}) {
+        addAction(action);
+        mapPageActions.push_back(action);
+    }
+    connect(theatre, &TheatreTool::sidesChanged, this, [this, theatre] {
+        CheckTables tables = mission.tables();
+        tables.targetSides = targetSides(theatre->theatre(), mapPage->targets());
+        mission.setCheckTables(std::move(tables));
+    });
 
     std::vector<QWidget*> order = aircraftPage->tabOrder();
     const std::vector<QWidget*> mapOrder = mapPage->tabOrder();
@@ -223,7 +236,8 @@ void MainWindow::readGameAndDrawMap(PhaseTimer& phases) {
     GameTables tables = loadGameTables(gameFolders);
     phases.mark("game files read");
     mapPage->setGame(tables);
-    mission.setCheckTables(checkTables(tables));
+    mapPage->theatreTool()->load();
+    mission.setCheckTables(checkTables(tables, mapPage->theatreTool()->theatre()));
     mission.startGame(std::move(tables.aircraftNames), std::move(tables.targetNames));
     mapPage->showWorldMap(splashWindow.get());
     phases.mark("map loaded, targets drawn");

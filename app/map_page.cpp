@@ -9,6 +9,7 @@
 #include "map_view.h"
 #include "mission_document.h"
 #include "splash_window.h"
+#include "theatre_tool.h"
 #include "twips.h"
 #include "widget_helpers.h"
 #include "world_map.h"
@@ -44,6 +45,11 @@ MapPage::MapPage(MissionDocument& document, const GameFolders& folders,
     connect(mapView, &MapView::viewChanged, this, &MapPage::onMapViewChanged);
     connect(mapView, &MapView::viewReset, this, &MapPage::onMapViewReset);
     mapView->setTerrainLoader([this] { return loadZoomTerrain(); });
+    theatre = new TheatreTool(mapView, folders, this);
+    connect(theatre, &TheatreTool::failure, this, &MapPage::failure);
+    connect(theatre, &TheatreTool::announcement, this, &MapPage::announcement);
+    mapView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    mapView->addActions({theatre->openAction(), theatre->showSidesAction()});
 
     mapHoverLabel = new QLabel(mapView);
     mapHoverLabel->setObjectName(QStringLiteral("mapHoverLabel"));

@@ -18,6 +18,7 @@ class GameFolders;
 class MapView;
 class MissionDocument;
 class SplashWindow;
+class TheatreTool;
 class TerrainColours;
 class QAction;
 class QCheckBox;
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] int hoveredTarget() const { return hoveredRecord; }
     [[nodiscard]] const TargetTable& targets() const { return targetTable; }
     [[nodiscard]] const TargetMask& airfields() const { return airfieldFlags; }
+    // The sides of the war: the theatre, its tint and its paint tool.
+    [[nodiscard]] TheatreTool* theatreTool() const { return theatre; }
 
 signals:
     void failure(const QString& message);
@@ -121,6 +124,7 @@ private:
 
     MapPageCommands commands;
     MapView* mapView;
+    TheatreTool* theatre;
     QLabel* mapHoverLabel; // the name under the mouse, beside the target inside the map
     QLabel* hoverNameLabel;
     QLabel* airbaseLabel;

@@ -7,6 +7,7 @@
 #include "map_view.h"
 #include "mission_document.h"
 #include "target_overlay.h"
+#include "theatre_tool.h"
 #include "twips.h"
 #include "widget_helpers.h"
 
@@ -89,9 +90,12 @@ void MapPage::leave() {
 void MapPage::onMapPointerMoved(double x, double y) {
     const MapHover hover = hoverTarget(targetTable, airfieldTable, x, y, mapView->viewport().zoom(),
                                        mapView->marks().shownTargets(airfieldFlags), &targetGrid);
-    hoverNameLabel->setText(hover.label);
-    mapHoverLabel->setText(hover.label);
-    mapView->setAccessibleDescription(hover.label);
+    // While the sides are shown, the name says who holds the target in the year shown.
+    const QString label =
+        hover.hit ? theatre->hoverText(targetTable, hover.record, hover.label) : hover.label;
+    hoverNameLabel->setText(label);
+    mapHoverLabel->setText(label);
+    mapView->setAccessibleDescription(label);
     QFont font = mapHoverLabel->font();
     font.setPointSize(10);
     mapHoverLabel->setFont(font);

@@ -64,6 +64,15 @@ void MapView::setTerrainLoader(TerrainLoader loader) {
     terrainLoader = std::move(loader);
 }
 
+void MapView::setSideTint(const QImage& tint) {
+    sideTintImage = tint;
+    update();
+}
+
+void MapView::setPaintHandler(PaintHandler handler) {
+    paintHandler = std::move(handler);
+}
+
 // A loader that failed has said so once; the view stays whole until a new map brings terrain.
 bool MapView::terrainReady() {
     if (!terrain && terrainLoader) {
@@ -140,6 +149,10 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QColor(rgbFromBgr(MapBackgroundColour)));
     else
         painter.drawImage(0, 0, image); // unscaled, at the top-left corner
+    if (!sideTintImage.isNull())
+        painter.drawImage(
+            QRectF(toWidget(QPointF(MapLeft, MapTop)), toWidget(QPointF(MapRight, MapBottom))),
+            sideTintImage);
     if (!targets)
         return;
     static const TargetMask noAirfields;
@@ -179,6 +192,8 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     pressedButton = event->button();
     dragFrom = event->position();
     dragging = false;
+    if (paintHandler && pressedButton == Qt::LeftButton)
+        paintHandler(toWorld(event->position()), false);
 }
 
 // A left or middle press pans once it has moved a few pixels, and only in a zoomed view: over
@@ -187,6 +202,12 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->position();
     pointer = position;
+    if (paintHandler && pressedButton == Qt::LeftButton) {
+        const QPointF world = toWorld(position);
+        paintHandler(world, false);
+        emit mouseMoved(world.x(), world.y());
+        return;
+    }
     const bool panButton = pressedButton == Qt::LeftButton || pressedButton == Qt::MiddleButton;
     if (panButton && !dragging && !view.isWholeWorld()) {
         const QPointF moved = position - dragFrom;
@@ -205,6 +226,11 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasDrag = dragging;
+    if (paintHandler && event->button() == Qt::LeftButton && pressedButton == Qt::LeftButton) {
+        pressedButton = Qt::NoButton;
+        paintHandler(toWorld(event->position()), true);
+        return;
+    }
     if (event->button() == pressedButton) {
         pressedButton = Qt::NoButton;
         dragging = false;
@@ -250,9 +276,15 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp:
         emit cursorStepped(event->key() == Qt::Key_PageDown ? 1 : -1);
         return;
+    case Qt::Key_Space:
+        if (paintHandler) { // painting the sides of the war: Space paints at the centre
+            paintHandler(toWorld(centre), true);
+            break;
+        }
+        emit cursorChosen();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
         emit cursorChosen();
         return;
     default:

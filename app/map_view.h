@@ -20,6 +20,8 @@ class MapView : public QWidget {
     Q_OBJECT
 public:
     using TerrainLoader = std::function<std::shared_ptr<const TerrainColours>()>;
+    // Paints at a world position; `strokeEnd` on the last call of a stroke.
+    using PaintHandler = std::function<void(QPointF world, bool strokeEnd)>;
 
     explicit MapView(QWidget* parent);
 
@@ -35,6 +37,13 @@ public:
     // again).
     void setTerrain(std::shared_ptr<const TerrainColours> terrain);
     void setTerrainLoader(TerrainLoader loader);
+    // A picture of a pixel per tile laid over the terrain, under the targets (sideTint); a
+    // null image lays nothing.
+    void setSideTint(const QImage& tint);
+    // While a handler is set, the left button paints instead of picking or panning: the press,
+    // every move while it is held and the release call it; Space calls it at the centre of the
+    // view. The middle button still pans. An empty handler ends painting.
+    void setPaintHandler(PaintHandler handler);
 
     [[nodiscard]] const MapViewport& viewport() const { return view; }
     void zoomAt(QPointF px, double factor);
@@ -83,6 +92,8 @@ private:
     MapViewport view;
     std::shared_ptr<const TerrainColours> terrain;
     TerrainLoader terrainLoader;
+    QImage sideTintImage;
+    PaintHandler paintHandler;
     QImage terrainImage; // the zoomed terrain at device pixels, for `terrainView`
     MapViewport terrainView{QSizeF(1, 1)};
 

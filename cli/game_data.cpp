@@ -16,9 +16,27 @@ class CommandLineGame {
 };
 } // namespace
 
-CheckTables checkTables(const GameTables& tables) {
+CheckTables checkTables(const GameTables& tables, const Theatre& theatre) {
     return {tables.aircraftNames, tables.targetNames,
-            airfieldMask(tables.targets, tables.airfields), targetPositions(tables.targets)};
+            airfieldMask(tables.targets, tables.airfields), targetPositions(tables.targets),
+            targetSides(theatre, tables.targets)};
+}
+
+Theatre gameTheatre(const GameFolders& folders, const UserSettings& settings, QString* problem) {
+    Theatre theatre;
+    try {
+        theatre = readTheatre(folders);
+    } catch (const GameFileError&) {
+        return {}; // the map says what is wrong with the terrain
+    }
+    const QString text = settings.theatre(folders.gameFolder());
+    if (text.isEmpty())
+        return theatre;
+    if (const QString refused = theatre.readText(text); !refused.isEmpty() && problem)
+        *problem = CommandLineGame::tr("The sides painted for this game in the settings file %1 "
+                                       "cannot be read, so the land masses' own sides hold: %2")
+                       .arg(QDir::toNativeSeparators(settings.file()), refused);
+    return theatre;
 }
 
 std::optional<GameData> loadGameData(Invocation& call) {
@@ -34,7 +52,10 @@ std::optional<GameData> loadGameData(Invocation& call) {
         const GameFolders folders(folder);
         GameTables tables = loadGameTables(folders);
         GameData game;
-        game.checks = checkTables(tables);
+        QString theatreProblem;
+        game.checks = checkTables(tables, gameTheatre(folders, UserSettings(), &theatreProblem));
+        if (!theatreProblem.isEmpty())
+            call.err << theatreProblem << '\n';
         game.aircraftNames = std::move(tables.aircraftNames);
         game.targets = std::move(tables.targets);
         game.targetNames = std::move(tables.targetNames);

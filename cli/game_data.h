@@ -6,6 +6,8 @@
 #include "game_tables.h"
 #include "mission_checks.h"
 #include "target_database.h"
+#include "theatre.h"
+#include "user_settings.h"
 
 #include <QStringList>
 
@@ -23,8 +25,15 @@ struct GameData {
 };
 
 // What the checks before saving need of the game's tables: names, airfield flags
-// (airfieldMask) and target positions.
-[[nodiscard]] CheckTables checkTables(const GameTables& tables);
+// (airfieldMask), target positions and, from `theatre`, the targets' sides by war year.
+[[nodiscard]] CheckTables checkTables(const GameTables& tables, const Theatre& theatre = {});
+
+// The theatre of the game in `folders`: its terrain's land masses with the corrections the
+// user painted for that game folder (kept in `settings`). An empty theatre (no sides known)
+// when the tile map cannot be read; stored corrections that cannot be read are left out and
+// `problem`, when given, says why.
+[[nodiscard]] Theatre gameTheatre(const GameFolders& folders, const UserSettings& settings,
+                                  QString* problem = nullptr);
 
 // Reads the game data of the invocation's game folder; on failure prints the message (naming
 // the file and the folders searched) and how to name the game folder to its error stream, and

@@ -22,6 +22,15 @@ QString oneField(QString name) {
             c = QLatin1Char(' ');
     return name;
 }
+// Who holds the place in each war year, for programs: {"1940": "allied", ...}.
+QJsonObject sidesJson(const SidesByYear& sides) {
+    QJsonObject object;
+    for (std::size_t year = 0; year < sides.size(); ++year)
+        object.insert(QString::number(WarYears[year]), sides[year] == WarSide::Allied   ? "allied"
+                                                       : sides[year] == WarSide::German ? "german"
+                                                                                        : "none");
+    return object;
+}
 } // namespace
 
 int runTargets(Invocation& call) {
@@ -41,13 +50,16 @@ int runTargets(Invocation& call) {
         const bool airfield = isAirfieldName(game->airfields, target.name);
         if (call.parser.isSet(airfieldsOnly) && !airfield)
             continue;
-        if (call.parser.isSet(json))
-            array.append(QJsonObject{{"index", static_cast<int>(k)},
-                                     {"name", target.name},
-                                     {"x", target.x()},
-                                     {"y", target.y()},
-                                     {"airfield", airfield}});
-        else // tab-separated fields, for programs too: never translated
+        if (call.parser.isSet(json)) {
+            QJsonObject object{{"index", static_cast<int>(k)},
+                               {"name", target.name},
+                               {"x", target.x()},
+                               {"y", target.y()},
+                               {"airfield", airfield}};
+            if (k < game->checks.targetSides.size())
+                object.insert("sides", sidesJson(game->checks.targetSides[k]));
+            array.append(object);
+        } else // tab-separated fields, for programs too: never translated
             call.out << k << '\t' << oneField(target.name) << '\t' << target.x() << '\t'
                      << target.y() << '\t' << (airfield ? "airfield" : "-") << '\n';
     }

@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 const QString PresetsKey = QStringLiteral("presets");
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString GameFolderKey = QStringLiteral("gameFolder");
 const QString BriefingCardFolderKey = QStringLiteral("briefingCardFolder");
+const QString TheatresKey = QStringLiteral("theatres");
 
 // Whether there is something at `path` that is no regular file (a folder, a device, a pipe, a
 // link to nothing). Neither QFile nor QSettings may open it: a pipe would never end.
@@ -187,6 +189,52 @@ QString UserSettings::addRecentFile(const QString& filePath) {
     files.prepend(filePath);
     return write(
         [&](QSettings& settings) { settings.setValue(RecentKey, files.mid(0, MaxRecentFiles)); });
+}
+
+QString UserSettings::theatre(const QString& gameFolder) const {
+    if (!problem().isEmpty())
+        return {};
+    const QString folder = QDir::cleanPath(QDir(gameFolder).absolutePath());
+    const auto settings = readSettings(path);
+    QString text;
+    const int count = settings->beginReadArray(TheatresKey);
+    for (int i = 0; i < count; ++i) {
+        settings->setArrayIndex(i);
+        if (settings->value(QStringLiteral("folder")).toString() == folder)
+            text = settings->value(QStringLiteral("text")).toString();
+    }
+    settings->endArray();
+    return text;
+}
+
+QString UserSettings::saveTheatre(const QString& gameFolder, const QString& text) {
+    if (QString damaged = problem(); !damaged.isEmpty())
+        return damaged;
+    const QString folder = QDir::cleanPath(QDir(gameFolder).absolutePath());
+    std::vector<std::pair<QString, QString>> entries;
+    {
+        const auto settings = readSettings(path);
+        const int count = settings->beginReadArray(TheatresKey);
+        for (int i = 0; i < count; ++i) {
+            settings->setArrayIndex(i);
+            const QString other = settings->value(QStringLiteral("folder")).toString();
+            if (other != folder)
+                entries.emplace_back(other, settings->value(QStringLiteral("text")).toString());
+        }
+        settings->endArray();
+    }
+    if (!text.isEmpty())
+        entries.emplace_back(folder, text);
+    return write([&](QSettings& settings) {
+        settings.remove(TheatresKey);
+        settings.beginWriteArray(TheatresKey, static_cast<int>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            settings.setArrayIndex(static_cast<int>(i));
+            settings.setValue(QStringLiteral("folder"), entries[i].first);
+            settings.setValue(QStringLiteral("text"), entries[i].second);
+        }
+        settings.endArray();
+    });
 }
 
 void UserSettings::writePresets(QSettings& settings, const std::vector<Preset>& list) {

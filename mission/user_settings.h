@@ -68,6 +68,12 @@ public:
     QString addRecentFile(const QString& filePath);
     static constexpr int MaxRecentFiles = 10;
 
+    // The sides of the war the user painted for the game in `gameFolder` (the theatre's text),
+    // empty when none were painted or the file is damaged; one entry per game folder, made
+    // absolute. Saving an empty text forgets the folder's entry.
+    [[nodiscard]] QString theatre(const QString& gameFolder) const;
+    [[nodiscard]] QString saveTheatre(const QString& gameFolder, const QString& text);
+
 private:
     struct Preset {
         QString name;

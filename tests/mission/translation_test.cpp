@@ -54,6 +54,7 @@ CheckTables checkTables() {
     return {aircraftNames(),
             {QStringLiteral("Dover"), QStringLiteral("Calais"), QStringLiteral("Lille")},
             {true, true, false},
+            {},
             {}};
 }
 

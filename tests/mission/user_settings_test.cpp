@@ -93,6 +93,26 @@ TEST_F(UserSettingsTest, GameFolderIsRememberedInTheSameFile) {
     EXPECT_EQ(settings.gameFolder(), QStringLiteral("/games/wwii"));
 }
 
+// The sides painted are kept per game folder (made absolute), survive another writer's presets
+// and go when saved empty.
+TEST_F(UserSettingsTest, TheatresAreKeptPerGameFolder) {
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    const QString text = QStringLiteral("sortie-maker theatre 1\n1940\n1943\n1944 5 3a\n1945\n");
+    ASSERT_EQ(settings.saveTheatre(first, text), QString());
+    ASSERT_EQ(settings.saveTheatre(second, QStringLiteral("other")), QString());
+    ASSERT_EQ(settings.savePreset(QStringLiteral("Raid"), raid()), QString());
+    EXPECT_EQ(UserSettings(file).theatre(first + QStringLiteral("/../first")), text);
+    EXPECT_EQ(settings.theatre(second), QStringLiteral("other"));
+    EXPECT_EQ(settings.theatre(dir.filePath(QStringLiteral("third"))), QString());
+    ASSERT_EQ(settings.saveTheatre(second, QStringLiteral("again")), QString());
+    ASSERT_EQ(settings.saveTheatre(first, QString()), QString());
+    EXPECT_EQ(settings.theatre(first), QString());
+    EXPECT_EQ(settings.theatre(second), QStringLiteral("again"));
+    EXPECT_EQ(settings.problem(), QString());
+    EXPECT_EQ(settings.presetNames(), QStringList{QStringLiteral("Raid")});
+}
+
 // What is at `path`, to tell whether anything changed it: a file's bytes, a folder's entries, a
 // link's target, or the kind of thing it is.
 QByteArray snapshot(const QString& path) {
@@ -147,6 +167,9 @@ TEST_F(UserSettingsTest, ADamagedFileIsIgnoredAndKept) {
         EXPECT_EQ(settings.removePreset(QStringLiteral("Raid")), problem);
         EXPECT_EQ(settings.addRecentFile(QStringLiteral("/m/a.msn")), problem);
         EXPECT_EQ(settings.rememberGameFolder(QStringLiteral("/games/other")), problem);
+        EXPECT_EQ(settings.theatre(QStringLiteral("/games/wwii")), QString());
+        EXPECT_EQ(settings.saveTheatre(QStringLiteral("/games/wwii"), QStringLiteral("x")),
+                  problem);
         EXPECT_EQ(snapshot(file), before);
         EXPECT_FALSE(QFileInfo::exists(file + ".gone"));
     }
