@@ -2,6 +2,7 @@
 // aircraft: the aircraft list as the board holds it, with positions and nations.
 #include "commands.h"
 #include "game_data.h"
+#include "local_paths.h"
 #include "mission_rules.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,8 @@ int runAircraft(Invocation& call) {
                                      {"name", name},
                                      {"nation", nation.isEmpty() ? QJsonValue() : nation}});
         else // tab-separated fields, for programs too: never translated
-            call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
-                     << '\n';
+            call.out << position << '\t' << escapedText(name) << '\t'
+                     << (nation.isEmpty() ? "-" : nation) << '\n';
     }
     if (call.parser.isSet(json))
         call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);

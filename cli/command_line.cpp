@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "commands.h"
+#include "local_paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ const Subcommand* findSubcommand(const QString& name) {
 
 QString overview() {
     QString text = CommandLine::tr("Usage: %1 [--game DIR] [FILE.msn]\n"
-                                   "       %1 COMMAND [options]\n\n"
+                                   "       %1 [--game DIR] COMMAND [options]\n\n"
                                    "Without a command the mission builder's window starts in the "
                                    "game folder: DIR, else the\ncurrent directory when it holds "
                                    "the game's files, else the folder holding FILE.msn's\n"
@@ -117,12 +118,43 @@ QString noDisplayMessage() {
 #endif
 }
 
+QString unreachableDisplayMessage() {
+    QStringList named;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            named << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                 escapedText(qEnvironmentVariable(name)));
+    return CommandLine::tr("%1: cannot open the window: no display could be reached (%2); the "
+                           "commands work without one: '%1 --help' lists them.")
+        .arg(ProgramName, named.isEmpty() ? CommandLine::tr("none named") : named.join(' '));
+}
+
+QStringList commandFirst(const QStringList& arguments) {
+    const QString gameOption = QStringLiteral("--game");
+    QStringList global;
+    QStringList rest = arguments.mid(1);
+    while (!rest.isEmpty()) {
+        if (rest[0] == gameOption && rest.size() >= 2) {
+            global << rest.takeFirst();
+            global << rest.takeFirst();
+        } else if (rest[0].startsWith(gameOption + QLatin1Char('='))) {
+            global << rest.takeFirst();
+        } else {
+            break;
+        }
+    }
+    if (global.isEmpty() || rest.isEmpty())
+        return arguments;
+    return QStringList{arguments.value(0), rest.takeFirst()} + global + rest;
+}
+
 bool commandPaints(const QStringList& arguments) {
-    const Subcommand* command = findSubcommand(arguments.value(1));
+    const Subcommand* command = findSubcommand(commandFirst(arguments).value(1));
     return command && command->paints;
 }
 
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runCommandLine(const QStringList& given, QTextStream& out, QTextStream& err) {
+    const QStringList arguments = commandFirst(given);
     const QString first = arguments.value(1);
     if (isHelp(first)) {
         out << overview();
@@ -134,10 +166,10 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     const Subcommand* command = findSubcommand(first);
     if (!command) {
-        err << (first.isEmpty() ? CommandLine::tr("No command given.")
-                                : CommandLine::tr("Unknown command \"%1\".").arg(first))
-            << "\n\n"
-            << overview();
+        err << (first.isEmpty()
+                    ? CommandLine::tr("No command given.")
+                    : CommandLine::tr("Unknown command \"%1\".").arg(escapedText(first)))
+            << ' ' << CommandLine::tr("'%1 --help' lists the commands.").arg(ProgramName) << '\n';
         return ExitUsage;
     }
     Invocation call(first, arguments.mid(2), out, err);
