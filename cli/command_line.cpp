@@ -169,7 +169,11 @@ int runCommandLine(const QStringList& given, QTextStream& out, QTextStream& err)
         err << (first.isEmpty()
                     ? CommandLine::tr("No command given.")
                     : CommandLine::tr("Unknown command \"%1\".").arg(escapedText(first)))
-            << ' ' << CommandLine::tr("'%1 --help' lists the commands.").arg(ProgramName) << '\n';
+            << ' '
+            << CommandLine::tr("Usage: %1 [--game DIR] COMMAND [options]; '%1 --help' lists the "
+                               "commands.")
+                   .arg(ProgramName)
+            << '\n';
         return ExitUsage;
     }
     Invocation call(first, arguments.mid(2), out, err);
@@ -238,6 +242,41 @@ int Invocation::usageError(const QString& message) {
     return ExitUsage;
 }
 
+namespace {
+// Qt's help cuts option names longer than its names column into pieces, a placeholder too
+// ("<CAPT" on one line, "ION>" on the next). Such names go on a line of their own, whole, and
+// their description follows in its column.
+QString joinCutOptionNames(const QString& help) {
+    constexpr qsizetype NamesStart = 2;
+    constexpr qsizetype NamesWidth = 50;
+    constexpr qsizetype DescriptionStart = NamesStart + NamesWidth + 1;
+    const auto isNamesPiece = [](const QString& line) {
+        return line.size() > NamesStart && line.startsWith(QLatin1String("  ")) &&
+               line[NamesStart] != QLatin1Char(' ') && line[NamesStart] != QLatin1Char('-');
+    };
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    QStringList joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("  -")) || i + 1 >= lines.size() ||
+            !isNamesPiece(lines[i + 1])) {
+            joined << lines[i];
+            continue;
+        }
+        QString names = lines[i].mid(NamesStart, NamesWidth);
+        QStringList descriptions{lines[i].mid(DescriptionStart)};
+        for (; i + 1 < lines.size() && isNamesPiece(lines[i + 1]); ++i) {
+            names += lines[i + 1].mid(NamesStart, NamesWidth);
+            descriptions << lines[i + 1].mid(DescriptionStart);
+        }
+        joined << QStringLiteral("  ") + names.trimmed();
+        for (const QString& description : descriptions)
+            if (!description.trimmed().isEmpty())
+                joined << QString(DescriptionStart, QLatin1Char(' ')) + description;
+    }
+    return joined.join(QLatin1Char('\n'));
+}
+} // namespace
+
 // The parser's help names the program by its path on its first line (after "Usage: ", in Qt's
 // words); here it is the program and the command.
 QString Invocation::helpText() const {
@@ -246,7 +285,7 @@ QString Invocation::helpText() const {
     const qsizetype at = path.isEmpty() ? -1 : text.indexOf(path);
     if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
         text.replace(at, path.size(), ProgramName + QLatin1Char(' ') + command);
-    return text;
+    return joinCutOptionNames(text);
 }
 
 QString Invocation::gameFolder() const {

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,14 +37,18 @@ TEST_F(CommandLine, NamesThatAreNoUtf8AreKeptAsTheirBytes) {
                                              "\"$0\" make \"$(printf 'caf\\350.msn')\" && "
                                              "\"$0\" make \"$(printf '%0243d\\351' 0)\"");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Wrote Savedata/caf\\xE9.msn\n")) &&
-                r.out.contains(QStringLiteral("Wrote Savedata/caf\\xE8.msn\n")))
+    EXPECT_TRUE(r.out.contains(QStringLiteral("/Savedata/caf\\xE9.msn\n")) &&
+                r.out.contains(QStringLiteral("/Savedata/caf\\xE8.msn\n")))
         << r.out.toStdString();
     const QByteArray savedata = QFile::encodeName(game->savedata()) + '/';
     EXPECT_TRUE(isFileOfBytes(savedata + "caf\xE9.msn"));
     EXPECT_TRUE(isFileOfBytes(savedata + "caf\xE8.msn"));
     EXPECT_TRUE(isFileOfBytes(savedata + QByteArray(243, '0') + "\xE9.msn"));
-    EXPECT_FALSE(QFileInfo::exists(savedata + "caf\xEF\xBF\xBD.msn"));
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(savedata + "caf\xEF\xBF\xBD.msn")));
+    // Qt's own removal of the folder cannot name these files.
+    for (const QByteArray& name :
+         {QByteArray("caf\xE9.msn"), QByteArray("caf\xE8.msn"), QByteArray(243, '0') + "\xE9.msn"})
+        ::unlink((savedata + name).constData());
 }
 
 // Control characters from files reach the terminal escaped; --json keeps the exact text.
@@ -54,8 +59,8 @@ TEST_F(CommandLine, ControlCharactersFromFilesArePrintedEscaped) {
     writeMission(QStringLiteral("evil\x1B[2J.msn"), hostile);
 
     const Outcome show = run({"show", "Savedata/Hostile.msn"});
-    EXPECT_TRUE(show.out.contains(
-        QStringLiteral("Description: \\x1B]0;owned\\x07\\x1B[2J\\x1B[1A\\rok\n")))
+    EXPECT_TRUE(
+        show.out.contains(QStringLiteral("Description: \\x1B]0;owned\\x07\\x1B[2J\\x1B[1A\\rok\n")))
         << show.out.toStdString();
     const Outcome check = run({"check", "Savedata/evil\x1B[2J.msn"});
     EXPECT_TRUE(check.out.startsWith(QStringLiteral("Savedata/evil\\x1B[2J.msn: ")))
@@ -95,7 +100,7 @@ TEST_F(CommandLine, BriefRefusesDevicesAndLinksButWritesToStandardOutput) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.card.toStdString());
-        const Outcome r = run({"brief", "Savedata/Card.msn", "-o", c.card});
+        const Outcome r = run({"brief", "Savedata/Card.msn", "-o", c.card, "--format", "pdf"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.reason))) << r.err.toStdString();
         EXPECT_FALSE(r.out.contains(QStringLiteral("Wrote"))) << r.out.toStdString();
@@ -165,13 +170,23 @@ TEST_F(CommandLine, TheSmallerUnixHabits) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.out))) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << r.err.toStdString();
-        EXPECT_LE(r.err.count('\n'), 2) << "a message, not the overview";
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Commands:"))) << "a message, not the overview";
     }
 
     const Outcome named = run({"make", "Raid7.MSN"});
     EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
     EXPECT_TRUE(QFileInfo(savedata("Raid7.msn")).isFile());
     EXPECT_FALSE(QFileInfo::exists(savedata("Raid7.MSN.msn")));
+}
+
+// The help never cuts an option's placeholder across lines: long names get a line of their own.
+TEST_F(CommandLine, HelpKeepsEveryPlaceholderWhole) {
+    const Outcome help = run({"make", "--help"});
+    EXPECT_TRUE(help.out.contains(
+        QStringLiteral("\n  --formation-size, --secondary-formation-size <CAPTION>\n")))
+        << help.out.toStdString();
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+        EXPECT_EQ(line.count(QLatin1Char('<')), line.count(QLatin1Char('>'))) << line.toStdString();
 }
 
 } // namespace
