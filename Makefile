@@ -8,13 +8,17 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 BUILD_DIR  := $(abspath $(BUILD))
 GAME_DIR   := $(abspath $(GAME))
 BOOTSTRAP  := scripts/bootstrap.sh
+# The distribution's hardening flags for every build configured here, where dpkg-buildflags is
+# there (Debian); CMake adds its own set in any case (SORTIE_HARDENING).
+DEB_FLAGS  := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+CMAKE_ENV  := $(if $(shell command -v dpkg-buildflags),CXXFLAGS="$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS)" LDFLAGS="$(shell $(DEB_FLAGS) LDFLAGS)")
 
 .PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean \
   package package-check package-root-test
 
 # Configures the build folder once, and again whenever GoogleTest appeared since (make test).
 configure:
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS)
+	@[ -f $(BUILD_DIR)/build.ninja ] || $(CMAKE_ENV) cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS)
 
 # Only the program and the demo game generator: what `make run` needs.
 program:
@@ -25,7 +29,7 @@ program:
 # Everything: the program, the tests, the benchmarks.
 build:
 	@$(BOOTSTRAP) test
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS) >/dev/null
+	$(CMAKE_ENV) cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS) >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 demo: program

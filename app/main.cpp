@@ -14,8 +14,10 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <dlfcn.h>
@@ -39,6 +41,29 @@ int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool pai
     Q_UNUSED(arguments);
     return runCommandLine(QCoreApplication::arguments());
 #endif
+}
+
+// While Qt starts its platform (the connection to the display), its messages are held back: a
+// display that cannot be reached (a stale DISPLAY, no X server, Wayland without a compositor,
+// a platform that is not there) ends with one line of ours and status 1, where Qt would print
+// its own lines and abort. Once the platform has started, the held messages are printed.
+QStringList heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void holdStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QByteArray line = unreachableDisplayMessage().toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages << qFormatLogMessage(type, context, text);
+}
+
+void endHoldingStartMessages() {
+    qInstallMessageHandler(qtHandler);
+    for (const QString& message : std::exchange(heldMessages, {}))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 // Fontconfig reads its configuration and the font caches once per process, some ten
@@ -72,7 +97,9 @@ int main(int argc, char* argv[]) {
 
     const std::future<void> fonts = beginFontSetUp();
     nameRuntimeFolderIfUnset();
+    qtHandler = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    endHoldingStartMessages();
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
     phases.mark("Qt application start");
     // On a second core while the window is built: the board's built-in picture, which the window

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "briefing_output.h"
 
+#include "local_paths.h"
+#include "safe_file.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
 QString failure(const QString& path, const QString& reason) {
     return QCoreApplication::translate("BriefingCard", "Cannot write the briefing card %1: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(shownLocalName(path), reason);
 }
 
 QPageSize pageSize(CardSize size) {
@@ -33,36 +36,49 @@ QImage briefingImage(const BriefingCard& card, CardSize size, int dpi) {
     return image;
 }
 
+QByteArray briefingPdf(const BriefingCard& card, CardSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setPageSize(pageSize(size));
+    writer.setPageMargins(QMarginsF());
+    writer.setTitle(card.choices.description);
+    writer.setCreator(QStringLiteral("Sortie Maker"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    drawBriefingCard(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), card);
+    painter.end();
+    return bytes;
+}
+
+QByteArray briefingPng(const BriefingCard& card, CardSize size, int dpi) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !briefingImage(card, size, dpi).save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
 QString writeBriefingPdf(const BriefingCard& card, CardSize size, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageSize(pageSize(size));
-        writer.setPageMargins(QMarginsF());
-        writer.setTitle(card.choices.description);
-        writer.setCreator(QStringLiteral("Sortie Maker"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return failure(
-                path, QCoreApplication::translate("BriefingCard", "the PDF could not be started"));
-        drawBriefingCard(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), card);
-    }
-    if (!file.commit())
-        return failure(path, file.errorString());
+    const QByteArray bytes = briefingPdf(card, size);
+    if (bytes.isEmpty())
+        return failure(path,
+                       QCoreApplication::translate("BriefingCard", "the PDF could not be started"));
+    if (const QString reason = writeFileSafely(path, bytes); !reason.isEmpty())
+        return failure(path, reason);
     return {};
 }
 
 QString writeBriefingPng(const BriefingCard& card, CardSize size, const QString& path, int dpi) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
-    if (!briefingImage(card, size, dpi).save(&file, "PNG"))
+    const QByteArray bytes = briefingPng(card, size, dpi);
+    if (bytes.isEmpty())
         return failure(
             path, QCoreApplication::translate("BriefingCard", "the picture could not be encoded"));
-    if (!file.commit())
-        return failure(path, file.errorString());
+    if (const QString reason = writeFileSafely(path, bytes); !reason.isEmpty())
+        return failure(path, reason);
     return {};
 }

@@ -3,6 +3,7 @@
 // years in front-line service.
 #include "commands.h"
 #include "game_data.h"
+#include "local_paths.h"
 #include "mission_rules.h"
 #include "service_years.h"
 
@@ -41,8 +42,8 @@ int runAircraft(Invocation& call) {
                                      {"nation", nation.isEmpty() ? QJsonValue() : nation},
                                      {"serviceYears", years}});
         else // tab-separated fields, for programs too: never translated
-            call.out << position << '\t' << name << '\t' << (nation.isEmpty() ? "-" : nation)
-                     << '\n';
+            call.out << position << '\t' << escapedText(name) << '\t'
+                     << (nation.isEmpty() ? "-" : nation) << '\n';
     }
     if (call.parser.isSet(json))
         call.out << QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -23,7 +23,11 @@ class BriefCommand {
 
 int runBrief(Invocation& call) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    BriefCommand::tr("The card to write: a .pdf or a .png file."),
+                                    BriefCommand::tr("The card to write: a .pdf or a .png file, "
+                                                     "or - for the standard output (a PDF, or "
+                                                     "a PNG with --format png). An existing "
+                                                     "link, device or read-only file is not "
+                                                     "replaced."),
                                     BriefCommand::tr("CARD"));
     const QCommandLineOption size(QStringLiteral("size"),
                                   BriefCommand::tr("The card's size: a5 (the default) or "
@@ -34,18 +38,26 @@ int runBrief(Invocation& call) {
         BriefCommand::tr("The map's colours: print (light, for paper; the default for a .pdf) or "
                          "game (the game's own; the default for a .png)."),
         BriefCommand::tr("COLOURS"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    BriefCommand::tr("The card's format: pdf or png (the default: "
+                                                     "the card's suffix, or pdf)."),
+                                    BriefCommand::tr("FORMAT"));
     call.parser.addOption(output);
     call.parser.addOption(size);
     call.parser.addOption(colours);
+    call.parser.addOption(format);
     call.parser.addPositionalArgument(BriefCommand::tr("file"), BriefCommand::tr("A mission file."),
                                       BriefCommand::tr("FILE.msn"));
     if (auto stop = call.parse(1, 1))
         return *stop;
     const QString card = call.parser.value(output);
-    const QString suffix = QFileInfo(card).suffix().toLower();
+    const bool toStandardOutput = card == QLatin1String("-");
+    const QString suffix = call.parser.isSet(format) ? call.parser.value(format).toLower()
+                           : toStandardOutput        ? QStringLiteral("pdf")
+                                                     : QFileInfo(card).suffix().toLower();
     if (card.isEmpty() || (suffix != QLatin1String("pdf") && suffix != QLatin1String("png")))
-        return call.usageError(
-            BriefCommand::tr("Name the card to write with -o CARD.pdf or -o CARD.png."));
+        return call.usageError(BriefCommand::tr(
+            "Name the card to write with -o CARD.pdf, -o CARD.png or -o - with --format."));
     const QString sizeName = call.parser.value(size).toLower();
     if (sizeName != QLatin1String("a5") && sizeName != QLatin1String("kneeboard"))
         return call.usageError(
@@ -94,13 +106,24 @@ int runBrief(Invocation& call) {
                  << BriefCommand::tr("The card's map shows no terrain.") << '\n';
     }
     const CardSize cardSize = sizeName == QLatin1String("a5") ? CardSize::A5 : CardSize::Kneeboard;
-    const QString problem = suffix == QLatin1String("pdf")
-                                ? writeBriefingPdf(brief, cardSize, card)
-                                : writeBriefingPng(brief, cardSize, card);
+    const bool pdf = suffix == QLatin1String("pdf");
+    if (toStandardOutput) {
+        const QByteArray bytes = pdf ? briefingPdf(brief, cardSize) : briefingPng(brief, cardSize);
+        call.out.flush();
+        QIODevice* device = call.out.device();
+        if (bytes.isEmpty() || !device || device->write(bytes) != bytes.size()) {
+            call.err << BriefCommand::tr("Cannot write the briefing card to the standard output.")
+                     << '\n';
+            return ExitProblem;
+        }
+        return ExitOk;
+    }
+    const QString problem =
+        pdf ? writeBriefingPdf(brief, cardSize, card) : writeBriefingPng(brief, cardSize, card);
     if (!problem.isEmpty()) {
         call.err << problem << '\n';
         return ExitProblem;
     }
-    call.out << BriefCommand::tr("Wrote %1").arg(QDir::toNativeSeparators(card)) << '\n';
+    call.out << BriefCommand::tr("Wrote %1").arg(shownLocalName(card)) << '\n';
     return ExitOk;
 }

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "commands.h"
+#include "local_paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ const Subcommand* findSubcommand(const QString& name) {
 
 QString overview() {
     QString text = CommandLine::tr("Usage: %1 [--game DIR] [FILE.msn]\n"
-                                   "       %1 COMMAND [options]\n\n"
+                                   "       %1 [--game DIR] COMMAND [options]\n\n"
                                    "Without a command the mission builder's window starts in the "
                                    "game folder: DIR, else the\ncurrent directory when it holds "
                                    "the game's files, else the folder holding FILE.msn's\n"
@@ -117,12 +118,43 @@ QString noDisplayMessage() {
 #endif
 }
 
+QString unreachableDisplayMessage() {
+    QStringList named;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            named << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                 escapedText(qEnvironmentVariable(name)));
+    return CommandLine::tr("%1: cannot open the window: no display could be reached (%2); the "
+                           "commands work without one: '%1 --help' lists them.")
+        .arg(ProgramName, named.isEmpty() ? CommandLine::tr("none named") : named.join(' '));
+}
+
+QStringList commandFirst(const QStringList& arguments) {
+    const QString gameOption = QStringLiteral("--game");
+    QStringList global;
+    QStringList rest = arguments.mid(1);
+    while (!rest.isEmpty()) {
+        if (rest[0] == gameOption && rest.size() >= 2) {
+            global << rest.takeFirst();
+            global << rest.takeFirst();
+        } else if (rest[0].startsWith(gameOption + QLatin1Char('='))) {
+            global << rest.takeFirst();
+        } else {
+            break;
+        }
+    }
+    if (global.isEmpty() || rest.isEmpty())
+        return arguments;
+    return QStringList{arguments.value(0), rest.takeFirst()} + global + rest;
+}
+
 bool commandPaints(const QStringList& arguments) {
-    const Subcommand* command = findSubcommand(arguments.value(1));
+    const Subcommand* command = findSubcommand(commandFirst(arguments).value(1));
     return command && command->paints;
 }
 
-int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runCommandLine(const QStringList& given, QTextStream& out, QTextStream& err) {
+    const QStringList arguments = commandFirst(given);
     const QString first = arguments.value(1);
     if (isHelp(first)) {
         out << overview();
@@ -134,10 +166,14 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     const Subcommand* command = findSubcommand(first);
     if (!command) {
-        err << (first.isEmpty() ? CommandLine::tr("No command given.")
-                                : CommandLine::tr("Unknown command \"%1\".").arg(first))
-            << "\n\n"
-            << overview();
+        err << (first.isEmpty()
+                    ? CommandLine::tr("No command given.")
+                    : CommandLine::tr("Unknown command \"%1\".").arg(escapedText(first)))
+            << ' '
+            << CommandLine::tr("Usage: %1 [--game DIR] COMMAND [options]; '%1 --help' lists the "
+                               "commands.")
+                   .arg(ProgramName)
+            << '\n';
         return ExitUsage;
     }
     Invocation call(first, arguments.mid(2), out, err);
@@ -206,6 +242,41 @@ int Invocation::usageError(const QString& message) {
     return ExitUsage;
 }
 
+namespace {
+// Qt's help cuts option names longer than its names column into pieces, a placeholder too
+// ("<CAPT" on one line, "ION>" on the next). Such names go on a line of their own, whole, and
+// their description follows in its column.
+QString joinCutOptionNames(const QString& help) {
+    constexpr qsizetype NamesStart = 2;
+    constexpr qsizetype NamesWidth = 50;
+    constexpr qsizetype DescriptionStart = NamesStart + NamesWidth + 1;
+    const auto isNamesPiece = [](const QString& line) {
+        return line.size() > NamesStart && line.startsWith(QLatin1String("  ")) &&
+               line[NamesStart] != QLatin1Char(' ') && line[NamesStart] != QLatin1Char('-');
+    };
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    QStringList joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(QLatin1String("  -")) || i + 1 >= lines.size() ||
+            !isNamesPiece(lines[i + 1])) {
+            joined << lines[i];
+            continue;
+        }
+        QString names = lines[i].mid(NamesStart, NamesWidth);
+        QStringList descriptions{lines[i].mid(DescriptionStart)};
+        for (; i + 1 < lines.size() && isNamesPiece(lines[i + 1]); ++i) {
+            names += lines[i + 1].mid(NamesStart, NamesWidth);
+            descriptions << lines[i + 1].mid(DescriptionStart);
+        }
+        joined << QStringLiteral("  ") + names.trimmed();
+        for (const QString& description : descriptions)
+            if (!description.trimmed().isEmpty())
+                joined << QString(DescriptionStart, QLatin1Char(' ')) + description;
+    }
+    return joined.join(QLatin1Char('\n'));
+}
+} // namespace
+
 // The parser's help names the program by its path on its first line (after "Usage: ", in Qt's
 // words); here it is the program and the command.
 QString Invocation::helpText() const {
@@ -214,7 +285,7 @@ QString Invocation::helpText() const {
     const qsizetype at = path.isEmpty() ? -1 : text.indexOf(path);
     if (at >= 0 && at < text.indexOf(QLatin1Char('\n')))
         text.replace(at, path.size(), ProgramName + QLatin1Char(' ') + command);
-    return text;
+    return joinCutOptionNames(text);
 }
 
 QString Invocation::gameFolder() const {

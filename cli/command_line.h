@@ -31,6 +31,15 @@ struct LaunchMode {
 // otherwise an empty text.
 [[nodiscard]] QString noDisplayMessage();
 
+// `arguments` with the global options given before the command ("--game DIR", "--game=DIR",
+// as the usage line shows them) moved after the word that follows them, where the command
+// reads them; unchanged when nothing follows them.
+[[nodiscard]] QStringList commandFirst(const QStringList& arguments);
+
+// For the window when the display named cannot be reached (Qt's platform could not start):
+// the one line that says so, names the display, and how to use the commands instead.
+[[nodiscard]] QString unreachableDisplayMessage();
+
 // Whether the subcommand of `arguments` draws (the briefing card): main() then runs it under a
 // QGuiApplication on the offscreen platform, still without a display.
 [[nodiscard]] bool commandPaints(const QStringList& arguments);
@@ -62,6 +71,8 @@ public:
     [[nodiscard]] QString helpText() const;
     // The game folder: --game, else the current directory.
     [[nodiscard]] QString gameFolder() const;
+    // Whether --game named the game folder: then a folder without the game's files is a failure.
+    [[nodiscard]] bool gameFolderNamed() const { return parser.isSet(gameOption); }
 
     QCommandLineParser parser;
     QTextStream& out;

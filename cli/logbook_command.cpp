@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "game_folders.h"
+#include "local_paths.h"
 #include "logbook_format.h"
 #include "logbook_store.h"
 
@@ -49,6 +50,9 @@ int runLogbook(Invocation& call) {
     const LogbookFormat format = call.parser.isSet(csv)    ? LogbookFormat::Csv
                                  : call.parser.isSet(json) ? LogbookFormat::Json
                                                            : LogbookFormat::Table;
-    call.out << formatLogbook(flights, format);
+    // The table is for people: texts from results.txt reach the terminal escaped. CSV and
+    // JSON are for programs and stay exact.
+    const QString text = formatLogbook(flights, format);
+    call.out << (format == LogbookFormat::Table ? escapedText(text, u"\n") : text);
     return ExitOk;
 }

@@ -2,6 +2,7 @@
 // make: writes a mission file from choices given as options, as the window writes it.
 #include "commands.h"
 #include "game_data.h"
+#include "local_paths.h"
 #include "mission_encoder.h"
 #include "mission_rules.h"
 #include "mission_warnings_output.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -257,7 +259,10 @@ int runMake(Invocation& call) {
                                       MakeCommand::tr("NAME"));
     if (auto stop = call.parse(1, 1))
         return *stop;
-    const QString name = call.parser.positionalArguments().constFirst();
+    // "Raid.msn" names the mission Raid, as the window's file name box and `show` take it.
+    QString name = call.parser.positionalArguments().constFirst();
+    if (name.endsWith(QLatin1String(".msn"), Qt::CaseInsensitive))
+        name.chop(4);
     if (const QString problem = missionFileNameProblem(name); !problem.isEmpty())
         return call.usageError(problem);
     const std::optional<GameData> game = loadGameData(call);
@@ -269,7 +274,15 @@ int runMake(Invocation& call) {
     MissionChoices choices = startingChoices(targetCount);
     if (call.parser.isSet(options.preset)) {
         const UserSettings settings;
-        const QString presetName = call.parser.value(options.preset);
+        // Matched as every other value is: the exact name, else the one name equal without case.
+        QString presetName = call.parser.value(options.preset);
+        if (!settings.presetNames().contains(presetName)) {
+            const QStringList named = settings.presetNames().filter(QRegularExpression(
+                QStringLiteral("^%1$").arg(QRegularExpression::escape(presetName)),
+                QRegularExpression::CaseInsensitiveOption));
+            if (named.size() == 1)
+                presetName = named.constFirst();
+        }
         if (const QString problem = settings.problem(); !problem.isEmpty()) {
             call.err << problem << '\n';
             return ExitProblem;
@@ -314,7 +327,7 @@ int runMake(Invocation& call) {
         call.err << result.error << '\n';
         return ExitProblem;
     }
-    call.out << MakeCommand::tr("Wrote %1").arg(QDir::toNativeSeparators(result.path)) << '\n';
+    call.out << MakeCommand::tr("Wrote %1").arg(shownLocalName(result.path)) << '\n';
     if (random)
         call.out
             << MakeCommand::tr("Random mission from seed %1 (--seed %1 makes it again)").arg(seed)

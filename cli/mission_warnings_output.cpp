@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mission_warnings_output.h"
 
+#include "local_paths.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 
@@ -20,7 +22,8 @@ QCommandLineOption strictOption() {
 void printWarnings(QTextStream& out, const std::vector<MissionWarning>& warnings,
                    const QString& prefix) {
     for (const MissionWarning& warning : warnings)
-        out << prefix << CommandLineWarnings::tr("warning: %1").arg(warning.text) << '\n';
+        out << prefix << CommandLineWarnings::tr("warning: %1").arg(escapedText(warning.text))
+            << '\n';
 }
 
 QJsonArray warningsArray(const std::vector<MissionWarning>& warnings) {

@@ -74,6 +74,10 @@ QString noMatchMessage(const QString& what, const QString& wanted, const NameMat
                       ? NameMatching::tr("\"%1\" (%2)").arg(names.value(i), QString::number(i))
                       : NameMatching::tr("\"%1\"").arg(names.value(i)));
     }
+    if (shown.isEmpty())
+        //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is
+        //: the value as given.
+        return NameMatching::tr("Unknown %1 \"%2\": the list is empty.").arg(what, wanted);
     if (match.ambiguous)
         //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is
         //: the value as given, %3 the names it matches.
@@ -125,6 +129,13 @@ int listPosition(const QString& value, const QStringList& names, const QString& 
     const qlonglong number = value.toLongLong(&ok);
     if (ok && number < names.size())
         return static_cast<int>(number);
+    if (names.isEmpty()) {
+        //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is
+        //: the number given.
+        error =
+            NameMatching::tr("The %1 %2 is not in the list: the list is empty.").arg(what, value);
+        return -1;
+    }
     //: %1 names what the value stands for ("target", "aircraft for --my-aircraft"), %2 is the
     //: number given, %3 the last position of the list.
     error = NameMatching::tr("The %1 %2 is not in the list (0-%3).")

@@ -112,7 +112,11 @@ std::optional<int> readFiles(Invocation& call, Files& files) {
                                       ShowCommand::tr("FILE.msn..."));
     if (auto stop = call.parse(1))
         return stop;
-    files.game = gameDataOrNumbers(call);
+    // A game folder named with --game that does not hold the game is a failure; without it,
+    // the files are still shown, with numbers for names.
+    files.game = call.gameFolderNamed() ? loadGameData(call) : gameDataOrNumbers(call);
+    if (!files.game)
+        return ExitProblem;
     const int targetCount =
         files.game->numbered ? -1 : static_cast<int>(files.game->targets.size());
     for (const QString& file : call.parser.positionalArguments())
@@ -137,10 +141,15 @@ int runShow(Invocation& call) {
             continue;
         }
         call.out << (i == 0 ? "" : "\n") << shownLocalName(file) << '\n';
-        if (hasChoices(reading))
-            call.out << summaryLines(reading.decoded.choices, *files.game).join('\n') << '\n'
-                     << ShowCommand::tr("Description: %1").arg(reading.decoded.choices.description)
+        if (hasChoices(reading)) {
+            // Names and the description come from files: no control character reaches the
+            // terminal as it is.
+            for (const QString& line : summaryLines(reading.decoded.choices, *files.game))
+                call.out << escapedText(line) << '\n';
+            call.out << ShowCommand::tr("Description: %1")
+                            .arg(escapedText(reading.decoded.choices.description))
                      << '\n';
+        }
         if (!reading.error.isEmpty())
             call.err << reading.error << '\n';
         else if (reading.decoded.problems.empty())
@@ -168,16 +177,18 @@ int runCheck(Invocation& call) {
             call.err << ShowCommand::tr("%1: %2").arg(shownLocalName(file), reading.error) << '\n';
             continue;
         }
-        //: A file's name, then a message about it.
-        call.out << ShowCommand::tr("%1: %2").arg(shownLocalName(file),
-                                                  reading.decoded.problems.empty()
-                                                      ? ShowCommand::tr("ok")
-                                                      : checkLine(reading.decoded.problems))
-                 << '\n';
         const std::vector<MissionWarning> warnings = warningsOf(reading, *files.game);
+        const bool failsStrict = call.parser.isSet(strict) && !warnings.empty();
+        //: A file's name, then a message about it.
+        call.out << ShowCommand::tr("%1: %2").arg(
+                        shownLocalName(file), !reading.decoded.problems.empty()
+                                                  ? checkLine(reading.decoded.problems)
+                                              : failsStrict ? ShowCommand::tr("warnings (strict)")
+                                                            : ShowCommand::tr("ok"))
+                 << '\n';
         //: Before each warning of a file: the file's name.
         printWarnings(call.out, warnings, ShowCommand::tr("%1: ").arg(shownLocalName(file)));
-        allSound = allSound && !(call.parser.isSet(strict) && !warnings.empty());
+        allSound = allSound && !failsStrict;
     }
     return allSound ? ExitOk : ExitProblem;
 }

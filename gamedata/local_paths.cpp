@@ -82,6 +82,30 @@ QByteArray encodeLocalName(const QString& name) {
     return bytes + name.mid(run).toUtf8();
 }
 
+QString escapedText(const QString& text, QStringView keep) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool bidi = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if ((code >= 32 && code != 127 && (code < 128 || code > 159) && !bidi) || keep.contains(c))
+            shown += c;
+        else if (code == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (code == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (code == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (code < 128)
+            shown += QStringLiteral("\\x") +
+                     QString::number(int(code), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u") +
+                     QString::number(int(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 QString shownLocalName(const QString& name) {
     QString shown;
     for (qsizetype i = 0; i < name.size(); ++i) {
@@ -92,7 +116,7 @@ QString shownLocalName(const QString& name) {
         const int byte = name[i].unicode() - FirstKeptByte + 0x80;
         shown += QStringLiteral("\\x") + QString::number(byte, 16).toUpper();
     }
-    return QDir::toNativeSeparators(shown);
+    return QDir::toNativeSeparators(escapedText(shown));
 }
 
 QString openForReading(QFile& file, const QString& path) {

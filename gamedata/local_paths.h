@@ -17,8 +17,17 @@
 // The bytes that `name` came from: the inverse of decodeLocalName. Any other text is UTF-8.
 [[nodiscard]] QByteArray encodeLocalName(const QString& name);
 
-// `name` for people: native separators, and each kept byte written as "\xHH".
+// `name` for people: native separators, each kept byte written as "\xHH", and control
+// characters escaped as escapedText does.
 [[nodiscard]] QString shownLocalName(const QString& name);
+
+// Text from a file (a description, a name) made safe to print on a terminal, where a control
+// character could clear the screen, retitle the window or move the cursor to fake a line: tab,
+// line feed and carriage return become "\t", "\n" and "\r"; the other codes 0-31 and 127
+// become "\xHH"; the codes 128-159 and the marks that reverse the direction of text (U+202A to
+// U+202E, U+2066 to U+2069) become "\uHHHH". Everything else, a backslash included, is kept.
+// `keep` lists control characters left as they are (the line feeds of a table).
+[[nodiscard]] QString escapedText(const QString& text, QStringView keep = {});
 
 // Opens `file` for reading at `path` (a name from decodeLocalName or any other). Returns an
 // empty text on success, else why not: "it is a folder" or the system's reason.

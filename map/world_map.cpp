@@ -3,13 +3,14 @@
 
 #include "game_file_error.h"
 #include "large_image.h"
+#include "safe_file.h"
 #include "world_frame.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -150,20 +151,13 @@ QImage loadCachedMap(const QString& path) {
 }
 
 QString saveImage(const QImage& image, const QString& path) {
-    if (const QString problem = GameFolders::notRegularFileProblem(path); !problem.isEmpty())
-        return QCoreApplication::translate("WorldMap", "%1: not written: %2").arg(path, problem);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("WorldMap", "%1: cannot write: %2")
-            .arg(path, file.errorString());
-    if (!image.save(&file, "BMP")) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
         return QCoreApplication::translate("WorldMap", "%1: cannot write the bitmap: %2")
-            .arg(path, file.errorString());
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("WorldMap", "%1: cannot write: %2")
-            .arg(path, file.errorString());
+            .arg(path, buffer.errorString());
+    if (const QString reason = writeFileSafely(path, bytes); !reason.isEmpty())
+        return QCoreApplication::translate("WorldMap", "%1: not written: %2").arg(path, reason);
     return {};
 }
 

@@ -2,13 +2,14 @@
 #include "mission_writer.h"
 
 #include "game_folders.h"
+#include "local_paths.h"
 #include "mission_encoder.h"
+#include "safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -60,7 +61,7 @@ QString missionFileNameProblem(const QString& fileName) {
                        "MissionWriter",
                        "The mission file name \"%1\" contains the folder separator "
                        "\"%2\"; the file is always saved in the Savedata folder.")
-                .arg(fileName, QString(c));
+                .arg(shownLocalName(fileName), QString(c));
         if (c.unicode() < 32)
             return QCoreApplication::translate(
                        "MissionWriter",
@@ -72,14 +73,16 @@ QString missionFileNameProblem(const QString& fileName) {
                        "MissionWriter",
                        "The mission file name \"%1\" contains the character \"%2\", "
                        "which Windows does not allow in file names.")
-                .arg(fileName, QString(c));
+                .arg(shownLocalName(fileName), QString(c));
     }
     if (isReservedDeviceName(fileName))
         return QCoreApplication::translate(
                    "MissionWriter", "The mission file name \"%1\" is a device name reserved by "
                                     "Windows.")
-            .arg(fileName);
-    if (QFile::encodeName(fileName).size() > MaxMissionFileNameBytes)
+            .arg(shownLocalName(fileName));
+    // The bytes the name has on the disk, which the file system's limit counts: a byte that is
+    // no UTF-8 (a kept byte) is one byte there, as the user gave it.
+    if (encodeLocalName(fileName).size() > MaxMissionFileNameBytes)
         return QCoreApplication::translate(
                    "MissionWriter",
                    "The mission file name is too long (%1 characters): it can have at "
@@ -90,62 +93,17 @@ QString missionFileNameProblem(const QString& fileName) {
 }
 
 QString missionFilePath(const QString& savedataFolder, const QString& fileName) {
+    // A name with bytes that are no UTF-8 is taken as those bytes exactly: Qt's own file names
+    // would turn each into U+FFFD, so that two such names could meet in one file.
+    if (encodeLocalName(fileName) != fileName.toUtf8())
+        return QDir(savedataFolder).filePath(fileName + QStringLiteral(".msn"));
     return GameFolders::resolve(savedataFolder, fileName + QStringLiteral(".msn"));
 }
-
-namespace {
-// The largest old file the in-place path keeps a copy of to put back.
-constexpr qint64 MaxKeptOldBytes = 64 * 1024;
-
-// Writes `bytes` over the open old file and truncates it to them; on a failure puts the old
-// contents back and returns the reason. An empty text on success.
-QString overwriteInPlace(QFile& file, const QByteArray& bytes, const MissionBytesWriter& write) {
-    if (file.size() > MaxKeptOldBytes)
-        return QCoreApplication::translate(
-                   "MissionWriter",
-                   "the folder refuses a new file and the old file is too large (%1 "
-                   "bytes) to keep a copy of")
-            .arg(file.size());
-    const QByteArray old = file.readAll();
-    if (old.size() != file.size())
-        return file.errorString();
-    const auto restore = [&](const QString& reason) {
-        const bool restored = file.seek(0) && file.write(old) == old.size() &&
-                              file.resize(old.size()) && file.flush();
-        return restored ? QCoreApplication::translate("MissionWriter",
-                                                      "%1; the old file was put back as it was")
-                              .arg(reason)
-                        : QCoreApplication::translate("MissionWriter",
-                                                      "%1; the old file could not be put back (%2)")
-                              .arg(reason, file.errorString());
-    };
-    if (!file.seek(0))
-        return file.errorString();
-    const qint64 written = write ? write(file, bytes) : file.write(bytes);
-    if (written != bytes.size())
-        return restore(
-            QCoreApplication::translate("MissionWriter", "only %1 of %2 bytes could be written")
-                .arg(std::max<qint64>(written, 0))
-                .arg(bytes.size()));
-    if (!file.resize(bytes.size()) || !file.flush())
-        return restore(file.errorString());
-    return {};
-}
-} // namespace
 
 SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
                             MissionRecord& record, const MissionBytesWriter& write) {
     SaveResult result;
     result.path = missionFilePath(savedataFolder, fileName);
-    const QString shownPath = QDir::toNativeSeparators(result.path);
-    const auto fail = [&](const QString& reason) {
-        result.error =
-            QCoreApplication::translate("MissionWriter",
-                                        "Cannot write the mission file %1: %2. The mission was not "
-                                        "saved.")
-                .arg(shownPath, reason);
-        return result;
-    };
     if (QString problem = missionFileNameProblem(fileName); !problem.isEmpty()) {
         result.error = QCoreApplication::translate("MissionWriter", "%1 The mission was not saved.")
                            .arg(problem);
@@ -156,51 +114,25 @@ SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileNa
             QCoreApplication::translate(
                 "MissionWriter", "The Savedata folder %1 does not exist. The mission was not "
                                  "saved.")
-                .arg(QDir::toNativeSeparators(savedataFolder));
+                .arg(shownLocalName(savedataFolder));
         return result;
     }
-    if (const QString problem = GameFolders::notRegularFileProblem(result.path); !problem.isEmpty())
-        return fail(problem);
-    // The read-only mark protects the file even from a user who could write it anyway (root).
-    const QFileInfo existing(result.path);
-    if (existing.exists() && !(existing.permissions() & QFile::WriteOwner))
-        return fail(QCoreApplication::translate("MissionWriter", "the file is read-only"));
-
     MissionRecord stamped = record;
     stampChecksum(stamped);
-    const QByteArray bytes = stamped.toBytes();
-    // QSaveFile writes a temporary file and renames it over the old one on commit, so the
-    // result is exactly 400 bytes and a failure leaves the old file as it was. Unbuffered, a
-    // full disk fails the write itself rather than a flush that commit would not notice.
-    QSaveFile file(result.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // A folder that refuses the temporary file may still let the old file be written.
-        QFile old(result.path);
-        if (!existing.exists() || QFileInfo(savedataFolder).isWritable() ||
-            !old.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-            return fail(file.errorString());
-        if (const QString reason = overwriteInPlace(old, bytes, write); !reason.isEmpty())
-            return fail(reason);
-    } else {
-        const qint64 written = write ? write(file, bytes) : file.write(bytes);
-        if (written != bytes.size()) {
-            const QString reason =
-                file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : QCoreApplication::translate("MissionWriter",
-                                                  "only %1 of %2 bytes could be written")
-                          .arg(std::max<qint64>(written, 0))
-                          .arg(bytes.size());
-            file.cancelWriting();
-            return fail(reason);
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        if (!file.commit())
-            return fail(file.errorString());
+    // A new file renamed over the old one, so the result is exactly 400 bytes, a failure leaves
+    // the old file as it was, and nothing is ever written through a link. A Savedata folder the
+    // user may not add files to still lets him overwrite his own mission files in place.
+    SafeWriteOptions options;
+    options.inPlaceWhereFolderRefuses = true;
+    options.write = write;
+    if (const QString reason = writeFileSafely(result.path, stamped.toBytes(), options);
+        !reason.isEmpty()) {
+        result.error =
+            QCoreApplication::translate("MissionWriter",
+                                        "Cannot write the mission file %1: %2. The mission was not "
+                                        "saved.")
+                .arg(shownLocalName(result.path), reason);
+        return result;
     }
     record = stamped;
     result.ok = true;

@@ -48,15 +48,14 @@ using MissionBytesWriter = std::function<qint64(QIODevice& file, const QByteArra
 // savedataFolder/<fileName>.msn, replacing any old file of that name. On success `record` holds
 // the checksum too. Nothing is written, any old file stays as it was, and `record` is unchanged
 // when the name is refused, the folder is missing, what has the name is not a regular file (a
-// symbolic link, a folder, a device: see GameFolders::notRegularFileProblem), the old file is
-// read-only (its owner's write bit is clear, whoever runs the program), or a write fails (a full
-// disk included); the error names the file and the reason.
+// symbolic link, a folder, a device), the old file is read-only (its owner's write bit is clear,
+// whoever runs the program), or a write fails (a full disk included); the error names the file
+// and the reason.
 //
-// The bytes go through a temporary file renamed over the old one, so that a failure at any
-// point leaves the old file untouched. Where the folder refuses the temporary file but the old
-// file is writable, the old file is written in place instead: its contents (at most 64 KiB)
-// are kept first and written back when the new write fails. That undoing write can itself fail
-// (the disk gone, the program killed between the two); the error then says so.
+// The bytes are written as writeFileSafely writes them (a temporary file renamed over the old
+// one; nothing is written through a link, even one swapped in while saving), in place where the
+// folder refuses the temporary file but the old file is the user's to write. A name holding
+// bytes that are no UTF-8 (see decodeLocalName) is saved under exactly those bytes.
 [[nodiscard]] SaveResult writeMissionFile(const QString& savedataFolder, const QString& fileName,
                                           MissionRecord& record,
                                           const MissionBytesWriter& write = {});

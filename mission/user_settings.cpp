@@ -16,6 +16,11 @@
 #include <memory>
 #include <utility>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace {
 const QString PresetsKey = QStringLiteral("presets");
 const QString RecentKey = QStringLiteral("recentFiles");
@@ -57,8 +62,23 @@ std::unique_ptr<QSettings> readSettings(const QString& path) {
 } // namespace
 
 QString UserSettings::defaultFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/sortie-maker/sortie-maker.conf");
+    const QString name = QStringLiteral("/sortie-maker/sortie-maker.conf");
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The XDG base directory rules: XDG_CONFIG_HOME only when it is an absolute path (a relative
+    // one is ignored), else the home folder's .config; the home folder from HOME when that is
+    // an absolute path, else from the user database.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return QDir::cleanPath(configHome) + name;
+    QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) {
+        const passwd* user = ::getpwuid(::geteuid());
+        home = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+    }
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home + QStringLiteral("/.config")) + name;
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + name;
 }
 
 UserSettings::UserSettings(QString file) : path(std::move(file)) {}

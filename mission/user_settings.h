@@ -28,7 +28,9 @@ class UserSettings {
     Q_DECLARE_TR_FUNCTIONS(UserSettings)
 
 public:
-    // The file in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config, on Linux).
+    // The file in the user's configuration folder: on Linux $XDG_CONFIG_HOME when it is an
+    // absolute path, else ~/.config (the home folder from $HOME when absolute, else the user
+    // database).
     [[nodiscard]] static QString defaultFile();
 
     explicit UserSettings(QString file = defaultFile());

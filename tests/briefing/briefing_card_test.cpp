@@ -7,10 +7,13 @@
 #include "game_tables.h"
 #include "qt_print.h"
 #include "support/application.h"
+#include "support/link_swapper.h"
 #include "support/temporary_game.h"
 #include "terrain_view.h"
 #include "world_frame.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -155,6 +158,34 @@ TEST_F(BriefingCardTest, PicturesHaveThePagesSize) {
     const QImage knee = briefingImage(card, CardSize::Kneeboard, 100);
     EXPECT_EQ(knee.size(), QSize(550, 850));
     EXPECT_NE(a5.pixel(50, 50), a5.pixel(a5.width() / 2, a5.height() * 3 / 4));
+}
+
+// The card is written by rename while another program swaps its name with a link to an outside
+// file as fast as it can: the outside file is never written; a device is refused.
+TEST_F(BriefingCardTest, TheCardIsNeverWrittenThroughALinkOrToADevice) {
+    const QString outside = QDir(game.outside()).filePath(QStringLiteral("precious.txt"));
+    const QByteArray precious(4096, 'p');
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(precious) == precious.size());
+    }
+    const QString cardPath = QDir(game.outside()).filePath(QStringLiteral("card.png"));
+    ASSERT_EQ(writeBriefingPng(card, CardSize::A5, cardPath, 10), QString());
+    int written = 0;
+    {
+        testsupport::LinkSwapper swapper(cardPath, outside);
+        swapper.waitForSwaps(1);
+        for (int i = 0; i < 200; ++i)
+            written += writeBriefingPng(card, CardSize::A5, cardPath, 10).isEmpty() ? 1 : 0;
+        EXPECT_GT(swapper.swapCount(), 1);
+    }
+    EXPECT_GT(written, 0);
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), precious);
+
+    const QString device = writeBriefingPdf(card, CardSize::A5, QStringLiteral("/dev/full"));
+    EXPECT_TRUE(device.contains(QStringLiteral("device, pipe or socket"))) << device.toStdString();
 }
 
 } // namespace

@@ -99,4 +99,16 @@ TEST_F(CommandLinePresets, AnUnknownPresetOrADamagedFileIsRefused) {
         EXPECT_FALSE(QFileInfo::exists(savedata(name))) << name;
 }
 
+// A preset is named as every other value: case does not count.
+TEST_F(CommandLinePresets, APresetNameIsMatchedWithoutCase) {
+    for (const char* name : {"raid", "RAID"}) {
+        SCOPED_TRACE(name);
+        const Outcome r = runWithSettings({"make", "Cased", "--preset", name});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        MissionChoices expected = raid;
+        expected.fileName = QStringLiteral("Cased");
+        EXPECT_EQ(written("Cased"), expected);
+    }
+}
+
 } // namespace

@@ -251,7 +251,10 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     EXPECT_EQ(lenient.out.split('\n', Qt::SkipEmptyParts), expected);
     const Outcome strict = run({"check", "--strict", file});
     EXPECT_EQ(strict.exitCode, 1);
-    EXPECT_EQ(strict.out, lenient.out);
+    // The same lines, but the file that fails is not called "ok".
+    EXPECT_EQ(strict.out,
+              QString(lenient.out).replace(file + ": ok\n", file + ": warnings (strict)\n"));
+    EXPECT_TRUE(strict.out.startsWith(file + ": warnings (strict)\n")) << strict.out.toStdString();
 
     const Outcome json = run({"show", "--json", file, "Savedata/Plain.msn"});
     EXPECT_EQ(json.exitCode, 0);

@@ -73,6 +73,33 @@ TEST(MatchName, MessagesListTheCandidates) {
         << unknown.toStdString();
 }
 
+// A game without targets: the message says the list is empty, not "(0--1)".
+TEST(MatchName, AnEmptyListIsSaidInWords) {
+    for (const char* value : {"0", "3", "Calais"}) {
+        SCOPED_TRACE(value);
+        QString error;
+        EXPECT_EQ(listPosition(QString::fromLatin1(value), {}, QStringLiteral("target"), error),
+                  -1);
+        EXPECT_TRUE(error.endsWith(QStringLiteral("the list is empty."))) << error.toStdString();
+    }
+}
+
+// Global options given before the command go after it, where the command reads them.
+TEST(CommandFirst, GlobalOptionsMoveAfterTheCommand) {
+    const struct {
+        QStringList given;
+        QStringList expected;
+    } cases[] = {
+        {{"p", "--game", "/g", "aircraft"}, {"p", "aircraft", "--game", "/g"}},
+        {{"p", "--game=/g", "show", "a.msn"}, {"p", "show", "--game=/g", "a.msn"}},
+        {{"p", "show", "--game", "/g", "a.msn"}, {"p", "show", "--game", "/g", "a.msn"}},
+        {{"p", "--game", "/g"}, {"p", "--game", "/g"}},
+        {{"p", "--game"}, {"p", "--game"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(commandFirst(c.given), c.expected) << c.given.join(' ').toStdString();
+}
+
 TEST(LaunchMode, WindowFileOrCommandLine) {
     using Kind = LaunchMode::Kind;
     const struct {

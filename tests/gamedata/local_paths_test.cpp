@@ -41,6 +41,31 @@ TEST(LocalPaths, NamesKeepTheirBytes) {
     }
 }
 
+// Text printed on a terminal: what could move the cursor, clear the screen, retitle the window
+// or turn the text around is shown as an escape; everything else, backslashes too, as it is.
+TEST(LocalPaths, ControlCharactersAreEscaped) {
+    const struct {
+        const char16_t* text;
+        const char* shown;
+    } cases[] = {
+        {u"plain \\ text \u00E9", "plain \\ text \xC3\xA9"},
+        {u"\x1B]0;title\x07\x1B[2J", "\\x1B]0;title\\x07\\x1B[2J"},
+        {u"tab\tline\nreturn\r", "tab\\tline\\nreturn\\r"},
+        {u"\x7F\x01\x1F", "\\x7F\\x01\\x1F"},
+        {u"\x9B"
+         u"2J \x85",
+         "\\u009B2J \\u0085"},
+        {u"abc\u202Eexe.msn\u2066", "abc\\u202Eexe.msn\\u2066"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(escapedText(QString::fromUtf16(c.text)), QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(escapedText(QStringLiteral("a\tb\nc\x1B"), u"\n"), QStringLiteral("a\\tb\nc\\x1B"));
+    EXPECT_EQ(shownLocalName(decodeLocalName("caf\xE9\x1B[2J.msn")),
+              QStringLiteral("caf\\xE9\\x1B[2J.msn"));
+}
+
 TEST(LocalPaths, OpensAFileWhoseNameIsNoUtf8) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -189,4 +189,44 @@ TEST_F(UserSettingsTest, TheProblemIsToldOnceAmongCopies) {
     EXPECT_EQ(UserSettings(file).problemToTell(), problem) << "another run";
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The XDG base directory rules: a relative XDG_CONFIG_HOME is ignored, and without a usable HOME
+// the home folder comes from the user database, never "//.config".
+TEST(UserSettingsFile, FollowsTheXdgBaseDirectoryRules) {
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedHome = qgetenv("HOME");
+    const QString name = QStringLiteral("/sortie-maker/sortie-maker.conf");
+    const struct {
+        const char* configHome; // nullptr: unset
+        const char* home;
+        QString expected; // empty: the user database's home folder + "/.config"
+    } cases[] = {
+        {"/cfg", "/home/u", "/cfg" + name},
+        {"/cfg/", "/home/u", "/cfg" + name},
+        {"relative/cfg", "/home/u", "/home/u/.config" + name},
+        {"", "/home/u", "/home/u/.config" + name},
+        {nullptr, "/home/u/", "/home/u/.config" + name},
+        {nullptr, nullptr, {}},
+        {"relative", "also-relative", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.configHome ? c.configHome : "(unset)") + " " +
+                     (c.home ? c.home : "(unset)"));
+        c.configHome ? qputenv("XDG_CONFIG_HOME", c.configHome) : qunsetenv("XDG_CONFIG_HOME");
+        c.home ? qputenv("HOME", c.home) : qunsetenv("HOME");
+        const QString file = UserSettings::defaultFile();
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(file, c.expected);
+        } else {
+            EXPECT_TRUE(file.startsWith(QLatin1Char('/')) &&
+                        !file.startsWith(QStringLiteral("//")) &&
+                        file.endsWith(QStringLiteral("/.config") + name))
+                << file.toStdString();
+        }
+    }
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    qputenv("HOME", savedHome);
+}
+#endif
+
 } // namespace
