@@ -4,6 +4,7 @@
 #include "game_file_error.h"
 #include "game_folders.h"
 #include "map_view.h"
+#include "safe_file.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -242,11 +242,9 @@ void TheatreTool::exportSides() {
     const QString path = chooseFile(true);
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(sides.toText().toUtf8()) < 0 ||
-        !file.commit()) {
+    if (const QString reason = writeFileSafely(path, sides.toText().toUtf8()); !reason.isEmpty()) {
         emit failure(tr("The sides could not be written to %1: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+                         .arg(QDir::toNativeSeparators(path), reason));
         return;
     }
     emit announcement(tr("The sides were exported to %1.").arg(QDir::toNativeSeparators(path)));

@@ -5,12 +5,14 @@
 #include "mission_decoder.h"
 #include "mission_encoder.h"
 #include "mission_writer.h"
+#include "safe_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -274,10 +276,26 @@ QString UserSettings::write(const std::function<void(QSettings&)>& edit) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return tr("Cannot make the folder of the settings file %1.")
             .arg(QDir::toNativeSeparators(path));
-    const auto settings = readSettings(path);
-    edit(*settings);
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
+    // QSettings edits a scratch copy; the file itself is then replaced by rename, never
+    // written through a name that may have become a link since it was checked.
+    const QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("settings.conf"));
+    QFile old(path);
+    if (old.exists() &&
+        (!old.open(QIODevice::ReadOnly) || !writeFileSafely(copy, old.readAll()).isEmpty()))
+        return tr("Cannot read the settings file %1.").arg(QDir::toNativeSeparators(path));
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        edit(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return tr("Cannot write the settings file %1.").arg(QDir::toNativeSeparators(path));
+    }
+    QFile edited(copy);
+    if (!scratch.isValid() || !edited.open(QIODevice::ReadOnly))
         return tr("Cannot write the settings file %1.").arg(QDir::toNativeSeparators(path));
+    if (const QString reason = writeFileSafely(path, edited.readAll()); !reason.isEmpty())
+        return tr("Cannot write the settings file %1: %2")
+            .arg(QDir::toNativeSeparators(path), reason);
     return {};
 }
