@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/accessible_board.cpp" line="+43"/>
         <source>Right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick</translation>
     </message>
 </context>
 <context>
@@ -14,22 +14,22 @@
     <message>
         <location filename="../mission/mission_encoder.cpp" line="+111"/>
         <source>My plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My support planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy #1 plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Feind Nr. 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy #2  plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Feind Nr. 2</translation>
     </message>
 </context>
 <context>
@@ -37,7 +37,7 @@
     <message>
         <location filename="../cli/aircraft_command.cpp" line="+20"/>
         <source>Print JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ausgeben.</translation>
     </message>
 </context>
 <context>
@@ -45,121 +45,121 @@
     <message>
         <location filename="../app/aircraft_page.cpp" line="+29"/>
         <source>Aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeuge</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Choice board</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahltafel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choice board: the arrow keys move between the aircraft cells and the option rows; Enter or Space acts as a left click, Backspace as a right click; hold M to see every aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahltafel: Die Pfeiltasten wechseln zwischen den Flugzeugfeldern und den Optionszeilen; Eingabe oder Leertaste wirken wie ein Linksklick, Rücktaste wie ein Rechtsklick; M gedrückt halten zeigt alle Flugzeuge</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Aircraft cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugfeld %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Option row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionszeile %1</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Nation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nation of my aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nation meines Flugzeugs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>British</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>US</source>
-        <translation type="unfinished"></translation>
+        <translation>US</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Currently selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wird gewählt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Mission summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzübersicht</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Mission warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzwarnungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../app/aircraft_page_locks.cpp" line="+57"/>
         <source>Groundstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenstart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start on the ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Start am Boden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Mission description text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Einsatzbeschreibung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Mission file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Einsatzdatei</translation>
     </message>
     <message numerus="yes">
         <location line="+96"/>
         <source>%n warnings (all in the tooltip):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung (alle im Tooltip):</numerusform>
+            <numerusform>%n Warnungen (alle im Tooltip):</numerusform>
         </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: %1</translation>
     </message>
     <message>
         <location filename="../app/aircraft_page_board.cpp" line="+229"/>
         <source>Esc or Enter closes the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc oder Eingabe schließt den Bericht</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Logbook (Ctrl+L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbuch (Strg+L)</translation>
     </message>
     <message>
         <location filename="../app/aircraft_page_locks.cpp" line="+4"/>
         <source>locked: random missions draw my aircraft from it</source>
-        <translation type="unfinished"></translation>
+        <translation>gesperrt: Zufallseinsätze wählen mein Flugzeug daraus</translation>
     </message>
     <message>
         <location filename="../app/widget_helpers.h" line="+13"/>
         <source>MSN file filename</source>
-        <translation type="unfinished"></translation>
+        <translation>MSN-Dateiname</translation>
     </message>
 </context>
 <context>
@@ -167,52 +167,52 @@
     <message>
         <location filename="../board/board_focus.cpp" line="+21"/>
         <source>my aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>mein Flugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>my support aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>meine Unterstützung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enemy primary aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>erstes Feindflugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enemy secondary aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>zweites Feindflugzeug</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>aircraft cell, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugfeld, %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, chosen as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewählt als %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>option row, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionszeile, %1, %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1; now selecting %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; jetzt wird %2 gewählt</translation>
     </message>
 </context>
 <context>
@@ -220,63 +220,63 @@
     <message>
         <location filename="../cli/brief_command.cpp" line="+26"/>
         <source>The card to write: a .pdf or a .png file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Karte: eine .pdf- oder .png-Datei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>KARTE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The card&apos;s size: a5 (the default) or kneeboard (5.5 x 8.5 in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Karte: a5 (Vorgabe) oder kneeboard (5,5 x 8,5 Zoll).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>GRÖSSE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>datei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A mission file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einsatzdatei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FILE.msn</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI.msn</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Name the card to write with -o CARD.pdf or -o CARD.png.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Karte mit -o KARTE.pdf oder -o KARTE.png angeben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown size &quot;%1&quot;: a5 or kneeboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Größe „%1“: a5 oder kneeboard.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then a message about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The card&apos;s map shows no terrain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte des Einsatzbefehls zeigt kein Gelände.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -284,171 +284,171 @@
     <message>
         <location filename="../briefing/briefing_card.cpp" line="+29"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission type</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughöhe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Formation size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formationsgröße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendly skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können eigene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindaktivität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Feind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Flak</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (airfield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Flugplatz)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Home base and target lie at the same place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatflugplatz und Ziel liegen am selben Ort.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>They lie far apart: the map shows the whole world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie liegen weit auseinander: Die Karte zeigt die ganze Welt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The map ends at the edge of the world.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte endet am Rand der Welt.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>N</source>
         <comment>north, on the map&apos;s arrow</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gespeichert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>My aircraft: %1, %n planes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mein Flugzeug: %1, %n Maschine</numerusform>
+            <numerusform>Mein Flugzeug: %1, %n Maschinen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>My support aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enemy aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindflugzeug: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enemy support aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindliche Unterstützung: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ground start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenstart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air start</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Home base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatflugplatz: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Bearing from home base to target: %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs vom Heimatflugplatz zum Ziel: %1°</translation>
     </message>
     <message>
         <location filename="../briefing/briefing_output.cpp" line="+13"/>
         <source>Cannot write the briefing card %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzkarte %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht kodiert werden</translation>
     </message>
 </context>
 <context>
@@ -456,67 +456,67 @@
     <message>
         <location filename="../app/briefing_dialog.cpp" line="+28"/>
         <source>Briefing card</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzkarte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A5</source>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kneeboard (5.5 x 8.5 in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kniebrett (5,5 x 8,5 Zoll)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartengröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Briefing card preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Einsatzkarte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;DF speichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as P&amp;NG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als P&amp;NG speichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save the briefing card</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzkarte speichern</translation>
     </message>
 </context>
 <context>
@@ -525,7 +525,7 @@
         <location filename="../app/command_button.cpp" line="+29"/>
         <source>%1 (%2)</source>
         <comment>a command&apos;s tooltip: what it does, then its shortcut</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -542,98 +542,117 @@ FILE.msn it starts with that mission opened.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--game ORDNER] [DATEI.msn]
+        %1 BEFEHL [Optionen]
+
+Ohne Befehl startet das Fenster des Einsatzplaners im Spielordner: ORDNER, sonst im
+aktuellen Ordner, wenn er die Dateien des Spiels enthält, sonst in dem Ordner, der den
+Savedata-Ordner von DATEI.msn enthält, sonst in dem zuvor im Fenster gewählten (es
+fragt einmal danach); mit DATEI.msn startet es mit diesem Einsatz geöffnet.
+
+Befehle:
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>
 Options:
-  -h, --help     this help (also --help-all); COMMAND --help: the command&apos;s options
-  -v, --version  the program&apos;s version
+  -h, --help       this help (also --help-all); COMMAND --help: the command&apos;s options
+  -v, --version    the program&apos;s version
+  --language CODE  the texts in German (de), French (fr) or English (en), for the window
+                   and the commands; default: the desktop&apos;s language
 
 Exit status: 0 success, 1 a problem found, 2 a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+  -h, --help       diese Hilfe (auch --help-all); BEFEHL --help: die Optionen des Befehls
+  -v, --version    die Version des Programms
+  --language CODE  die Texte auf Deutsch (de), Französisch (fr) oder Englisch (en), für das
+                   Fenster und die Befehle; Vorgabe: die Sprache des Desktops
+
+Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
+</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>the summary and problems of mission files</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht und Probleme von Einsatzdateien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>one line per mission file: ok, or its problems</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile je Einsatzdatei: ok oder ihre Probleme</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>write Savedata/NAME.msn from choices given as options</source>
-        <translation type="unfinished"></translation>
+        <translation>Savedata/NAME.msn aus Optionen schreiben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the aircraft list: position, name, nation</source>
-        <translation type="unfinished"></translation>
+        <translation>die Flugzeugliste: Position, Name, Nation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the game&apos;s targets: index, name, position, airfield</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziele des Spiels: Index, Name, Position, Flugplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>every recorded flight of the game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>alle aufgezeichneten Flüge des Spielordners</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the briefing card of a mission file, as PDF or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einsatzkarte einer Einsatzdatei als PDF oder PNG</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); the commands work without one: &apos;%1 --help&apos; lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Bildschirm, um das Fenster zu öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); die Befehle arbeiten ohne: &apos;%1 --help&apos; listet sie auf.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No command given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehl angegeben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown command &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1: cannot write the standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The game folder (default: the current directory).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielordner (Vorgabe: der aktuelle Ordner).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDNER</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Missing argument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument fehlt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many arguments: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Argumente: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1 %2 --help&apos; lists the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1 %2 --help&apos; listet die Optionen auf.</translation>
     </message>
 </context>
 <context>
@@ -641,17 +660,17 @@ Exit status: 0 success, 1 a problem found, 2 a usage error.
     <message>
         <location filename="../cli/game_data.cpp" line="+27"/>
         <source>The game folder %1 does not exist; name the game folder with --game DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielordner %1 existiert nicht; den Spielordner mit --game ORDNER angeben.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Run the command in the game folder, or name it with --game DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Befehl im Spielordner ausführen oder ihn mit --game ORDNER angeben.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Without the game&apos;s data, aircraft and targets are named by their numbers and target numbers are not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne die Daten des Spiels werden Flugzeuge und Ziele mit ihren Nummern benannt, und Zielnummern werden nicht geprüft.</translation>
     </message>
 </context>
 <context>
@@ -659,12 +678,12 @@ Exit status: 0 success, 1 a problem found, 2 a usage error.
     <message>
         <location filename="../cli/mission_warnings_output.cpp" line="+16"/>
         <source>Count warnings (choices the game will not fly well) as problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen (Einstellungen, die das Spiel nicht gut fliegt) als Probleme zählen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1</translation>
     </message>
 </context>
 <context>
@@ -672,17 +691,17 @@ Exit status: 0 success, 1 a problem found, 2 a usage error.
     <message>
         <location filename="../mission/default_missions.cpp" line="+35"/>
         <source>The mission folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatzordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot delete the mission file %1: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 kann nicht gelöscht werden: Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot delete the mission file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 kann nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -690,12 +709,12 @@ Exit status: 0 success, 1 a problem found, 2 a usage error.
     <message>
         <location filename="../app/extras.cpp" line="+27"/>
         <source>%1 is not this program&apos;s extras module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht das Erweiterungsmodul dieses Programms.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The program&apos;s extras module cannot be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Erweiterungsmodul des Programms kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -703,114 +722,115 @@ Exit status: 0 success, 1 a problem found, 2 a usage error.
     <message>
         <location filename="../map/target_database.cpp" line="+49"/>
         <source>more than %1 targets (%2): a mission can name targets 0 to %3 only</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Ziele (%2): Ein Einsatz kann nur die Ziele 0 bis %3 nennen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the name index %1 of target %2 is more than 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>der Namensindex %1 von Ziel %2 ist größer als 32767</translation>
     </message>
     <message>
         <location filename="../map/world_map.cpp" line="+174"/>
         <source>file is too short (%1 bytes, the map needs %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist zu kurz (%1 Byte, die Karte braucht %2)</translation>
     </message>
     <message>
         <location filename="../gamedata/game_file_error.cpp" line="+11"/>
         <source>%1: %2 (at byte offset %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (bei Byte-Offset %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1
 Folders searched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Durchsuchte Ordner: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../gamedata/game_folders.cpp" line="+35"/>
         <source>it is a symbolic link to %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein symbolischer Link auf %1, keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a device, pipe or socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Gerät, eine Pipe oder ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cannot open: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>file is too large (%1 bytes, at most %2 are read)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist zu groß (%1 Byte, höchstens %2 werden gelesen)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location filename="../gamedata/local_paths.cpp" line="+107"/>
         <location line="+10"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <location filename="../gamedata/string_table.cpp" line="+21"/>
         <source>%1 is %2, more than 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, mehr als 32767</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the 8-byte header is cut short after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>der 8-Byte-Kopf bricht nach %1 Byte ab</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the end of the strings</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende der Zeichenketten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the number of strings</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Zeichenketten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the offsets of %1 strings need %2 bytes, the data has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Offsets von %1 Zeichenketten brauchen %2 Byte, die Daten haben %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the start of string %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Anfang von Zeichenkette %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the strings add up to more than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichenketten ergeben mehr als %1 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -818,19 +838,21 @@ Folders searched: %2</source>
     <message>
         <location filename="../app/game_folder_chooser.cpp" line="+15"/>
         <source>Choose the game folder (the one that holds eaw.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spielordner wählen (den Ordner mit eaw.exe)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 is not the game folder: %2 is in neither it nor its QEX subfolder.
 
 Choose the folder that holds the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht der Spielordner: %2 liegt weder darin noch in seinem Unterordner QEX.
+
+Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No game folder: %1 holds none of the game&apos;s files, and no game folder was chosen. Start the program in the game folder, or name it with --game DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spielordner: %1 enthält keine der Dateien des Spiels, und es wurde kein Spielordner gewählt. Das Programm im Spielordner starten oder ihn mit --game ORDNER angeben.</translation>
     </message>
 </context>
 <context>
@@ -838,12 +860,12 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../game/game_launcher.cpp" line="+30"/>
         <source>Cannot start %1: Wine is needed to run the game here, and no &quot;wine&quot; program was found on the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: Hier braucht das Spiel Wine, und auf dem PATH wurde kein Programm „wine“ gefunden.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot start the game: %1 could not be run (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel kann nicht gestartet werden: %1 konnte nicht ausgeführt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -851,12 +873,12 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../app/lock_gesture.cpp" line="+14"/>
         <source>Shift+click or L locks or unlocks it for a random mission (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+Klick oder L sperrt oder entsperrt es für einen Zufallseinsatz (Strg+R)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gesperrt)</translation>
     </message>
 </context>
 <context>
@@ -865,103 +887,104 @@ Choose the folder that holds the game.</source>
         <location filename="../logbook/logbook_format.cpp" line="+75"/>
         <source>No flights recorded.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Flüge aufgezeichnet.
+</translation>
     </message>
     <message>
         <location filename="../logbook/logbook_store.cpp" line="+63"/>
         <source>another program is using it (it is locked); try again once that program has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm benutzt es (es ist gesperrt); erneut versuchen, wenn dieses Programm fertig ist</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>another program is using it (it is locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm benutzt es (es ist gesperrt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it cannot be written (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nicht geschrieben werden (schreibgeschützt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the disk could not be read or written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Festplatte konnte nicht gelesen oder beschrieben werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>die Festplatte ist voll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the database reported a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank hat ein Problem gemeldet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (detail: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Einzelheit: %2).</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it holds other data than a logbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>es enthält andere Daten als ein Flugbuch.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>it is damaged (detail: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt (Einzelheit: %1).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it was written by a newer version of this program (logbook version %1; this one knows up to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde von einer neueren Version dieses Programms geschrieben (Flugbuchversion %1; diese kennt bis %2).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The logbook %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 kann nicht benutzt werden: %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine solche Datei.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the SQLite driver of Qt SQL is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>der SQLite-Treiber von Qt SQL ist nicht installiert.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The logbook %1 could not record this flight: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 konnte diesen Flug nicht aufzeichnen: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>The logbook %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -969,22 +992,22 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../cli/logbook_command.cpp" line="+21"/>
         <source>Print CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ausgeben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ausgeben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Give at most one of --csv and --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens eines von --csv und --json angeben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: no Savedata folder here; is this the game&apos;s folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hier kein Savedata-Ordner; ist das der Ordner des Spiels?</translation>
     </message>
 </context>
 <context>
@@ -992,82 +1015,82 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../logbook/flight.h" line="+36"/>
         <source>Recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home base</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destroyed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstört</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleib</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Squadron kills</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse der Staffel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Squadron losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste der Staffel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ground targets hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Getroffene Bodenziele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Promotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Beförderung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
 </context>
 <context>
@@ -1076,85 +1099,85 @@ Choose the folder that holds the game.</source>
         <location filename="../app/logbook_window.cpp" line="+37"/>
         <location line="+36"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Kills (destroyed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse (zerstört)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Squadron kills</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse der Staffel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Squadron losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste der Staffel</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+184"/>
         <source>Show all flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Flüge zeigen</translation>
     </message>
     <message>
         <location line="-182"/>
         <source>Kills and losses</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse und Verluste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbuch</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüge</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Double-click a flight to open its mission file</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick auf einen Flug öffnet seine Einsatzdatei</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Score over the flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte über die Flüge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kills and losses over the flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse und Verluste über die Flüge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Plot every flight rather than the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Flug zeichnen statt der letzten %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No flights yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Flüge</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message numerus="yes">
         <location line="+83"/>
         <source>Show all flights (each point the mean of %n flights)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alle Flüge zeigen (jeder Punkt der Mittelwert von %n Flug)</numerusform>
+            <numerusform>Alle Flüge zeigen (jeder Punkt der Mittelwert von %n Flügen)</numerusform>
         </translation>
     </message>
 </context>
@@ -1163,119 +1186,119 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../app/main_window.cpp" line="+82"/>
         <source>Mission description</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzbeschreibung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click to show the results of the last mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zeigt die Ergebnisse des letzten Einsatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make *.msn mission</source>
-        <translation type="unfinished"></translation>
+        <translation>*.msn-Einsatz erstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove default msn files</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-msn-Dateien löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Target Map Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielkarte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FLY!</source>
-        <translation type="unfinished"></translation>
+        <translation>FLIEGEN!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENDE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Random mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallseinsatz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fills every choice that is not locked with a random one; the seed below makes it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt jede nicht gesperrte Einstellung zufällig; der Seed darunter erzeugt ihn erneut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a new map</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte erstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Find a target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel suchen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Aircraft Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugseite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Briefing card</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzkarte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mission on one page: print it, or save it as PDF or PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz auf einer Seite: drucken oder als PDF oder PNG speichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../app/main_window_commands.cpp" line="+67"/>
         <source>Open a mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>%1 - %2[*]</source>
         <extracomment>The window&apos;s title, then the mission file&apos;s name; [*] marks unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2[*]</translation>
     </message>
     <message>
         <location filename="../app/main_window_commands.cpp" line="-19"/>
         <source>The mission file %1 already exists and is not the mission you are working on. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 existiert bereits und ist nicht der Einsatz, an dem Sie arbeiten. Ersetzen?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Mission files (*.msn *.MSN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzdateien (*.msn *.MSN)</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>The map shows no terrain: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte zeigt kein Gelände: %1</translation>
     </message>
 </context>
 <context>
@@ -1283,200 +1306,200 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../cli/make_command.cpp" line="+57"/>
         <source>Number of planes, %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flugzeuge, %1 bis %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>My mission target: a name or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Einsatzziel: ein Name oder eine Position.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>TARGET</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEL</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>My home base: a name or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz: ein Name oder eine Position.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start on the ground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Boden starten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mission description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzbeschreibung.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw every choice not given or kept: a random mission. The description is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede nicht angegebene oder beibehaltene Einstellung zufällig ziehen: ein Zufallseinsatz. Die Beschreibung bleibt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --random: the seed to draw from, 0 to 4294967295; the same seed and kept choices make the same mission, here and in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --random: der Seed, aus dem gezogen wird, 0 bis 4294967295; derselbe Seed und dieselben beibehaltenen Einstellungen ergeben denselben Einsatz, hier und im Fenster.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --random: keep this choice at its start-up value (a choice given as an option is kept anyway): its option&apos;s name without the leading dashes, or nation. Repeat it or separate names by commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --random: diese Einstellung auf ihrem Startwert halten (eine als Option angegebene bleibt ohnehin): der Name ihrer Option ohne die führenden Striche, oder nation. Wiederholen oder Namen mit Kommas trennen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FIELD</source>
-        <translation type="unfinished"></translation>
+        <translation>FELD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>With --random: draw my aircraft from this nation (German, British, US).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --random: mein Flugzeug aus dieser Nation ziehen (German, British, US).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NATION</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start from the choices saved in the window as preset NAME; the other options change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den im Fenster als Vorlage NAME gespeicherten Einstellungen ausgehen; die anderen Optionen ändern sie.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+160"/>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <location line="-155"/>
         <source>%1: a name or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ein Name oder eine Position.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AIRCRAFT</source>
-        <translation type="unfinished"></translation>
+        <translation>FLUGZEUG</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CAPTION</source>
-        <translation type="unfinished"></translation>
+        <translation>WERT</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>--keep: no choice is called &quot;%1&quot;; the choices are %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep: keine Einstellung heißt „%1“; die Einstellungen sind %2.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The seed is a whole number from 0 to 4294967295, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Seed ist eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>nation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nation</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>aircraft for --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug für --%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>My aircraft cannot be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug kann nicht %1 sein.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>option for --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option für --%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The number of planes is %1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Flugzeuge ist %1 bis %2, nicht „%3“.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>home base</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The description holds more than 260 characters or a character the game&apos;s code page does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung hat mehr als 260 Zeichen oder ein Zeichen, das die Codepage des Spiels nicht kennt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Every value names an entry of its list the same way: its name (case does not count); else a number, its position counted from 0 (as shown in parentheses below, and by &apos;targets&apos; for targets); else a part of one name only. So --year 1943 is the year 1943, --year 3 the year 1944.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Wert benennt einen Eintrag seiner Liste auf dieselbe Weise: mit seinem Namen (Groß- und Kleinschreibung zählt nicht); sonst mit einer Zahl, seiner Position ab 0 gezählt (wie unten in Klammern gezeigt, und von &apos;targets&apos; für Ziele); sonst mit einem Teil nur eines Namens. So ist --year 1943 das Jahr 1943, --year 3 das Jahr 1944.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mission: Savedata/NAME.msn is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz: Savedata/NAME.msn wird geschrieben.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The preset &quot;%1&quot; names a target this game does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage „%1“ nennt ein Ziel, das dieses Spiel nicht hat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No preset &quot;%1&quot; in %2; the presets: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorlage „%1“ in %2; die Vorlagen: %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--seed, --keep and --nation go with --random.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed, --keep und --nation gehören zu --random.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Random mission from seed %1 (--seed %1 makes it again)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallseinsatz aus Seed %1 (--seed %1 erzeugt ihn erneut)</translation>
     </message>
 </context>
 <context>
@@ -1484,104 +1507,106 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../app/map_page.cpp" line="+38"/>
         <source>World map</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltkarte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No target under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel unter dem Mauszeiger</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The mouse is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maus zeigt auf</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>My Mission Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Einsatzziel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>My Home Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My mission target</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Einsatzziel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>My home base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>..building..</source>
-        <translation type="unfinished"></translation>
+        <translation>..wird erstellt..</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The saved map %1 is out of date: it was drawn from other terrain than the game&apos;s terrain files hold now, so the whole world and the zoomed views show different maps.
 &quot;Make a new map&quot; draws it again from the terrain files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Karte %1 ist veraltet: Sie wurde aus anderem Gelände gezeichnet, als die Geländedateien des Spiels jetzt enthalten, daher zeigen die ganze Welt und die vergrößerten Ansichten verschiedene Karten.
+„Neue Karte erstellen“ zeichnet sie neu aus den Geländedateien.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Zoom is unavailable: zoomed views are drawn from the game&apos;s terrain files, and one cannot be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ist nicht verfügbar: Vergrößerte Ansichten werden aus den Geländedateien des Spiels gezeichnet, und eine davon kann nicht gelesen werden.
+%1</translation>
     </message>
     <message>
         <location filename="../app/map_page_tools.cpp" line="+36"/>
         <source>Find a target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel suchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find a target (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel suchen (Strg+F)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Clear the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche leeren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Airfields only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Flugplätze</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Valid Airbase</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültiger Flugplatz</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1, picked as my mission target; now picking my home base</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewählt als mein Einsatzziel; jetzt wird mein Heimatflugplatz gewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, picked as my home base; now picking my mission target</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gewählt als mein Heimatflugplatz; jetzt wird mein Einsatzziel gewählt</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Bearing from home base to target: %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs vom Heimatflugplatz zum Ziel: %1°</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home base and target lie at the same place</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatflugplatz und Ziel liegen am selben Ort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No target matches &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel passt zu „%1“</translation>
     </message>
 </context>
 <context>
@@ -1589,37 +1614,37 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../mission/mission_document.cpp" line="+33"/>
         <source>Aircraft slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeugplatz</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Map pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenauswahl</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Random mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallseinsatz</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -1627,62 +1652,62 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../mission/mission_encoder.cpp" line="+24"/>
         <source>%1 is %2, which the mission file cannot hold (it holds %3 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, was die Einsatzdatei nicht fassen kann (sie fasst %3 bis %4).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Option „%1“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My aircraft (aircraft list position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug (Position in der Flugzeugliste)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My support aircraft (aircraft list position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung (Position in der Flugzeugliste)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The enemy primary aircraft (aircraft list position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Feindflugzeug (Position in der Flugzeugliste)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy secondary aircraft (aircraft list position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Feindflugzeug (Position in der Flugzeugliste)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The mission target</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einsatzziel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The home base</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2, which names no target of the game (it has no targets).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, was kein Ziel des Spiels nennt (es hat keine Ziele).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is %2, which names no target of the game (it has %3 targets, 0 to %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2, was kein Ziel des Spiels nennt (es hat %3 Ziele, 0 bis %4).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The number of aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Flugzeuge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The description does not fit the mission file: it holds at most %1 characters of the Windows-1252 code page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung passt nicht in die Einsatzdatei: Sie fasst höchstens %1 Zeichen der Codepage Windows-1252.</translation>
     </message>
 </context>
 <context>
@@ -1690,12 +1715,12 @@ Choose the folder that holds the game.</source>
     <message>
         <location filename="../mission/mission_file.cpp" line="+18"/>
         <source>Cannot read the mission file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>byte %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1704,12 +1729,16 @@ Choose the folder that holds the game.</source>
 %2
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 wurde nach ihrer Erstellung verändert (von Hand oder mit einem anderen Werkzeug):
+
+%2
+
+Trotzdem öffnen?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 Your choices are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ihre Einstellungen sind unverändert.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1718,7 +1747,11 @@ Open it anyway?</source>
 %2
 
 Your choices are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 kann nicht geöffnet werden:
+
+%2
+
+Ihre Einstellungen sind unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1726,87 +1759,87 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../mission/mission_decoder.cpp" line="+48"/>
         <source>Byte %1 is %2; the game&apos;s missions keep it 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist %2; die Einsätze des Spiels halten es auf 0.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Bytes %1-%2 hold the aircraft code %3 for my support aircraft, which is no aircraft list position, None or Random.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2 enthalten den Flugzeugcode %3 für meine Unterstützung, der weder eine Position der Flugzeugliste noch None oder Random ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bytes %1-%2 hold the aircraft code %3 for the enemy primary aircraft, which is no aircraft list position, None or Random.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2 enthalten den Flugzeugcode %3 für das erste Feindflugzeug, der weder eine Position der Flugzeugliste noch None oder Random ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bytes %1-%2 hold the aircraft code %3 for the enemy secondary aircraft, which is no aircraft list position, None or Random.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2 enthalten den Flugzeugcode %3 für das zweite Feindflugzeug, der weder eine Position der Flugzeugliste noch None oder Random ist.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Byte %1 sets my aircraft to None, which the player cannot fly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 setzt mein Flugzeug auf None, das der Spieler nicht fliegen kann.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Byte %1 sets my aircraft to Random, which the player cannot fly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 setzt mein Flugzeug auf Random, das der Spieler nicht fliegen kann.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Byte %1 holds %2 for my aircraft, which is no aircraft list position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 enthält %2 für mein Flugzeug, was keine Position der Flugzeugliste ist.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Bytes %1-%2 name target %3 as the mission target, but the game has only %4 targets (0-%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2 nennen Ziel %3 als Einsatzziel, aber das Spiel hat nur %4 Ziele (0-%5).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Bytes %1-%2 name target %3 as the home base, but the game has only %4 targets (0-%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes %1-%2 nennen Ziel %3 als Heimatflugplatz, aber das Spiel hat nur %4 Ziele (0-%5).</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Byte %1 follows the end of the description but is not 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 folgt dem Ende der Beschreibung, ist aber nicht 0.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is larger than %1 bytes; a mission file has exactly %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 Byte; eine Einsatzdatei hat genau %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file is %1 bytes long; a mission file has exactly %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 Byte lang; eine Einsatzdatei hat genau %2.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The checksum in bytes 1-4 does not match bytes 5-400: the file was changed after it was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfsumme in Bytes 1-4 passt nicht zu Bytes 5-400: Die Datei wurde nach ihrer Erstellung verändert.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Byte %1 is %2; every mission file holds %3 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist %2; jede Einsatzdatei hat dort %3.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Byte %1 is %2; it is %3 for an air start and %4 for a ground start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 ist %2; es ist %3 für einen Luftstart und %4 für einen Bodenstart.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Byte %1 selects option %2 of &quot;%3&quot;, which has only %4 options (0-%5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 wählt Option %2 von „%3“, die nur %4 Optionen hat (0-%5).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Byte %1 sets the number of aircraft to %2; it is %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 setzt die Anzahl der Flugzeuge auf %2; sie ist %3 bis %4.</translation>
     </message>
 </context>
 <context>
@@ -1815,73 +1848,73 @@ Your choices are unchanged.</source>
         <location filename="../mission/choice_locks.cpp" line="+28"/>
         <location filename="../board/choice_board.cpp" line="+23"/>
         <source>Number of planes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flugzeuge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groundstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenstart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My Mission Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Einsatzziel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My Home Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nation</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location filename="../mission/mission_rules.cpp" line="+44"/>
         <source>My Aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My support aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy primary aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Feindflugzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy secondary aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Feindflugzeug</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../map/target_overlay.cpp" line="+93"/>
         <source>%1 (Airfield)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Flugplatz)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>British</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US</source>
-        <translation type="unfinished"></translation>
+        <translation>US</translation>
     </message>
     <message>
         <location filename="../mission/option_groups.cpp" line="+24"/>
@@ -1892,206 +1925,206 @@ Your choices are unchanged.</source>
         <location line="+2"/>
         <location filename="../gamedata/game_names.cpp" line="+18"/>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgengrauen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Abenddämmerung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken clouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgelockert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heavy cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark bewölkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeckt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Escort</source>
-        <translation type="unfinished"></translation>
+        <translation>Begleitschutz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sweep</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Jagd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombenangriff</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfangen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ground Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenangriff</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerfahren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seasoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mission Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission type</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzart</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughöhe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Secondary formation size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der zweiten Formation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Formation size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formationsgröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Secondary Pilot Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können der eigenen Piloten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendly skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können eigene</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enemy activity level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Feindaktivität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindaktivität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enemy pilot skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können der Feindpiloten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Feind</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enemy AAA Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der feindlichen Flak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Flak</translation>
     </message>
     <message>
         <location filename="../gamedata/game_names.cpp" line="-1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines</translation>
     </message>
 </context>
 <context>
@@ -2099,97 +2132,97 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../mission/mission_encoder.cpp" line="-119"/>
         <source>My aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Number of aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flugzeuge: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My support aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindflugzeug: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy support aircraft: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindliche Unterstützung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My current target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein aktuelles Ziel: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My home base: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Year:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr:%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzart: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weather: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time of day: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Formation size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formationsgröße: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flughöhe: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendly skill: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Können eigene: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy Activity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feindaktivität: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enemy skill: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Können Feind: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AAA: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flak: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ground start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenstart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Air start</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstart</translation>
     </message>
 </context>
 <context>
@@ -2197,42 +2230,42 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../mission/mission_checks.cpp" line="+50"/>
         <source>The enemy primary aircraft, %1, is %2: it flies on my side (%3), not against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Feindflugzeug, %1, ist %2: Es fliegt auf meiner Seite (%3), nicht gegen sie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The enemy secondary aircraft, %1, is %2: it flies on my side (%3), not against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Feindflugzeug, %1, ist %2: Es fliegt auf meiner Seite (%3), nicht gegen sie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>My support aircraft, %1, is %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung, %1, ist %2, nicht %3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Both enemy aircraft are None: no enemy will fly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Feindflugzeuge sind None: Kein Feind wird fliegen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>My home base, %1, is not an airfield.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz, %1, ist kein Flugplatz.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The target and my home base are the same target, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel und mein Heimatflugplatz sind dasselbe Ziel, %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The target, %1, and my home base, %2, lie at the same place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel, %1, und mein Heimatflugplatz, %2, liegen am selben Ort.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The file name &quot;%1&quot; starts with &quot;default&quot;: &quot;Remove default msn files&quot; would delete this mission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname „%1“ beginnt mit „default“: „Standard-msn-Dateien löschen“ würde diesen Einsatz löschen.</translation>
     </message>
 </context>
 <context>
@@ -2240,69 +2273,69 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../mission/mission_writer.cpp" line="+59"/>
         <source>The mission file name &quot;%1&quot; contains the folder separator &quot;%2&quot;; the file is always saved in the Savedata folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Einsatzdatei „%1“ enthält das Ordnertrennzeichen „%2“; die Datei wird immer im Ordner Savedata gespeichert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The mission file name contains a control character (code %1), which file names cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Einsatzdatei enthält ein Steuerzeichen (Code %1), das Dateinamen nicht enthalten können.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The mission file name &quot;%1&quot; contains the character &quot;%2&quot;, which Windows does not allow in file names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Einsatzdatei „%1“ enthält das Zeichen „%2“, das Windows in Dateinamen nicht erlaubt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The mission file name &quot;%1&quot; is a device name reserved by Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Einsatzdatei „%1“ ist ein von Windows reservierter Gerätename.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mission file name is too long (%1 characters): it can have at most %2 characters, fewer with accented letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Einsatzdatei ist zu lang (%1 Zeichen): Er darf höchstens %2 Zeichen haben, weniger mit Umlauten und Akzenten.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the folder refuses a new file and the old file is too large (%1 bytes) to keep a copy of</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner lehnt eine neue Datei ab, und die alte Datei ist zu groß (%1 Byte), um eine Kopie davon zu behalten</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1; the old file was put back as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die alte Datei wurde unverändert zurückgelegt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; the old file could not be put back (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die alte Datei konnte nicht zurückgelegt werden (%2)</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+63"/>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Cannot write the mission file %1: %2. The mission was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 kann nicht geschrieben werden: %2. Der Einsatz wurde nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+66"/>
         <source>%1 The mission was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Der Einsatz wurde nicht gespeichert.</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>The Savedata folder %1 does not exist. The mission was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Savedata-Ordner %1 existiert nicht. Der Einsatz wurde nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -2310,36 +2343,36 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../cli/name_match.cpp" line="+74"/>
         <source>&quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The %1 &quot;%2&quot; is ambiguous: %3.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given, %3 the names it matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ ist mehrdeutig: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Unknown %1 &quot;%2&quot;; the closest: %3.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given, %3 the closest names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt: %1 „%2“; am nächsten kommen: %3.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The %1 %2 is not in the list (0-%3).</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the number given, %3 the last position of the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist nicht in der Liste (0-%3).</translation>
     </message>
 </context>
 <context>
@@ -2347,22 +2380,22 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../board/picture_index.cpp" line="+19"/>
         <source>the picture index has %1 lines; it needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bilderindex hat %1 Zeilen; er braucht %2</translation>
     </message>
     <message>
         <location filename="../board/picture_store.cpp" line="+53"/>
         <source>The picture &quot;%1&quot; is not in %2, and neither is the picture shown in its place, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ ist nicht in %2, und das an seiner Stelle gezeigte, %3, auch nicht.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot open picture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cannot read picture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2370,22 +2403,22 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../app/random_mission_panel.cpp" line="+23"/>
         <source>Seed of the random mission</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed des Zufallseinsatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The seed the last random mission was drawn from: type a seed and press Return to make its mission again</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Seed, aus dem der letzte Zufallseinsatz gezogen wurde: einen Seed eingeben und Eingabe drücken, um seinen Einsatz erneut zu erzeugen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Locked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt: %1.</translation>
     </message>
 </context>
 <context>
@@ -2393,29 +2426,31 @@ Your choices are unchanged.</source>
     <message>
         <location filename="../app/results_controller.cpp" line="+62"/>
         <source>%1 is not a whole report of a flight (empty, cut short or not numbers); nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein vollständiger Bericht eines Fluges (leer, abgeschnitten oder keine Zahlen); nichts wurde aufgezeichnet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1
 
 This flight is not in the logbook; the mission builder works on without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>The logbook %1 is read-only: new flights are not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 ist schreibgeschützt: Neue Flüge werden nicht aufgezeichnet.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No mission file was written before this flight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor diesem Flug wurde keine Einsatzdatei geschrieben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The mission file %1 no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzdatei %1 existiert nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -2423,154 +2458,154 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../gamedata/results_report.cpp" line="+68"/>
         <source>You survived OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben überlebt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You landed your plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind gelandet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You suffered damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden beschädigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You crashed your plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind abgestürzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You were rescued on land</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden an Land gerettet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You were rescued at sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden auf See gerettet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You were killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind gefallen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You were captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden gefangen genommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TERRIBLE!</source>
-        <translation type="unfinished"></translation>
+        <translation>FURCHTBAR!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>POOR</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHWACH</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AVERAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>DURCHSCHNITTLICH</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>GOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>GUT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXCEPTIONAL</source>
-        <translation type="unfinished"></translation>
+        <translation>HERAUSRAGEND</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The mission is still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz läuft noch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mission was accomplished</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz wurde erfüllt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The mission failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz ist gescheitert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Player&apos;s point score = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl des Spielers = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Number of aircraft/ground objects destroyed = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerstörte Flugzeuge/Bodenobjekte = %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mission rating: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzbewertung: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Squadron kills: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschüsse der Staffel: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Squadron losses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste der Staffel: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Squadron ground targets hit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Staffel getroffene Bodenziele: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Congratulations! You are to be promoted</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch! Sie werden befördert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations! You have been awarded a medal</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch! Ihnen wurde ein Orden verliehen</translation>
     </message>
     <message>
         <location line="+72"/>
         <location line="+4"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>To be promoted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird befördert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Awarded a medal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden verliehen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>THE RESULTS OF THE LAST MISSION</source>
-        <translation type="unfinished"></translation>
+        <translation>DIE ERGEBNISSE DES LETZTEN EINSATZES</translation>
     </message>
     <message>
         <location line="+64"/>
         <location line="+18"/>
         <source>Cannot read the last mission&apos;s results %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des letzten Einsatzes %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>The last mission&apos;s results %1 are too large to read (%2 bytes, at most %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des letzten Einsatzes %1 sind zu groß zum Lesen (%2 Byte, höchstens %3).</translation>
     </message>
 </context>
 <context>
@@ -2578,46 +2613,46 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../cli/show_command.cpp" line="+110"/>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>dateien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Mission files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzdateien.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FILE.msn...</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI.msn...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Print JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ausgeben.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+27"/>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+4"/>
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then a message about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: </source>
         <extracomment>Before each warning of a file: the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
 </context>
 <context>
@@ -2625,12 +2660,12 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../app/splash_window.cpp" line="+25"/>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please wait a little while whilst I build the target map</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment warten, während ich die Zielkarte erstelle</translation>
     </message>
 </context>
 <context>
@@ -2640,7 +2675,9 @@ This flight is not in the logbook; the mission builder works on without it.</sou
         <source>The program cannot start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm kann nicht starten.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -2648,45 +2685,45 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../map/target_search.cpp" line="+42"/>
         <source>near %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>der Heimatflugplatz</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n tiles at %1° from home base</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kachel in %1° vom Heimatflugplatz</numerusform>
+            <numerusform>%n Kacheln in %1° vom Heimatflugplatz</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>at the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>am Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+23"/>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>, record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Datensatz %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (record %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Datensatz %1)</translation>
     </message>
 </context>
 <context>
@@ -2694,12 +2731,12 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../cli/targets_command.cpp" line="+29"/>
         <source>Only the airfields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Flugplätze.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ausgeben.</translation>
     </message>
 </context>
 <context>
@@ -2707,32 +2744,32 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../mission/user_settings.cpp" line="+68"/>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>preset %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 ist beschädigt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The settings file %1 is damaged (%2): the game folder chosen, presets and recent missions are neither read from it nor kept in it, and it is left as it is. Repair it, or remove it to start afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (%2): Der gewählte Spielordner, die Vorlagen und die letzten Einsätze werden weder aus ihr gelesen noch in ihr gespeichert, und sie bleibt, wie sie ist. Reparieren Sie sie, oder entfernen Sie sie, um neu zu beginnen.</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>A preset needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage braucht einen Namen.</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Cannot make the folder of the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Einstellungsdatei %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot write the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2741,62 +2778,62 @@ This flight is not in the logbook; the mission builder works on without it.</sou
         <location filename="../app/user_settings_controller.cpp" line="+29"/>
         <location line="+32"/>
         <source>Recent missions</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Einsätze</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The mission files opened or saved last; Return opens the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt geöffneten oder gespeicherten Einsatzdateien; Eingabe öffnet die letzte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the choices as a preset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen als Vorlage speichern...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Presets and recent missions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen und letzte Einsätze</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Apply a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage &amp;anwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage &amp;löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Recent missions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Einsätze</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>No mission opened or saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Einsatz geöffnet oder gespeichert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save the choices as the preset named:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen als Vorlage speichern mit dem Namen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A preset named %1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage namens %1 existiert. Ersetzen?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The preset %1 is gone or does not fit this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage %1 ist weg oder passt nicht zu diesem Spiel.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete the preset %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -2804,23 +2841,23 @@ This flight is not in the logbook; the mission builder works on without it.</sou
     <message>
         <location filename="../map/world_map.cpp" line="-20"/>
         <source>%1: not written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht geschrieben: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+8"/>
         <source>%1: cannot write: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>%1: cannot write the bitmap: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Bitmap kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Reading the tilemap: %1 out of 204800 tiles!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese die Kachelkarte: %1 von 204800 Kacheln!</translation>
     </message>
 </context>
 </TS>
