@@ -82,8 +82,7 @@ QString translationsFolder() {
 
 QString installTranslations(const QString& requested) {
     const QString folder = translationsFolder();
-    const QString language =
-        chooseLanguage(requested, desktopLanguages(), folder);
+    const QString language = chooseLanguage(requested, desktopLanguages(), folder);
     if (!requested.isEmpty())
         QLocale::setDefault(QLocale(requested));
     if (language.isEmpty())

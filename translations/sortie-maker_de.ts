@@ -80,12 +80,12 @@
     <message>
         <location line="+2"/>
         <source>German</source>
-        <translation>Deutsch</translation>
+        <translation>Dt.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>British</source>
-        <translation>Britisch</translation>
+        <translation>Brit.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -93,7 +93,7 @@
         <translation>US</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Currently selecting</source>
         <translation>Jetzt wird gewählt</translation>
     </message>
@@ -1848,7 +1848,7 @@ Ihre Einstellungen sind unverändert.</translation>
         <location filename="../mission/choice_locks.cpp" line="+28"/>
         <location filename="../board/choice_board.cpp" line="+23"/>
         <source>Number of planes</source>
-        <translation>Anzahl der Flugzeuge</translation>
+        <translation>Anzahl Flugzeuge</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -80,12 +80,12 @@
     <message>
         <location line="+2"/>
         <source>German</source>
-        <translation>Allemand</translation>
+        <translation>All.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>British</source>
-        <translation>Britannique</translation>
+        <translation>Brit.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -93,7 +93,7 @@
         <translation>US</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>Currently selecting</source>
         <translation>Choix en cours</translation>
     </message>
@@ -159,7 +159,7 @@
     <message>
         <location filename="../app/widget_helpers.h" line="+13"/>
         <source>MSN file filename</source>
-        <translation>Nom du fichier MSN</translation>
+        <translation>Fichier MSN</translation>
     </message>
 </context>
 <context>
