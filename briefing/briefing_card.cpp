@@ -5,6 +5,7 @@
 #include "mission_rules.h"
 #include "option_groups.h"
 #include "terrain_view.h"
+#include "translated_text.h"
 #include "world_frame.h"
 
 #include <QCoreApplication>
@@ -189,12 +190,12 @@ QStringList briefingLines(const BriefingCard& card, const QRectF& page) {
     QStringList lines;
     lines << (c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
                                       : c.description);
-    // The file's date in a fixed form, the same in every language.
+    // The file's date as the locale writes it.
     lines << (card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
               : card.fileDate.isValid()
                   ? QCoreApplication::translate("BriefingCard", "%1, %2")
                         .arg(card.fileName,
-                             card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                             shownDateTime(card.fileDate, QStringLiteral("yyyy-MM-dd HH:mm")))
                   : card.fileName);
     lines << QCoreApplication::translate("BriefingCard", "My aircraft: %1, %n planes", nullptr,
                                          c.aircraftCount)

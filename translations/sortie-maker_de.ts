@@ -2167,7 +2167,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Year:%1</source>
-        <translation>Jahr:%1</translation>
+        <translation>Jahr: %1</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2167,7 +2167,7 @@ Vos choix sont inchangés.</translation>
     <message>
         <location line="+1"/>
         <source>Year:%1</source>
-        <translation>Année&#xa0;:%1</translation>
+        <translation>Année&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
