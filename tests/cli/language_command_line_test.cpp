@@ -44,7 +44,7 @@ TEST_F(LanguageCommandLine, TheLanguageComesFromTheOptionOrTheDesktop) {
         {"--language= among the arguments",
          desktop("C.UTF-8"),
          {"check", "--language=fr", "nothing.msn"},
-         "nothing.msn : Impossible de lire le fichier de mission nothing.msn"},
+         "nothing.msn\u00A0: Impossible de lire le fichier de mission nothing.msn"},
         {"the desktop's locale", desktop(fr), {"--help"}, "Utilisation\u00A0: sortie-maker"},
         {"LANGUAGE before LANG", desktop(de, "fr:de"), {"--help"}, "Utilisation\u00A0:"},
         {"English first in LANGUAGE", desktop(de, "en:de"), {"--help"}, "Usage: sortie-maker"},
@@ -71,9 +71,9 @@ TEST_F(LanguageCommandLine, TheLanguageComesFromTheOptionOrTheDesktop) {
 TEST_F(LanguageCommandLine, MachineReadableOutputIsTheSameInEveryLanguage) {
     const std::vector<EnvironmentChanges> languages = {
         desktop("C"), desktop("de_DE.UTF-8"), desktop("fr_FR.UTF-8"), desktop("fr_FR.UTF-8", "fr")};
-    const QStringList make = {"make",          "Locale",   "--weather",     "Clear",
-                              "--year",        "1944",     "--description", "Nacht über Ruhr",
-                              "--my-aircraft", "Spitfire", "--ground-start"};
+    const QStringList make = {"make",          "Locale",         "--weather",     "Clear",
+                              "--year",        "1944",           "--description", "Nacht über Ruhr",
+                              "--my-aircraft", "Spitfire Mk IX", "--ground-start"};
     const std::vector<QStringList> commands = {{"show", "--json", "Savedata/Locale.msn"},
                                                {"aircraft", "--json"},
                                                {"targets", "--json", "--airfields"},
