@@ -282,7 +282,7 @@
 <context>
     <name>BriefingCard</name>
     <message>
-        <location filename="../briefing/briefing_card.cpp" line="+29"/>
+        <location filename="../briefing/briefing_card.cpp" line="+30"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -314,7 +314,7 @@
     <message>
         <location line="+1"/>
         <source>Friendly skill</source>
-        <translation>Können eigene</translation>
+        <translation>Eigenes Können</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -324,7 +324,7 @@
     <message>
         <location line="+1"/>
         <source>Enemy skill</source>
-        <translation>Können Feind</translation>
+        <translation>Feindliches Können</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2089,7 +2089,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Friendly skill</source>
-        <translation>Können eigene</translation>
+        <translation>Eigenes Können</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2109,7 +2109,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Enemy skill</source>
-        <translation>Können Feind</translation>
+        <translation>Feindliches Können</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2197,7 +2197,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Friendly skill: %1</source>
-        <translation>Können eigene: %1</translation>
+        <translation>Eigenes Können: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2207,7 +2207,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+1"/>
         <source>Enemy skill: %1</source>
-        <translation>Können Feind: %1</translation>
+        <translation>Feindliches Können: %1</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -282,7 +282,7 @@
 <context>
     <name>BriefingCard</name>
     <message>
-        <location filename="../briefing/briefing_card.cpp" line="+29"/>
+        <location filename="../briefing/briefing_card.cpp" line="+30"/>
         <source>Year</source>
         <translation>Année</translation>
     </message>
