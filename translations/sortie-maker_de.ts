@@ -2857,7 +2857,7 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     <message>
         <location line="+47"/>
         <source>Reading the tilemap: %1 out of 204800 tiles!</source>
-        <translation>Lese die Kachelkarte: %1 von 204800 Kacheln!</translation>
+        <translation>Kachelkarte wird gelesen: %1 von 204800 Kacheln!</translation>
     </message>
 </context>
 </TS>
