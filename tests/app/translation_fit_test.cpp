@@ -26,6 +26,10 @@ struct Language {
     const char* exit; // the EXIT command, as translated: the catalogue is the one loaded
 };
 
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+
 // The pixels by which `text` shown in `widget` runs over its room (0 when it fits).
 int overflow(const QWidget& widget, const QString& text) {
     const QFontMetrics metrics = widget.fontMetrics();
