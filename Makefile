@@ -13,7 +13,7 @@ BOOTSTRAP  := scripts/bootstrap.sh
 DEB_FLAGS  := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 CMAKE_ENV  := $(if $(shell command -v dpkg-buildflags),CXXFLAGS="$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS)" LDFLAGS="$(shell $(DEB_FLAGS) LDFLAGS)")
 
-.PHONY: configure run start program test build demo format format-check layers sanitize fuzz bench clean \
+.PHONY: configure run start program test build demo format format-check layers translations sanitize fuzz bench clean \
   package package-check package-root-test
 
 # Configures the build folder once, and again whenever GoogleTest appeared since (make test).
@@ -74,6 +74,12 @@ format-check:
 layers:
 	@$(BOOTSTRAP) test
 	@python3 scripts/check-layers.py </dev/null
+
+# The catalogues of translations/ brought in step with the code (new texts added unfinished,
+# texts gone removed); then lists what is left to translate.
+translations:
+	@$(BOOTSTRAP) test
+	@python3 scripts/check-translations.py update </dev/null
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build of the whole test suite, with leak
 # detection; scripts/leak-suppressions.txt lists the leaks of the libraries themselves.

@@ -136,6 +136,12 @@ void AircraftPage::createSideControls(const AircraftPageCommands& commands) {
     for (int n = 0; n < 3; ++n) {
         auto* button = new QRadioButton(nations[static_cast<std::size_t>(n)], nationBox);
         button->setObjectName(QStringLiteral("nationButton%1").arg(n));
+        // A translation may shorten the name to fit the button: the whole name is its tooltip
+        // and what screen readers say.
+        if (const QString whole = shownName(nationName(n)); whole != button->text()) {
+            button->setToolTip(whole);
+            button->setAccessibleName(whole);
+        }
         // 945 wide in the design, which would run over the frame's right edge: cut to end
         // inside it. The design's place is kept where the font leaves room: below the caption
         // and the button before, as tall as the button's circle and text need.

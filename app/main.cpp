@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "game_file_error.h"
 #include "game_folder_chooser.h"
+#include "language.h"
 #include "local_paths.h"
 #include "main_window.h"
 #include "phase_timer.h"
@@ -26,7 +27,8 @@
 namespace {
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
-int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool paints) {
+int runSubcommand(int argc, char* argv[], const QStringList& arguments, const QString& language,
+                  bool paints) {
     std::unique_ptr<QCoreApplication> app;
     if (paints) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,11 +37,14 @@ int runSubcommand(int argc, char* argv[], const QStringList& arguments, bool pai
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    installTranslations(language);
 #ifdef Q_OS_UNIX
     return runCommandLine(arguments); // as their bytes say, file names that are no UTF-8 too
 #else
     Q_UNUSED(arguments);
-    return runCommandLine(QCoreApplication::arguments());
+    QStringList decoded = QCoreApplication::arguments();
+    (void)takeLanguageOption(decoded);
+    return runCommandLine(decoded);
 #endif
 }
 
@@ -87,11 +92,14 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << decodeLocalName(QByteArray(argv[i]));
+    const QString language = takeLanguageOption(arguments); // before anything is printed
     const LaunchMode mode = launchMode(arguments);
     if (mode.kind == LaunchMode::Kind::CommandLine)
-        return runSubcommand(argc, argv, arguments, commandPaints(arguments));
-    if (const QString message = noDisplayMessage(); !message.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return runSubcommand(argc, argv, arguments, language, commandPaints(arguments));
+    if (!noDisplayMessage().isEmpty()) {
+        const QCoreApplication app(argc, argv);
+        installTranslations(language);
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage()));
         return 1;
     }
 
@@ -101,6 +109,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     endHoldingStartMessages();
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
+    installTranslations(language);
     phases.mark("Qt application start");
     // On a second core while the window is built: the board's built-in picture, which the window
     // asks for only after Qt's font set-up, and Qt's image readers, which the first paint would

@@ -4,6 +4,7 @@
 #include "briefing_parts.h"
 #include "mission_rules.h"
 #include "option_groups.h"
+#include "translated_text.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -62,12 +63,12 @@ Paragraphs paragraphs(const BriefingCard& card) {
     p.title = c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
                                       : c.description;
     // The file's date in a fixed form, the same in every language.
-    p.file =
-        card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
-        : card.fileDate.isValid()
-            ? QCoreApplication::translate("BriefingCard", "%1, %2")
-                  .arg(card.fileName, card.fileDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-            : card.fileName;
+    p.file = card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
+             : card.fileDate.isValid()
+                 ? QCoreApplication::translate("BriefingCard", "%1, %2")
+                       .arg(card.fileName,
+                            shownDateTime(card.fileDate, QStringLiteral("yyyy-MM-dd HH:mm")))
+                 : card.fileName;
     p.aircraft << QCoreApplication::translate("BriefingCard", "My aircraft: %1, %n planes", nullptr,
                                               c.aircraftCount)
                       .arg(aircraftText(card, 0))

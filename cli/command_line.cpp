@@ -52,10 +52,12 @@ QString overview() {
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name), -10)
                     .arg(commandHelp(command));
-    text += CommandLine::tr("\nOptions:\n  -h, --help     this help (also --help-all); COMMAND "
-                            "--help: the command's options\n  -v, --version  the program's "
-                            "version\n\nExit status: 0 success, 1 a problem found, 2 a usage "
-                            "error.\n");
+    text += CommandLine::tr("\nOptions:\n  -h, --help       this help (also --help-all); COMMAND "
+                            "--help: the command's options\n  -v, --version    the program's "
+                            "version\n  --language CODE  the texts in German (de), French (fr) "
+                            "or English (en), for the window\n                   and the "
+                            "commands; default: the desktop's language\n\nExit status: 0 "
+                            "success, 1 a problem found, 2 a usage error.\n");
     return text;
 }
 } // namespace

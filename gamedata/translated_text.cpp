@@ -2,6 +2,7 @@
 #include "translated_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 // The source text as QCoreApplication::translate gives it when nothing is translated.
@@ -16,6 +17,12 @@ QString untranslated(const char* text, int n) {
 QString textIn(TextLanguage language, const char* context, const char* text) {
     return language == TextLanguage::Shown ? QCoreApplication::translate(context, text)
                                            : QString::fromUtf8(text);
+}
+
+QString shownDateTime(const QDateTime& time, const QString& fixedFormat) {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? time.toString(fixedFormat)
+                                           : locale.toString(time, QLocale::ShortFormat);
 }
 
 Sentence::Sentence(const char* context, const char* text, int n)

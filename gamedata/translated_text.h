@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <type_traits>
@@ -17,6 +18,10 @@ enum class TextLanguage { Shown, Source };
 // `text` of translation context `context` in `language`: translated for Shown, as written for
 // Source. `text` is marked for lupdate where it is written: QT_TRANSLATE_NOOP(context, "...").
 [[nodiscard]] QString textIn(TextLanguage language, const char* context, const char* text);
+
+// A date and time for people in the locale's short form (QLocale(), which --language sets), as
+// "14.12.26, 02:38" in German; in the C locale in `fixedFormat` ("yyyy-MM-dd HH:mm").
+[[nodiscard]] QString shownDateTime(const QDateTime& time, const QString& fixedFormat);
 
 // A sentence of translation context `context`: `shown` translated, `source` as written, both
 // with %n replaced by `n` (when n >= 0) and every arg() filled in alike. An argument that is

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logbook_table_model.h"
 
+#include "translated_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -92,7 +94,7 @@ QVariant LogbookTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant LogbookTableModel::display(const Flight& flight, int column) const {
     if (column == RecordedColumn)
-        return flight.recorded.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return shownDateTime(flight.recorded.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
     if (column >= MissionColumns) {
         const std::size_t i = resultIndex(column);
         if (ResultColumns[i].code)

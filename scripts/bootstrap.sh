@@ -10,22 +10,24 @@ set -euo pipefail
 
 level=${1:-run}
 
-# Building and running the program; rsvg-convert draws the icon's PNGs from its SVG.
+# Building and running the program; rsvg-convert draws the icon's PNGs from its SVG; Qt's
+# lrelease and lupdate (qt6-l10n-tools) compile and update the German and French catalogues,
+# and Qt's own translations (qt6-translations-l10n) translate its standard dialogs and buttons.
 run_packages=(
   build-essential cmake ninja-build pkg-config librsvg2-bin
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation
+  qt6-l10n-tools qt6-translations-l10n
 )
 # The tests, the format and layering checks, the benchmarks: GoogleTest, clang-format,
 # Python, pdftotext (the briefing card's PDF read back), a private X server driven with
-# xdotool, a private D-Bus session with the AT-SPI bus for the accessibility test, and Qt's
-# lupdate (qt6-l10n-tools) for the check that every text can be translated.
+# xdotool, a private D-Bus session with the AT-SPI bus for the accessibility test (Qt's lupdate
+# for the translation checks comes with the run packages).
 test_packages=(
   libgtest-dev googletest clang-format python3 poppler-utils
   xvfb xdotool x11-utils libxcb1-dev
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  qt6-l10n-tools
 )
 # The fuzz targets: clang with libFuzzer (about 240 MB).
 fuzz_packages=(clang libclang-rt-14-dev)

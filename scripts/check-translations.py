@@ -15,6 +15,15 @@
                                          literal holding words streamed (`<<`) as a piece of
                                          a sentence.
 
+  check-translations.py update [ROOT]    lupdate over the program's folders into every catalogue
+                                         of translations/ (`make translations`): new texts are
+                                         added unfinished, texts no longer in the code removed.
+  check-translations.py complete [ROOT]  every catalogue complete and in step with the code:
+                                         lists each text not translated yet (new or changed),
+                                         gone from the code, or whose translation lacks a
+                                         placeholder (%1, %n), an accelerator (&) or a line
+                                         break at its end that the text has.
+
 ROOT is the repository (default: the folder above this script). lupdate is looked for in
 QT_HOST_LIBEXECS and QT_INSTALL_BINS (qtpaths6), /usr/lib/qt6/bin and PATH.
 """
@@ -188,12 +197,96 @@ def check_concatenation(root):
     return 1 if errors else 0
 
 
+def catalogues(root):
+    return sorted((root / "translations").glob("sortie-maker_*.ts"))
+
+
+def run_lupdate(root, files, *options):
+    lupdate = find_lupdate()
+    if not lupdate:
+        print("lupdate not found (Debian: qt6-l10n-tools; `make test` installs it)")
+        return None
+    return subprocess.run([lupdate, "-recursive", *FOLDERS, "-locations", "relative", *options,
+                           "-ts", *map(str, files)], cwd=root, capture_output=True, text=True,
+                          timeout=LUPDATE_SECONDS)
+
+
+def update_catalogues(root):
+    files = catalogues(root)
+    run = run_lupdate(root, files, "-no-obsolete")
+    if run is None:
+        return 1
+    print(run.stdout + run.stderr, end="")
+    return run.returncode or check_catalogues(root)
+
+
+PLACEHOLDER = re.compile(r"%(?:n|L?\d+)")
+
+
+def entry_faults(source, forms, numerus):
+    """What a finished translation lacks that its text has."""
+    faults = []
+    for form in forms:
+        if not form.strip():
+            faults.append("a form is empty")
+        elif sorted(set(PLACEHOLDER.findall(form))) != sorted(set(PLACEHOLDER.findall(source))):
+            faults.append(f"placeholders {sorted(set(PLACEHOLDER.findall(form)))}, the text has "
+                          f"{sorted(set(PLACEHOLDER.findall(source)))}")
+        elif ("&" in source.replace("&&", "")) != ("&" in form.replace("&&", "")):
+            faults.append("the accelerator (&) of the text is missing or added")
+        elif len(source) - len(source.rstrip("\n")) != len(form) - len(form.rstrip("\n")):
+            faults.append("the text's line breaks at its end differ")
+    if numerus and len(forms) < 2:
+        faults.append("a plural form is missing")
+    return faults
+
+
+def check_catalogues(root):
+    import xml.etree.ElementTree as ElementTree
+    files = catalogues(root)
+    if not files:
+        print("no catalogues in translations/")
+        return 1
+    problems, total = [], 0
+    with tempfile.TemporaryDirectory() as scratch:
+        copies = [Path(scratch) / f.name for f in files]
+        for original, copy in zip(files, copies):
+            shutil.copyfile(original, copy)
+        run = run_lupdate(root, copies)
+        if run is None or run.returncode != 0:
+            print("" if run is None else run.stdout + run.stderr)
+            return 1
+        for original, copy in zip(files, copies):
+            for context in ElementTree.parse(copy).getroot().iter("context"):
+                name = context.findtext("name")
+                for message in context.iter("message"):
+                    total += 1
+                    source = message.findtext("source") or ""
+                    translation = message.find("translation")
+                    kind = translation.get("type") if translation is not None else "unfinished"
+                    forms = [f.text or "" for f in translation.iter("numerusform")] or \
+                        [translation.text or ""]
+                    if kind in ("vanished", "obsolete"):
+                        faults = ["no longer in the code"]
+                    elif kind == "unfinished":
+                        faults = ["not translated yet"]
+                    else:
+                        faults = entry_faults(source, forms, message.get("numerus") == "yes")
+                    problems += [f"{original.name}: {name}: {source!r}: {f}" for f in faults]
+    for line in problems:
+        print(line)
+    print(f"{len(files)} catalogue(s), {total} entries; {len(problems)} to finish")
+    return 1 if problems else 0
+
+
 def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[1] not in ("lupdate", "concat"):
+    commands = {"lupdate": check_lupdate, "concat": check_concatenation,
+                "update": update_catalogues, "complete": check_catalogues}
+    if len(sys.argv) not in (2, 3) or sys.argv[1] not in commands:
         print(__doc__)
         return 2
     root = Path(sys.argv[2] if len(sys.argv) == 3 else Path(__file__).resolve().parent.parent)
-    return check_lupdate(root) if sys.argv[1] == "lupdate" else check_concatenation(root)
+    return commands[sys.argv[1]](root)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 # `cmake --install` into an empty folder installs exactly these files, and nothing elsewhere:
 # the program and its extras module, the menu entry, the icon as SVG and PNGs at every hicolor
 # size (each PNG its size), the mission file type, the metainfo, the manual page, the README,
-# the licence and the changelog.
+# the licence, the changelog and the German and French catalogues, which the installed program
+# finds.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -35,7 +36,9 @@ usr/share/icons/hicolor/64x64/apps/sortie-maker.png
 usr/share/icons/hicolor/scalable/apps/sortie-maker.svg
 usr/share/man/man1/sortie-maker.1.gz
 usr/share/metainfo/io.github.sortie_maker.SortieMaker.metainfo.xml
-usr/share/mime/packages/sortie-maker.xml"
+usr/share/mime/packages/sortie-maker.xml
+usr/share/sortie-maker/translations/sortie-maker_de.qm
+usr/share/sortie-maker/translations/sortie-maker_fr.qm"
 installed=$(cd "$work" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
   fail "installed files differ from the list:"$'\n'"$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
@@ -47,6 +50,11 @@ done
 [ -x "$work/usr/bin/sortie-maker" ] || fail "the program is not executable"
 grep -q '^Exec=sortie-maker %f$' "$work/usr/share/applications/sortie-maker.desktop" ||
   fail "the menu entry does not start sortie-maker with the file"
+for language in de fr; do
+  help=$("$work/usr/bin/sortie-maker" --language $language --help 2>&1)
+  [ "$help" != "$("$work/usr/bin/sortie-maker" --language en --help 2>&1)" ] ||
+    fail "the installed program does not find its catalogue for $language"
+done
 grep -q 'version="[0-9]' "$work"/usr/share/metainfo/*.xml || fail "the metainfo names no release"
 
 [ "$failures" -eq 0 ] && echo "install: $(wc -l <<<"$installed") files, as listed"
