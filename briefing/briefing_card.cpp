@@ -62,7 +62,7 @@ Paragraphs paragraphs(const BriefingCard& card) {
     Paragraphs p;
     p.title = c.description.isEmpty() ? QCoreApplication::translate("BriefingCard", "Mission")
                                       : c.description;
-    // The file's date in a fixed form, the same in every language.
+    // The file's date as the locale writes it.
     p.file = card.fileName.isEmpty() ? QCoreApplication::translate("BriefingCard", "Not saved yet")
              : card.fileDate.isValid()
                  ? QCoreApplication::translate("BriefingCard", "%1, %2")
