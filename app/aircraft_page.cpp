@@ -294,7 +294,8 @@ void AircraftPage::showDocument() {
 }
 
 // The warnings in the space between the summary's last line and "Groundstart"; when they do not
-// fit there, their number and the first ones that fit, with every sentence in the tooltip.
+// fit there, their number and the first ones that fit (the first, the most harmful, always),
+// with every sentence in the tooltip.
 void AircraftPage::showWarnings() {
     const std::vector<MissionWarning> warnings = document.warnings();
     const QString text = warningLines(warnings);
@@ -311,7 +312,7 @@ void AircraftPage::showWarnings() {
     warningsLabel->setGeometry(space);
     warningsLabel->setText(text);
     for (auto shown = warnings.size();
-         shown-- > 0 && warningsLabel->heightForWidth(space.width()) > space.height();) {
+         shown-- > 1 && warningsLabel->heightForWidth(space.width()) > space.height();) {
         QStringList lines{
             tr("%n warnings (all in the tooltip):", nullptr, static_cast<int>(warnings.size()))};
         for (std::size_t i = 0; i < shown; ++i)

@@ -126,7 +126,7 @@ TEST(MapPageSearch, TargetsSharingANameAreToldApartByPlace) {
     EXPECT_EQ(QSet<QString>(shared.begin(), shared.end()).size(), 3);
     for (const QString& row : shared) {
         EXPECT_TRUE(row.contains(QStringLiteral(" (near ")) &&
-                    (row.contains(QStringLiteral("\u00B0 from home base)")) ||
+                    (row.contains(QStringLiteral(" of the home base)")) ||
                      row.contains(QStringLiteral(", the home base)"))))
             << row.toStdString();
         EXPECT_FALSE(row.contains(QStringLiteral("tile "))) << row.toStdString();

@@ -122,8 +122,11 @@ TEST_F(MapPageTest, SearchPicksHomeBaseAndTargetLikeAClick) {
     QTest::keyClicks(ui.targetSearchEdit, targets[std::size_t(unique[0])].name.toLower());
     QTest::keyClick(ui.targetSearchEdit, Qt::Key_Return);
     EXPECT_EQ(window->document().choices().homeBaseIndex, unique[0]);
+    // Named as a click names a home base: "(Airfield)" only for an airfield.
+    const bool airfield = window->document().tables().airfieldFlags.at(std::size_t(unique[0]));
     EXPECT_EQ(ui.pickedNameLabels[1]->text(),
-              targets[std::size_t(unique[0])].name + QStringLiteral(" (Airfield)"));
+              targets[std::size_t(unique[0])].name +
+                  (airfield ? QStringLiteral(" (Airfield)") : QString()));
     EXPECT_NEAR(view->viewport().zoom(), 8.0, 1e-9);
     EXPECT_TRUE(view->rect().contains(pixelOf(unique[0]).toPoint()));
     EXPECT_EQ(view->marks().found, unique[0]);

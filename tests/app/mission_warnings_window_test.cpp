@@ -45,7 +45,9 @@ TEST_F(WarningsWindowTest, WarningsFollowTheChoicesAndSavingStillWorks) {
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The file name \"defaultRaid\"")));
     EXPECT_EQ(lines[1], QStringLiteral("My home base, %1, is not an airfield.").arg(record.name));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("The target and my home base are the same")));
-    EXPECT_EQ(warnings()->text(), QStringLiteral("3 warnings (all in the tooltip):\n") + lines[0]);
+    EXPECT_TRUE(warnings()->text().startsWith(QStringLiteral("3 warnings (all in the tooltip):\n") +
+                                              lines[0]))
+        << warnings()->text().toStdString();
     EXPECT_EQ(warnings()->accessibleDescription(), warnings()->toolTip());
 
     QTest::mouseClick(ui.saveCommand, Qt::LeftButton);

@@ -99,7 +99,8 @@ TEST_F(RandomWindowTest, LocksByShiftClickAndByKeyHoldThroughARandomMission) {
     EXPECT_NE(drawn.weather, 0) << "a concrete weather, not \"Random\"";
     EXPECT_FALSE(seedEdit()->text().isEmpty());
     EXPECT_TRUE(ui.summaryLabel->text().contains(selectedCaption(drawn, OptionGroupId::Weather)));
-    EXPECT_EQ(document().warnings().size(), 0U);
+    // The locked 1940 and Spitfire Mk IX never flew together: only service years may be told.
+    EXPECT_EQ(missionWarnings(drawn, document().tables(), ServiceYearChecks::Left).size(), 0U);
 
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(document().state(), start);

@@ -221,9 +221,9 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     odd.aircraftType[1] = 16;            // German support for a British player
     odd.homeBaseIndex = odd.targetIndex; // a town, and the target itself
     writeMission("defaultOdd.msn", odd);
-    MissionChoices plain;
-    plain.year = 3;
-    writeMission("Plain.msn", plain);
+    MissionChoices in1944;
+    in1944.year = 3;
+    writeMission("Plain.msn", in1944);
     writeMission("StartUp.msn", MissionChoices{});
     const Outcome startUp = run({"check", "Savedata/StartUp.msn"});
     EXPECT_EQ(startUp.exitCode, 0);
