@@ -122,6 +122,9 @@ void MainWindow::createPages() {
     aircraftPageActions.push_back(userSettings->savePresetCommand());
     addCommand(tr("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLogbook);
     addCommand(tr("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
+    userSettings->addMenuCommand(addCommand(tr("Change the game folder..."),
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                                            &MainWindow::changeGameFolder));
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);

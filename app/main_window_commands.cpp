@@ -116,6 +116,16 @@ void MainWindow::exitProgram() {
     QCoreApplication::exit(0);
 }
 
+void MainWindow::changeGameFolder() {
+    if (!chooseGameFolder)
+        return;
+    const QString chosen = chooseGameFolder(gameFolders.gameFolder());
+    if (chosen.isEmpty() || QDir(chosen) == QDir(gameFolders.gameFolder()))
+        return;
+    changedGameFolder = chosen;
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class MissionDocument;
 class QAction;
@@ -38,6 +39,8 @@ public:
 
     // The menu of a right click on an empty area of the aircraft page.
     void showSettingsMenu(const QPoint& globalPosition);
+    // A window command shown at the end of that menu.
+    void addMenuCommand(QAction* command) { menuCommands.push_back(command); }
     // The recent mission files, newest first, with the last one ready to open (Ctrl+Shift+O).
     void showRecentMenu();
     void savePreset();
@@ -65,4 +68,5 @@ private:
     QAction* savePresetAction = nullptr;
     QMenu* settingsMenu = nullptr; // built on first use
     QMenu* recentMenu = nullptr;   // built on first use
+    std::vector<QAction*> menuCommands;
 };
