@@ -3,8 +3,10 @@
 # Usage: install_test.sh BUILD_DIR
 # `cmake --install` into an empty folder installs exactly these files, and nothing elsewhere:
 # the program and its extras module, the menu entry, the icon as SVG and PNGs at every hicolor
-# size (each PNG its size), the mission file type, the metainfo, the manual page, the README,
-# the licence and the changelog.
+# size (each PNG its size), the mission file type, the metainfo, the manual page, the players'
+# README, the licence and the changelogs, compressed as Debian keeps them; the README names no
+# file that is not installed. Installed into a prefix without DESTDIR (the running system), the
+# desktop's file type cache is brought up to date.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -20,8 +22,8 @@ triplet=$(c++ -print-multiarch) # the program's private library folder: /usr/lib
 expected="usr/bin/sortie-maker
 usr/lib/$triplet/sortie-maker/libsortie-maker-extras.so
 usr/share/applications/sortie-maker.desktop
-usr/share/doc/sortie-maker/CHANGELOG.md
-usr/share/doc/sortie-maker/README.md
+usr/share/doc/sortie-maker/CHANGELOG.md.gz
+usr/share/doc/sortie-maker/README.md.gz
 usr/share/doc/sortie-maker/changelog.gz
 usr/share/doc/sortie-maker/copyright
 usr/share/icons/hicolor/128x128/apps/sortie-maker.png
@@ -48,6 +50,20 @@ done
 grep -q '^Exec=sortie-maker %f$' "$work/usr/share/applications/sortie-maker.desktop" ||
   fail "the menu entry does not start sortie-maker with the file"
 grep -q 'version="[0-9]' "$work"/usr/share/metainfo/*.xml || fail "the metainfo names no release"
+
+readme=$(gzip -dc "$work/usr/share/doc/sortie-maker/README.md.gz")
+grep -q "eaw.exe" <<<"$readme" || fail "the installed README does not say what the program is for"
+for outside in docs/ CONTRIBUTING make-demo-game '](LICENSE)' '](CHANGELOG.md)'; do
+  ! grep -qF "$outside" <<<"$readme" || fail "the installed README names '$outside', not installed"
+done
+
+if command -v update-mime-database >/dev/null; then
+  cmake --install "$build" --prefix "$work/system" >"$work.log" 2>&1 </dev/null ||
+    { cat "$work.log"; fail "cmake --install --prefix failed"; }
+  rm -f "$work.log"
+  grep -q "application/x-sortie-maker-mission" "$work/system/share/mime/globs2" 2>/dev/null ||
+    fail "installing into a prefix did not update its MIME cache"
+fi
 
 [ "$failures" -eq 0 ] && echo "install: $(wc -l <<<"$installed") files, as listed"
 exit $((failures > 0))
