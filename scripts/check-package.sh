@@ -35,7 +35,7 @@ for desktop in "$work"/files/usr/share/applications/*.desktop; do
 done
 for metainfo in "$work"/files/usr/share/metainfo/*.xml; do
   echo "check-package: appstreamcli validate --no-net ${metainfo#"$work/files"}"
-  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) && grep -q '^Validation was successful\.$' <<<"$out" ||
+  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) && ! grep -q '^[EWIP]: ' <<<"$out" ||
     { echo "$out"; echo "FAIL: ${metainfo##*/} is not valid or has issues"; failures=1; }
 done
 [ "$failures" -eq 0 ] && echo "check-package: ok"

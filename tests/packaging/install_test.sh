@@ -36,7 +36,7 @@ usr/share/icons/hicolor/48x48/apps/sortie-maker.png
 usr/share/icons/hicolor/64x64/apps/sortie-maker.png
 usr/share/icons/hicolor/scalable/apps/sortie-maker.svg
 usr/share/man/man1/sortie-maker.1.gz
-usr/share/metainfo/io.github.sortie_maker.SortieMaker.metainfo.xml
+usr/share/metainfo/io.github.sortie_maker.sortie_maker.metainfo.xml
 usr/share/mime/packages/sortie-maker.xml"
 installed=$(cd "$work" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
