@@ -125,6 +125,8 @@ void MainWindow::createPages() {
     userSettings->addMenuCommand(addCommand(tr("Change the game folder..."),
                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
                                             &MainWindow::changeGameFolder));
+    userSettings->addMenuCommand(
+        addCommand(tr("About Sortie Maker"), QKeySequence::HelpContents, &MainWindow::showAbout));
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);

@@ -53,6 +53,8 @@ public:
     // chosen, the window's run ends and nextGameFolder() names it, so the program starts the
     // window again there (Ctrl+Shift+G).
     void changeGameFolder();
+    // The program's name, version, licence and home page.
+    void showAbout();
     // The folder dialog with its checks: the game folder chosen, or empty when cancelled
     // (GameFolderChooser::chooseFolder; the program sets it, tests replace it).
     std::function<QString(const QString& currentFolder)> chooseGameFolder;

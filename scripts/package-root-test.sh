@@ -56,16 +56,16 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/sortie-maker.desktop | se
 cd /
 $command >/tmp/window.log 2>&1 &
 window=$!
-waitfor() { for _ in $(seq 60); do xdotool search --name "$1" >/dev/null 2>&1 && return 0; sleep 0.5; done; return 1; }
+waitfor() { for _ in $(seq 60); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0; sleep 0.5; done; return 1; }
 if waitfor "^Qex Sortie Maker$"; then
   echo "menu entry: the failure is told"
-  xdotool key --window "$(xdotool search --name '^Qex Sortie Maker$' | head -n1)" Return
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Qex Sortie Maker$' | head -n1)" key Return
 fi
 if waitfor "Choose the game folder"; then
   echo "menu entry: the folder dialog opens"
-  dialog=$(xdotool search --name "Choose the game folder" | head -n1)
+  dialog=$(xdotool search --onlyvisible --name "Choose the game folder" | head -n1)
   xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 /tmp/game
-  xdotool key --window "$dialog" Return
+  xdotool key Return
 fi
 waitfor "QEX .*Qex Sortie Maker" && echo "menu entry: the window starts in the folder chosen"
 grep -q '^gameFolder=/tmp/game$' "$HOME/.config/sortie-maker/sortie-maker.conf" &&
