@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Everything else is a helper for them.
-# GAME and BUILD may be absolute or relative to this folder.
+# GAME and BUILD may be absolute or relative to this folder; GAME may hold spaces (a Wine
+# prefix's "Program Files"). GAME must exist, but for the demo game, which `make run` makes in
+# the default folder demo-game/, or in GAME when DEMO=1 asks for it.
 BUILD      ?= build
 GAME       ?= demo-game
 JOBS       ?= $(shell nproc)
@@ -13,7 +15,7 @@ BOOTSTRAP  := scripts/bootstrap.sh
 DEB_FLAGS  := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 CMAKE_ENV  := $(if $(shell command -v dpkg-buildflags),CXXFLAGS="$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS)" LDFLAGS="$(shell $(DEB_FLAGS) LDFLAGS)")
 
-.PHONY: configure run start program test build demo format format-check layers translations sanitize fuzz bench clean \
+.PHONY: configure run start program test build demo game-folder format format-check layers translations sanitize fuzz bench clean \
   package package-check package-root-test
 
 # Configures the build folder once, and again whenever GoogleTest appeared since (make test).
@@ -32,8 +34,15 @@ build:
 	$(CMAKE_ENV) cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS) >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-demo: program
-	@[ -d $(GAME_DIR) ] || $(BUILD_DIR)/make-demo-game $(GAME_DIR)
+game-folder:
+	@if [ ! -d "$(GAME)" ] && [ "$(GAME)" != demo-game ] && [ -z "$(DEMO)" ]; then \
+	  echo "make run: there is no folder $(GAME)."; \
+	  echo "  Name your game folder, the one that holds eaw.exe: make run GAME=/path/to/game"; \
+	  echo "  or make a demo game there: make run GAME=\"$(GAME)\" DEMO=1"; \
+	  exit 1; fi
+
+demo: game-folder program
+	@[ -d "$(GAME)" ] || "$(BUILD_DIR)/make-demo-game" "$(GAME)"
 
 run: demo
 	@$(MAKE) --no-print-directory start
@@ -47,7 +56,7 @@ start:
 	  echo "    Xvfb :7 & x11vnc -display :7 &   then   DISPLAY=:7 make run"; \
 	  echo "  The command line needs no display: $(BUILD_DIR)/sortie-maker --help"; \
 	  exit 1; fi
-	cd $(GAME_DIR) && $(BUILD_DIR)/sortie-maker
+	cd "$(GAME)" && "$(BUILD_DIR)/sortie-maker"
 
 test: format-check layers build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)

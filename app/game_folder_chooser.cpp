@@ -10,9 +10,9 @@ const QString Title = QStringLiteral("Qex Sortie Maker");
 } // namespace
 
 GameFolderChooser::GameFolderChooser(UserSettings userSettings)
-    : askFolder([] {
+    : askFolder([](const QString& startFolder) {
           return QFileDialog::getExistingDirectory(
-              nullptr, tr("Choose the game folder (the one that holds eaw.exe)"), QDir::homePath());
+              nullptr, tr("Choose the game folder (the one that holds eaw.exe)"), startFolder);
       }),
       tell([](const QString& message) { QMessageBox::warning(nullptr, Title, message); }),
       settings(std::move(userSettings)) {}
@@ -21,10 +21,14 @@ QString GameFolderChooser::gameFolder(const GameFolderSources& sources) {
     if (const QString known = gameFolderForWindow(sources); !known.isEmpty())
         return known;
     tellSettingsProblem(); // no folder could be remembered in a damaged settings file
+    return chooseFolder(QDir::homePath());
+}
+
+QString GameFolderChooser::chooseFolder(const QString& startFolder) {
     if (!askFolder)
         return {};
-    for (;;) {
-        const QString chosen = askFolder();
+    for (QString from = startFolder;;) {
+        const QString chosen = askFolder(from);
         if (chosen.isEmpty())
             return {};
         const QString missing = missingStartUpFile(chosen);
@@ -41,6 +45,7 @@ QString GameFolderChooser::gameFolder(const GameFolderSources& sources) {
         tell(tr("%1 is not the game folder: %2 is in neither it nor its QEX subfolder.\n\nChoose "
                 "the folder that holds the game.")
                  .arg(QDir::toNativeSeparators(chosen), missing));
+        from = chosen;
     }
 }
 

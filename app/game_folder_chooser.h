@@ -24,9 +24,14 @@ public:
     // `sources.remembered` comes from the user's settings (UserSettings::gameFolder()).
     [[nodiscard]] QString gameFolder(const GameFolderSources& sources);
 
-    // The folder dialog: the folder chosen, or empty when cancelled. Empty function: the user
-    // is not asked (no one could answer). Tests replace it.
-    std::function<QString()> askFolder;
+    // Asks for a game folder, starting the dialog in `startFolder`, until the user chooses one
+    // that holds every start-up file (remembered for the next start) or cancels (empty). Each
+    // refusal is told, and the dialog opens again where the refused folder is.
+    [[nodiscard]] QString chooseFolder(const QString& startFolder);
+
+    // The folder dialog opened in `startFolder`: the folder chosen, or empty when cancelled.
+    // Empty function: the user is not asked (no one could answer). Tests replace it.
+    std::function<QString(const QString& startFolder)> askFolder;
     // Tells the user why the folder chosen is refused, or that the settings file is damaged (a
     // message box). Tests replace it.
     std::function<void(const QString& message)> tell;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 
@@ -23,8 +24,28 @@
 #ifdef Q_OS_UNIX
 #include <dlfcn.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
+#ifdef Q_OS_WIN
+// The program is built for the window, so Windows gives it no console. Started from one (a
+// command), it attaches to that console and prints there; an output already sent to a file or
+// a pipe stays where it was sent.
+void printToParentConsole() {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return; // started from Explorer or the menu: nobody reads what it prints
+    const auto reopen = [](DWORD handle, const char* device, const char* mode, FILE* stream) {
+        if (GetFileType(GetStdHandle(handle)) == FILE_TYPE_UNKNOWN)
+            (void)std::freopen(device, mode, stream);
+    };
+    reopen(STD_INPUT_HANDLE, "CONIN$", "r", stdin);
+    reopen(STD_OUTPUT_HANDLE, "CONOUT$", "w", stdout);
+    reopen(STD_ERROR_HANDLE, "CONOUT$", "w", stderr);
+}
+#endif
+
 // A subcommand runs without a display and creates no window; one that draws (the briefing
 // card) draws on the offscreen platform.
 int runSubcommand(int argc, char* argv[], const QStringList& arguments, const QString& language,
@@ -82,6 +103,22 @@ std::future<void> beginFontSetUp() {
 #endif
     return {};
 }
+
+QString cannotStartMessage(const QString& failure) {
+    return QCoreApplication::translate("StartUp", "The program cannot start.\n\n%1").arg(failure);
+}
+
+// Reads the game and shows the window; the failure, or empty when the window shows.
+QString startWindow(MainWindow& window, PhaseTimer* phases) {
+    try {
+        window.start(phases);
+        return {};
+    } catch (const GameFileError& error) {
+        return error.message();
+    } catch (const std::exception& error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+}
 } // namespace
 
 // The window runs in the game's folder: the one named with --game, else the current directory
@@ -94,8 +131,12 @@ int main(int argc, char* argv[]) {
         arguments << decodeLocalName(QByteArray(argv[i]));
     const QString language = takeLanguageOption(arguments); // before anything is printed
     const LaunchMode mode = launchMode(arguments);
-    if (mode.kind == LaunchMode::Kind::CommandLine)
+    if (mode.kind == LaunchMode::Kind::CommandLine) {
+#ifdef Q_OS_WIN
+        printToParentConsole();
+#endif
         return runSubcommand(argc, argv, arguments, language, commandPaints(arguments));
+    }
     if (!noDisplayMessage().isEmpty()) {
         const QCoreApplication app(argc, argv);
         installTranslations(language);
@@ -110,6 +151,8 @@ int main(int argc, char* argv[]) {
     endHoldingStartMessages();
     QApplication::setApplicationName(QStringLiteral("Qex Sortie Maker"));
     installTranslations(language);
+    QGuiApplication::setDesktopFileName(QStringLiteral("sortie-maker")); // its menu entry
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/sortie-maker.png")));
     phases.mark("Qt application start");
     // On a second core while the window is built: the board's built-in picture, which the window
     // asks for only after Qt's font set-up, and Qt's image readers, which the first paint would
@@ -129,31 +172,46 @@ int main(int argc, char* argv[]) {
         };
     }
     const QString current = QDir::currentPath();
-    const QString gameFolder =
+    QString gameFolder =
         chooser.gameFolder({mode.gameFolder, current, mode.file, settings.gameFolder()});
-
-    MainWindow window(gameFolder, settings);
-    phases.mark("window built");
-    QString failure = gameFolder.isEmpty() ? noGameFolderMessage(current) : QString();
-    try {
-        if (failure.isEmpty())
-            window.start(&phases);
-    } catch (const GameFileError& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
+    if (gameFolder.isEmpty()) {
+        const QString message = cannotStartMessage(noGameFolderMessage(current));
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        if (!offscreen) // nobody would see it
+            QMessageBox::critical(nullptr, QStringLiteral("Qex Sortie Maker"), message);
+        return 1;
     }
-    if (failure.isEmpty()) {
-        if (mode.kind == LaunchMode::Kind::WindowWithFile)
-            window.openMissionFile(QFileInfo(mode.file).absoluteFilePath());
-        phases.markFirstFrame(&window);
-        return QApplication::exec();
+    QString file = mode.kind == LaunchMode::Kind::WindowWithFile
+                       ? QFileInfo(mode.file).absoluteFilePath()
+                       : QString();
+    // A window a game folder: one the user changes to, or chooses after a start that failed,
+    // gets a window of its own.
+    for (PhaseTimer* timing = &phases;; timing = nullptr) {
+        MainWindow window(gameFolder, settings);
+        window.chooseGameFolder = [&chooser](const QString& from) {
+            return chooser.chooseFolder(from);
+        };
+        if (timing)
+            timing->mark("window built");
+        if (const QString failure = startWindow(window, timing); !failure.isEmpty()) {
+            const QString message = cannotStartMessage(failure);
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            if (offscreen) // nobody would see it, nor could answer the folder dialog
+                return 1;
+            chooser.tell(QCoreApplication::translate("StartUp", "%1\n\nChoose the game folder.")
+                             .arg(message));
+            gameFolder = chooser.chooseFolder(gameFolder);
+            if (gameFolder.isEmpty())
+                return 1;
+            continue;
+        }
+        if (!file.isEmpty())
+            window.openMissionFile(std::exchange(file, QString()));
+        if (timing)
+            timing->markFirstFrame(&window);
+        const int status = QApplication::exec();
+        if (window.nextGameFolder().isEmpty())
+            return status;
+        gameFolder = window.nextGameFolder();
     }
-
-    const QString message =
-        QCoreApplication::translate("StartUp", "The program cannot start.\n\n%1").arg(failure);
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (!offscreen) // nobody would see it
-        QMessageBox::critical(nullptr, QStringLiteral("Qex Sortie Maker"), message);
-    return 1;
 }

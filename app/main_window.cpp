@@ -132,6 +132,11 @@ void MainWindow::createPages() {
     aircraftPageActions.push_back(userSettings->savePresetCommand());
     addCommand(tr("Logbook"), QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLogbook);
     addCommand(tr("Quit"), QKeySequence::Quit, &MainWindow::exitProgram); // as EXIT
+    userSettings->addMenuCommand(addCommand(tr("Change the game folder..."),
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                                            &MainWindow::changeGameFolder));
+    userSettings->addMenuCommand(
+        addCommand(tr("About Sortie Maker"), QKeySequence::HelpContents, &MainWindow::showAbout));
     QAction* undo = mission.undoStack()->createUndoAction(this);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = mission.undoStack()->createRedoAction(this);

@@ -52,6 +52,17 @@ public:
     void showLogbook();
     // The briefing card's preview of the mission as it stands (Ctrl+P).
     void showBriefingCard();
+    // Asks for another game folder (`chooseGameFolder`, starting in this one); when one is
+    // chosen, the window's run ends and nextGameFolder() names it, so the program starts the
+    // window again there (Ctrl+Shift+G).
+    void changeGameFolder();
+    // The program's name, version, licence and home page.
+    void showAbout();
+    // The folder dialog with its checks: the game folder chosen, or empty when cancelled
+    // (GameFolderChooser::chooseFolder; the program sets it, tests replace it).
+    std::function<QString(const QString& currentFolder)> chooseGameFolder;
+    // The game folder the user changed to; empty while he has not.
+    [[nodiscard]] const QString& nextGameFolder() const { return changedGameFolder; }
 
     // --- Mission files (Ctrl+O, a dropped file, a file named on the command line) ---
     // Opens a mission file as the document. A damaged file is refused with a message; one whose
@@ -109,4 +120,5 @@ private:
     std::vector<QAction*> mapPageActions;      // enabled while the map page shows
     std::vector<QString> weaponNames;
     bool painted = false; // the window has been painted once
+    QString changedGameFolder;
 };

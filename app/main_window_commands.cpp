@@ -134,6 +134,25 @@ void MainWindow::exitProgram() {
     QCoreApplication::exit(0);
 }
 
+void MainWindow::changeGameFolder() {
+    if (!chooseGameFolder)
+        return;
+    const QString chosen = chooseGameFolder(gameFolders.gameFolder());
+    if (chosen.isEmpty() || QDir(chosen) == QDir(gameFolders.gameFolder()))
+        return;
+    changedGameFolder = chosen;
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(
+        this, tr("About Sortie Maker"),
+        tr("<p><b>Sortie Maker %1</b></p><p>A mission builder for the WWII combat flight "
+           "simulator whose program is eaw.exe.</p><p>Free software under the GNU General "
+           "Public License, version 3 or later.</p><p><a href=\"%2\">%2</a></p>")
+            .arg(QStringLiteral(SORTIE_VERSION), QStringLiteral(SORTIE_HOMEPAGE)));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);

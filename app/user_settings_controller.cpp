@@ -58,6 +58,10 @@ void UserSettingsController::showSettingsMenu(const QPoint& globalPosition, bool
         for (const auto& [title, name] : submenus)
             settingsMenu->addMenu(newMenu(title, name, settingsMenu));
         settingsMenu->insertSeparator(settingsMenu->actions().last());
+        if (!menuCommands.empty())
+            settingsMenu->addSeparator();
+        for (QAction* command : menuCommands)
+            settingsMenu->addAction(command);
         connect(settingsMenu, &QMenu::aboutToShow, this, &UserSettingsController::fillSettingsMenu);
     }
     settingsMenu->popup(globalPosition);

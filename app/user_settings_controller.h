@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class MissionDocument;
 class QAction;
@@ -43,6 +44,8 @@ public:
     // Menu key, Shift+F10, the presets command Ctrl+Shift+P), its first item is active, so that
     // screen readers speak it at once.
     void showSettingsMenu(const QPoint& globalPosition, bool byKeyboard = false);
+    // A window command shown at the end of that menu.
+    void addMenuCommand(QAction* command) { menuCommands.push_back(command); }
     // The recent mission files, newest first, with the last one ready to open (Ctrl+Shift+O).
     void showRecentMenu();
     void savePreset();
@@ -72,4 +75,5 @@ private:
     QAction* savePresetAction = nullptr;
     QMenu* settingsMenu = nullptr; // built on first use
     QMenu* recentMenu = nullptr;   // built on first use
+    std::vector<QAction*> menuCommands;
 };

@@ -56,7 +56,15 @@ echo "bootstrap: 'make $level' needs these Debian packages, not installed yet:"
 echo "  ${missing[*]}"
 echo "bootstrap: installing them with apt-get (with their dependencies)"
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "bootstrap: installing needs root, and this machine has no sudo. Install them as root:" >&2
+    echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'" >&2
+    echo "then run 'make $level' again." >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq </dev/null
 $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: scripts/check-package.sh BUILD_DIR
-# Checks the Debian package that `make package` made: lintian reports no error and none of its
-# hardening tags (its warnings and notes are printed), and the menu entry and the AppStream
-# metainfo it holds pass desktop-file-validate and `appstreamcli validate --no-net`.
+# Checks the Debian package that `make package` made: lintian reports no error (every tag, down
+# to the pedantic and informational ones, is printed), the hardening tags none; the menu entry
+# passes desktop-file-validate without an error, a warning or a hint, and the AppStream metainfo
+# `appstreamcli validate --no-net --pedantic` without an issue.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -14,12 +15,11 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 echo "check-package: lintian ${debs[0]##*/}"
-lintian --fail-on error --display-info --tag-display-limit 0 "${debs[0]}" >"$work/lintian" 2>&1 ||
+lintian -I --pedantic --fail-on error --tag-display-limit 0 "${debs[0]}" >"$work/lintian" 2>&1 ||
   { echo "FAIL: lintian reports errors"; failures=1; }
 grep -v '^running with root' "$work/lintian" || true
-# The program is built hardened (CMake's SORTIE_HARDENING, dpkg-buildflags through the Makefile).
-if grep -q ' hardening-' "$work/lintian"; then
-  echo "FAIL: lintian finds the program built without hardening"
+if grep -q 'hardening-' "$work/lintian"; then
+  echo "FAIL: lintian finds the program built without the distribution's hardening"
   failures=1
 fi
 
@@ -27,11 +27,16 @@ mkdir "$work/files"
 dpkg-deb -x "${debs[0]}" "$work/files"
 for desktop in "$work"/files/usr/share/applications/*.desktop; do
   echo "check-package: desktop-file-validate ${desktop#"$work/files"}"
-  desktop-file-validate "$desktop" || { echo "FAIL: ${desktop##*/} is not valid"; failures=1; }
+  if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
+    echo "$out"
+    echo "FAIL: ${desktop##*/} is not valid, or draws hints"
+    failures=1
+  fi
 done
 for metainfo in "$work"/files/usr/share/metainfo/*.xml; do
   echo "check-package: appstreamcli validate --no-net ${metainfo#"$work/files"}"
-  appstreamcli validate --no-net "$metainfo" || { echo "FAIL: ${metainfo##*/} is not valid"; failures=1; }
+  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) && ! grep -q '^[EWIP]: ' <<<"$out" ||
+    { echo "$out"; echo "FAIL: ${metainfo##*/} is not valid or has issues"; failures=1; }
 done
 [ "$failures" -eq 0 ] && echo "check-package: ok"
 exit "$failures"

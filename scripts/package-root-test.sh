@@ -4,8 +4,11 @@
 # Installs the Debian package made by `make package` into a fresh, minimal Debian 12 root
 # (mmdebstrap from Debian's mirror) with `apt-get install ./PACKAGE.deb`, so that the package's
 # dependencies are proven, and runs there: `sortie-maker --version`, `sortie-maker make` and
-# `sortie-maker check` on a demo game, `xdg-mime query filetype` on mission files, and ldd on
-# the extras module (every library it needs is installed). The
+# `sortie-maker check` on a demo game, `xdg-mime query filetype` on mission files, ldd on
+# the extras module (every library it needs is installed), and the window started as its menu
+# entry starts it, on a virtual display, with a remembered game folder that lost a file: the
+# program says why it cannot start, offers the folder dialog, and starts in the folder chosen
+# there, which it remembers. The
 # packages downloaded are kept in BUILD_DIR/package-root-cache for the next run. Making a root
 # needs root privileges: without them the test is skipped with a note (exit 0).
 set -euo pipefail
@@ -40,10 +43,40 @@ echo "check: $(sortie-maker check Savedata/Raid.msn)"
 cp Savedata/Raid.msn /tmp/UPPER.MSN
 echo "filetype: $(xdg-mime query filetype Savedata/Raid.msn)"
 echo "filetype: $(xdg-mime query filetype /tmp/UPPER.MSN)"
+
+# The menu entry with a remembered folder that lost its terrain.
+cp -r /tmp/game /tmp/broken
+rm -f /tmp/broken/eaw.tm /tmp/broken/QEX/eaw.tm
+mkdir -p "$HOME/.config/sortie-maker"
+printf '[General]\ngameFolder=/tmp/broken\n' > "$HOME/.config/sortie-maker/sortie-maker.conf"
+Xvfb :5 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=:5
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/sortie-maker.desktop | sed 's/ %[fFuU]//')
+cd /
+$command >/tmp/window.log 2>&1 &
+window=$!
+waitfor() { for _ in $(seq 60); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0; sleep 0.5; done; return 1; }
+if waitfor "^Qex Sortie Maker$"; then
+  echo "menu entry: the failure is told"
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Qex Sortie Maker$' | head -n1)" key Return
+fi
+if waitfor "Choose the game folder"; then
+  echo "menu entry: the folder dialog opens"
+  dialog=$(xdotool search --onlyvisible --name "Choose the game folder" | head -n1)
+  xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 20 /tmp/game
+  xdotool key Return
+fi
+waitfor "QEX .*Qex Sortie Maker" && echo "menu entry: the window starts in the folder chosen"
+grep -q '^gameFolder=/tmp/game$' "$HOME/.config/sortie-maker/sortie-maker.conf" &&
+  echo "menu entry: the folder chosen is remembered"
+grep -q "cannot start" /tmp/window.log && echo "menu entry: it says why"
+kill "$window" "$xvfb" 2>/dev/null || true
+wait 2>/dev/null || true
 INSIDE
 
 start=$(date +%s)
-mmdebstrap --quiet --variant=minbase --include=xdg-utils,libfile-mimeinfo-perl \
+mmdebstrap --quiet --variant=minbase --include=xdg-utils,libfile-mimeinfo-perl,xvfb,xdotool \
   --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
   --setup-hook="sync-in '$cache' /var/cache/apt/archives" \
   --customize-hook="copy-in '$work/sortie-maker.deb' '$work/inside.sh' /" \
@@ -60,6 +93,10 @@ expect() { grep -qxF "$1" "$work/out" || { echo "FAIL: no line '$1'"; failures=$
 expect "version: sortie-maker $(dpkg-deb -f "${debs[0]}" Version)"
 expect "check: Savedata/Raid.msn: ok"
 expect "extras module: 0 libraries missing"
+for step in "the failure is told" "the folder dialog opens" "the window starts in the folder chosen" \
+  "the folder chosen is remembered" "it says why"; do
+  expect "menu entry: $step"
+done
 [ "$(grep -c '^filetype: application/x-sortie-maker-mission$' "$work/out")" -eq 2 ] ||
   { echo "FAIL: the mission files are not of the mission type"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "package-root-test: ok"

@@ -37,8 +37,9 @@ protected:
         broken.clear();
     }
     void SetUp() override {
-        chooser.askFolder = [this] {
+        chooser.askFolder = [this](const QString& startFolder) {
             ++asked;
+            startFolders << startFolder;
             return answers.isEmpty() ? QString() : answers.takeFirst();
         };
         chooser.tell = [this](const QString& message) { told << message; };
@@ -67,7 +68,8 @@ protected:
     QTemporaryDir settingsFolder; // never the user's own settings
     UserSettings settings{settingsFolder.filePath(QStringLiteral("sortie-maker.conf"))};
     GameFolderChooser chooser{settings};
-    QStringList answers; // what the user chooses in the folder dialog, in turn
+    QStringList answers;      // what the user chooses in the folder dialog, in turn
+    QStringList startFolders; // where the dialog opened, in turn
     int asked = 0;
     QStringList told;
 };
@@ -108,9 +110,40 @@ TEST_F(GameFolderWindow, RefusedFolderNamesTheMissingFileAndAsksAgain) {
         for (int i = 0; i < told.size(); ++i) {
             EXPECT_TRUE(told[i].contains(QDir::toNativeSeparators(c.answers[i])));
             EXPECT_TRUE(told[i].contains(c.missingNamed[i])) << told[i].toStdString();
+            EXPECT_EQ(startFolders[i + 1], c.answers[i]); // opened again where the user was
         }
+        startFolders.clear();
     }
     EXPECT_EQ(settings.gameFolder(), gamePath()); // only the folder accepted
+}
+
+// The window's command changes the game folder: the dialog opens in the window's folder, a
+// game folder chosen is remembered and ends the window's run with it named, so the program
+// starts the window again there; a cancel or the same folder changes nothing.
+TEST_F(GameFolderWindow, TheWindowsCommandChangesTheGameFolder) {
+    MainWindow window(gamePath(), settings);
+    window.chooseGameFolder = [this](const QString& from) { return chooser.chooseFolder(from); };
+    window.start();
+    QAction* change = nullptr;
+    for (QAction* action : window.actions())
+        if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Shift+G")))
+            change = action;
+    ASSERT_NE(change, nullptr);
+
+    for (const QString& answer : {QString(), gamePath()}) {
+        answers = {answer};
+        change->trigger();
+        EXPECT_EQ(window.nextGameFolder(), QString());
+    }
+    EXPECT_EQ(startFolders, QStringList({gamePath(), gamePath()}));
+
+    testsupport::TemporaryGame second;
+    ASSERT_TRUE(second.made());
+    answers = {elsewhere(), second.path()}; // refused, then a game
+    change->trigger();
+    EXPECT_EQ(window.nextGameFolder(), second.path());
+    EXPECT_EQ(settings.gameFolder(), second.path());
+    EXPECT_EQ(told.size(), 1);
 }
 
 // Cancelled: no folder, nothing remembered, and the start-up says how to name one.

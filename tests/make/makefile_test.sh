@@ -45,6 +45,26 @@ game-b      build-b     @/sources/game-b
 games/d     @/build-d   @/sources/games/d
 CASES
 
+# A game folder whose path holds spaces, as a Wine prefix's does.
+spaced="$work/wine/drive_c/Program Files/sim"
+mkdir -p "$spaced"
+rm -f "$work/started-in"
+DISPLAY=:99 make -s -C "$copy" start GAME="$spaced" BUILD="$work/build-a" </dev/null \
+  >"$work/out" 2>&1 || fail "make start GAME='$spaced' failed: $(cat "$work/out")"
+[ "$(cat "$work/started-in" 2>/dev/null)" = "$spaced" ] ||
+  fail "make start GAME='$spaced' started in '$(cat "$work/started-in" 2>/dev/null)'"
+
+# A game folder that does not exist is refused before anything is built or made up; the demo
+# game is made only where it is asked for.
+for game in "$work/no such game" "$work/missing"; do
+  if make -s -C "$copy" run GAME="$game" BUILD="$work/build-a" </dev/null >"$work/out" 2>&1; then
+    fail "make run GAME='$game' succeeded"
+  fi
+  grep -q "there is no folder $game" "$work/out" && grep -q "DEMO=1" "$work/out" ||
+    fail "make run GAME='$game' said: $(cat "$work/out")"
+  [ ! -e "$game" ] || fail "make run GAME='$game' made the folder"
+done
+
 # Without a display: a message that says how to get one, and no program started.
 rm -f "$work/started-in"
 if env -u DISPLAY -u WAYLAND_DISPLAY make -s -C "$copy" start GAME="$work/game-a" \

@@ -3,9 +3,11 @@
 # Usage: install_test.sh BUILD_DIR
 # `cmake --install` into an empty folder installs exactly these files, and nothing elsewhere:
 # the program and its extras module, the menu entry, the icon as SVG and PNGs at every hicolor
-# size (each PNG its size), the mission file type, the metainfo, the manual page, the README,
-# the licence, the changelog and the German and French catalogues, which the installed program
-# finds.
+# size (each PNG its size), the mission file type, the metainfo, the manual page, the players'
+# README, the licence and the changelogs, compressed as Debian keeps them; the README names no
+# file that is not installed. Installed into a prefix without DESTDIR (the running system), the
+# desktop's file type cache is brought up to date.
+# The German and French catalogues are installed too, and the installed program finds them.
 set -uo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -21,8 +23,8 @@ triplet=$(c++ -print-multiarch) # the program's private library folder: /usr/lib
 expected="usr/bin/sortie-maker
 usr/lib/$triplet/sortie-maker/libsortie-maker-extras.so
 usr/share/applications/sortie-maker.desktop
-usr/share/doc/sortie-maker/CHANGELOG.md
-usr/share/doc/sortie-maker/README.md
+usr/share/doc/sortie-maker/CHANGELOG.md.gz
+usr/share/doc/sortie-maker/README.md.gz
 usr/share/doc/sortie-maker/changelog.gz
 usr/share/doc/sortie-maker/copyright
 usr/share/icons/hicolor/128x128/apps/sortie-maker.png
@@ -35,7 +37,7 @@ usr/share/icons/hicolor/48x48/apps/sortie-maker.png
 usr/share/icons/hicolor/64x64/apps/sortie-maker.png
 usr/share/icons/hicolor/scalable/apps/sortie-maker.svg
 usr/share/man/man1/sortie-maker.1.gz
-usr/share/metainfo/io.github.sortie_maker.SortieMaker.metainfo.xml
+usr/share/metainfo/io.github.sortie_maker.sortie_maker.metainfo.xml
 usr/share/mime/packages/sortie-maker.xml
 usr/share/sortie-maker/translations/sortie-maker_de.qm
 usr/share/sortie-maker/translations/sortie-maker_fr.qm"
@@ -56,6 +58,20 @@ for language in de fr; do
     fail "the installed program does not find its catalogue for $language"
 done
 grep -q 'version="[0-9]' "$work"/usr/share/metainfo/*.xml || fail "the metainfo names no release"
+
+readme=$(gzip -dc "$work/usr/share/doc/sortie-maker/README.md.gz")
+grep -q "eaw.exe" <<<"$readme" || fail "the installed README does not say what the program is for"
+for outside in docs/ CONTRIBUTING make-demo-game '](LICENSE)' '](CHANGELOG.md)'; do
+  ! grep -qF "$outside" <<<"$readme" || fail "the installed README names '$outside', not installed"
+done
+
+if command -v update-mime-database >/dev/null; then
+  cmake --install "$build" --prefix "$work/system" >"$work.log" 2>&1 </dev/null ||
+    { cat "$work.log"; fail "cmake --install --prefix failed"; }
+  rm -f "$work.log"
+  grep -q "application/x-sortie-maker-mission" "$work/system/share/mime/globs2" 2>/dev/null ||
+    fail "installing into a prefix did not update its MIME cache"
+fi
 
 [ "$failures" -eq 0 ] && echo "install: $(wc -l <<<"$installed") files, as listed"
 exit $((failures > 0))
