@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message>
-        <location filename="../app/accessible_board.cpp" line="+43"/>
+        <location filename="../app/accessible_board.cpp" line="+44"/>
         <source>Right click</source>
         <translation>Rechtsklick</translation>
     </message>
@@ -35,7 +35,7 @@
 <context>
     <name>AircraftCommand</name>
     <message>
-        <location filename="../cli/aircraft_command.cpp" line="+20"/>
+        <location filename="../cli/aircraft_command.cpp" line="+23"/>
         <source>Print JSON.</source>
         <translation>JSON ausgeben.</translation>
     </message>
@@ -43,7 +43,7 @@
 <context>
     <name>AircraftPage</name>
     <message>
-        <location filename="../app/aircraft_page.cpp" line="+29"/>
+        <location filename="../app/aircraft_page.cpp" line="+30"/>
         <source>Aircraft</source>
         <translation>Flugzeuge</translation>
     </message>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../app/aircraft_page_locks.cpp" line="+57"/>
+        <location filename="../app/aircraft_page_locks.cpp" line="+82"/>
         <source>Groundstart</source>
         <translation>Bodenstart</translation>
     </message>
@@ -124,12 +124,12 @@
         <translation>Text der Einsatzbeschreibung</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Mission file name</source>
         <translation>Name der Einsatzdatei</translation>
     </message>
     <message numerus="yes">
-        <location line="+96"/>
+        <location line="+100"/>
         <source>%n warnings (all in the tooltip):</source>
         <translation>
             <numerusform>%n Warnung (alle im Tooltip):</numerusform>
@@ -143,16 +143,22 @@
     </message>
     <message>
         <location filename="../app/aircraft_page_board.cpp" line="+229"/>
-        <source>Esc or Enter closes the report</source>
-        <translation>Esc oder Eingabe schließt den Bericht</translation>
+        <source>Esc closes the report</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+59"/>
         <source>Logbook (Ctrl+L)</source>
         <translation>Flugbuch (Strg+L)</translation>
     </message>
     <message>
-        <location filename="../app/aircraft_page_locks.cpp" line="+4"/>
+        <location filename="../app/aircraft_page_locks.cpp" line="-29"/>
+        <source>Not in front-line service in %1 (%2-%3)
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>locked: random missions draw my aircraft from it</source>
         <translation>gesperrt: Zufallseinsätze wählen mein Flugzeug daraus</translation>
     </message>
@@ -219,11 +225,11 @@
     <name>BriefCommand</name>
     <message>
         <location filename="../cli/brief_command.cpp" line="+26"/>
-        <source>The card to write: a .pdf or a .png file.</source>
-        <translation>Die zu schreibende Karte: eine .pdf- oder .png-Datei.</translation>
+        <source>The card to write: a .pdf or a .png file, or - for the standard output (a PDF, or a PNG with --format png). An existing link, device or read-only file is not replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>CARD</source>
         <translation>KARTE</translation>
     </message>
@@ -239,6 +245,26 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The map&apos;s colours: print (light, for paper; the default for a .pdf) or game (the game&apos;s own; the default for a .png).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COLOURS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The card&apos;s format: pdf or png (the default: the card&apos;s suffix, or pdf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FORMAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>file</source>
         <translation>datei</translation>
     </message>
@@ -253,28 +279,38 @@
         <translation>DATEI.msn</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Name the card to write with -o CARD.pdf or -o CARD.png.</source>
-        <translation>Die zu schreibende Karte mit -o KARTE.pdf oder -o KARTE.png angeben.</translation>
+        <location line="+9"/>
+        <source>Name the card to write with -o CARD.pdf, -o CARD.png or -o - with --format.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Unknown size &quot;%1&quot;: a5 or kneeboard.</source>
         <translation>Unbekannte Größe „%1“: a5 oder kneeboard.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Unknown map colours &quot;%1&quot;: print or game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then a message about it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>The card&apos;s map shows no terrain.</source>
         <translation>Die Karte des Einsatzbefehls zeigt kein Gelände.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>Cannot write the briefing card to the standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
@@ -282,7 +318,7 @@
 <context>
     <name>BriefingCard</name>
     <message>
-        <location filename="../briefing/briefing_card.cpp" line="+30"/>
+        <location filename="../briefing/briefing_card.cpp" line="+23"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -337,38 +373,141 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+8"/>
         <source>target %1</source>
         <translation>Ziel %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 (airfield)</source>
         <translation>%1 (Flugplatz)</translation>
     </message>
     <message>
+        <location line="+135"/>
+        <source>Leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+8"/>
+        <source>Bearing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+8"/>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Diverts from the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2</source>
+        <comment>divert number, its name</comment>
+        <translation type="unfinished">%1. {1 %2?}</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+44"/>
+        <source>%n more warnings left out: no room on the card.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Bearing from home base to target: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bearing from target to home base: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Divert %1: %2, bearing %3 from the target, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../briefing/briefing_map.cpp" line="+41"/>
+        <source>Home base</source>
+        <translation type="unfinished">Heimatflugplatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation type="unfinished">Ziel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Airfield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Divert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>%n tiles</source>
+        <comment>the map&apos;s scale bar</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <location filename="../briefing/briefing_route.cpp" line="+103"/>
         <source>Home base and target lie at the same place.</source>
         <translation>Heimatflugplatz und Ziel liegen am selben Ort.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../briefing/briefing_route.cpp" line="+4"/>
         <source>They lie far apart: the map shows the whole world.</source>
         <translation>Sie liegen weit auseinander: Die Karte zeigt die ganze Welt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../briefing/briefing_route.cpp" line="+3"/>
         <source>The map ends at the edge of the world.</source>
         <translation>Die Karte endet am Rand der Welt.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+58"/>
+        <source>%1 (home base and target)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>N</source>
         <comment>north, on the map&apos;s arrow</comment>
         <translation>N</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location filename="../briefing/briefing_card.cpp" line="-239"/>
         <source>Mission</source>
         <translation>Einsatz</translation>
     </message>
@@ -431,30 +570,43 @@
         <translation>Heimatflugplatz: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Bearing from home base to target: %1°</source>
-        <translation>Kurs vom Heimatflugplatz zum Ziel: %1°</translation>
-    </message>
-    <message>
-        <location filename="../briefing/briefing_output.cpp" line="+13"/>
+        <location filename="../briefing/briefing_output.cpp" line="+16"/>
         <source>Cannot write the briefing card %1: %2.</source>
         <translation>Die Einsatzkarte %1 kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>the picture could not be encoded</source>
         <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <location filename="../briefing/briefing_route.cpp" line="+7"/>
+        <source>none</source>
+        <comment>no bearing: the same place</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1°</source>
+        <comment>a bearing in degrees</comment>
+        <translation type="unfinished">%1. {1°?}</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%L1 tiles</source>
+        <comment>a distance on the map</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BriefingDialog</name>
     <message>
-        <location filename="../app/briefing_dialog.cpp" line="+28"/>
+        <location filename="../app/briefing_dialog.cpp" line="+31"/>
         <source>Briefing card</source>
         <translation>Einsatzkarte</translation>
     </message>
@@ -472,6 +624,26 @@
         <location line="+1"/>
         <source>Card size</source>
         <translation>Kartengröße</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Light for PDF and paper, the game&apos;s for PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The game&apos;s colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Map colours</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -505,16 +677,21 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Size:</source>
-        <translation>Größe:</translation>
+        <source>&amp;Size:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+0"/>
+        <source>&amp;Map colours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Save the briefing card</source>
         <translation>Einsatzkarte speichern</translation>
     </message>
@@ -531,9 +708,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/command_line.cpp" line="+41"/>
+        <location filename="../cli/command_line.cpp" line="+42"/>
         <source>Usage: %1 [--game DIR] [FILE.msn]
-       %1 COMMAND [options]
+       %1 [--game DIR] COMMAND [options]
 
 Without a command the mission builder&apos;s window starts in the game folder: DIR, else the
 current directory when it holds the game&apos;s files, else the folder holding FILE.msn&apos;s
@@ -542,16 +719,7 @@ FILE.msn it starts with that mission opened.
 
 Commands:
 </source>
-        <translation>Aufruf: %1 [--game ORDNER] [DATEI.msn]
-        %1 BEFEHL [Optionen]
-
-Ohne Befehl startet das Fenster des Einsatzplaners im Spielordner: ORDNER, sonst im
-aktuellen Ordner, wenn er die Dateien des Spiels enthält, sonst in dem Ordner, der den
-Savedata-Ordner von DATEI.msn enthält, sonst in dem zuvor im Fenster gewählten (es
-fragt einmal danach); mit DATEI.msn startet es mit diesem Einsatz geöffnet.
-
-Befehle:
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
@@ -615,7 +783,17 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
         <translation>%1: kein Bildschirm, um das Fenster zu öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); die Befehle arbeiten ohne: &apos;%1 --help&apos; listet sie auf.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+15"/>
+        <source>%1: cannot open the window: no display could be reached (%2); the commands work without one: &apos;%1 --help&apos; lists them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>No command given.</source>
         <translation>Kein Befehl angegeben.</translation>
     </message>
@@ -625,7 +803,12 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
         <translation>Unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Usage: %1 [--game DIR] COMMAND [options]; &apos;%1 --help&apos; lists the commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1: cannot write the standard output: %2</source>
         <translation>%1: die Standardausgabe kann nicht geschrieben werden: %2</translation>
     </message>
@@ -658,12 +841,17 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
 <context>
     <name>CommandLineGame</name>
     <message>
-        <location filename="../cli/game_data.cpp" line="+27"/>
+        <location filename="../cli/game_data.cpp" line="+36"/>
+        <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The game folder %1 does not exist; name the game folder with --game DIR.</source>
         <translation>Der Spielordner %1 existiert nicht; den Spielordner mit --game ORDNER angeben.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Run the command in the game folder, or name it with --game DIR.</source>
         <translation>Den Befehl im Spielordner ausführen oder ihn mit --game ORDNER angeben.</translation>
     </message>
@@ -676,7 +864,7 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
 <context>
     <name>CommandLineWarnings</name>
     <message>
-        <location filename="../cli/mission_warnings_output.cpp" line="+16"/>
+        <location filename="../cli/mission_warnings_output.cpp" line="+18"/>
         <source>Count warnings (choices the game will not fly well) as problems.</source>
         <translation>Warnungen (Einstellungen, die das Spiel nicht gut fliegt) als Probleme zählen.</translation>
     </message>
@@ -730,7 +918,8 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
         <translation>der Namensindex %1 von Ziel %2 ist größer als 32767</translation>
     </message>
     <message>
-        <location filename="../map/world_map.cpp" line="+174"/>
+        <location filename="../map/theatre.cpp" line="+297"/>
+        <location filename="../map/world_map.cpp" line="+168"/>
         <source>file is too short (%1 bytes, the map needs %2)</source>
         <translation>Datei ist zu kurz (%1 Byte, die Karte braucht %2)</translation>
     </message>
@@ -758,16 +947,20 @@ Durchsuchte Ordner: %2</translation>
     </message>
     <message>
         <location filename="../gamedata/game_folders.cpp" line="+35"/>
+        <location filename="../gamedata/safe_file.cpp" line="+111"/>
         <source>it is a symbolic link to %1, not a regular file</source>
         <translation>sie ist ein symbolischer Link auf %1, keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../gamedata/safe_file.cpp" line="+8"/>
         <source>it is a folder, not a regular file</source>
         <translation>sie ist ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../gamedata/safe_file.cpp" line="+2"/>
+        <location line="+149"/>
         <source>it is a device, pipe or socket, not a regular file</source>
         <translation>sie ist ein Gerät, eine Pipe oder ein Socket, keine reguläre Datei</translation>
     </message>
@@ -792,7 +985,7 @@ Durchsuchte Ordner: %2</translation>
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location filename="../gamedata/local_paths.cpp" line="+107"/>
+        <location filename="../gamedata/local_paths.cpp" line="+131"/>
         <location line="+10"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
@@ -841,7 +1034,7 @@ Durchsuchte Ordner: %2</translation>
         <translation>Den Spielordner wählen (den Ordner mit eaw.exe)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>%1 is not the game folder: %2 is in neither it nor its QEX subfolder.
 
 Choose the folder that holds the game.</source>
@@ -850,7 +1043,7 @@ Choose the folder that holds the game.</source>
 Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>No game folder: %1 holds none of the game&apos;s files, and no game folder was chosen. Start the program in the game folder, or name it with --game DIR.</source>
         <translation>Kein Spielordner: %1 enthält keine der Dateien des Spiels, und es wurde kein Spielordner gewählt. Das Programm im Spielordner starten oder ihn mit --game ORDNER angeben.</translation>
     </message>
@@ -858,7 +1051,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 <context>
     <name>GameLauncher</name>
     <message>
-        <location filename="../game/game_launcher.cpp" line="+30"/>
+        <location filename="../game/game_launcher.cpp" line="+31"/>
         <source>Cannot start %1: Wine is needed to run the game here, and no &quot;wine&quot; program was found on the PATH.</source>
         <translation>%1 kann nicht gestartet werden: Hier braucht das Spiel Wine, und auf dem PATH wurde kein Programm „wine“ gefunden.</translation>
     </message>
@@ -872,8 +1065,8 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <name>LockGesture</name>
     <message>
         <location filename="../app/lock_gesture.cpp" line="+14"/>
-        <source>Shift+click or L locks or unlocks it for a random mission (Ctrl+R)</source>
-        <translation>Umschalt+Klick oder L sperrt oder entsperrt es für einen Zufallseinsatz (Strg+R)</translation>
+        <source>Shift+click or Shift+L locks or unlocks it for a random mission (Ctrl+R)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
@@ -891,43 +1084,13 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../logbook/logbook_store.cpp" line="+63"/>
+        <location filename="../logbook/logbook_store.cpp" line="+172"/>
+        <location line="+2"/>
         <source>another program is using it (it is locked); try again once that program has finished</source>
         <translation>ein anderes Programm benutzt es (es ist gesperrt); erneut versuchen, wenn dieses Programm fertig ist</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>another program is using it (it is locked)</source>
-        <translation>ein anderes Programm benutzt es (es ist gesperrt)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>it cannot be written (read-only)</source>
-        <translation>es kann nicht geschrieben werden (schreibgeschützt)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the disk could not be read or written</source>
-        <translation>die Festplatte konnte nicht gelesen oder beschrieben werden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>it is damaged</source>
-        <translation>es ist beschädigt</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>the disk is full</source>
-        <translation>die Festplatte ist voll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the file cannot be opened</source>
-        <translation>die Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+33"/>
         <source>the database reported a problem</source>
         <translation>die Datenbank hat ein Problem gemeldet</translation>
     </message>
@@ -942,7 +1105,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>%1 (Einzelheit: %2).</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-108"/>
         <source>it holds other data than a logbook.</source>
         <translation>es enthält andere Daten als ein Flugbuch.</translation>
     </message>
@@ -958,6 +1121,42 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
         <location line="+48"/>
+        <source>a change to it was cut short and must be undone before it can be read, which needs writing; make the file and its folder writable, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it cannot be written (read-only); make the file and its folder writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk could not be read or written; check the disk, then try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>it is damaged; move the file away (the builder then starts a new logbook) and keep it for repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>the disk is full; make room on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file cannot be opened; make the file and its folder readable and writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its tables are not those this program writes (another program changed them); move the file away (the builder then starts a new logbook)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The logbook %1 cannot be used: %2</source>
         <translation>Das Flugbuch %1 kann nicht benutzt werden: %2</translation>
     </message>
@@ -977,20 +1176,33 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Das Flugbuch %1 konnte diesen Flug nicht aufzeichnen: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>the file is read-only.</source>
-        <translation>die Datei ist schreibgeschützt.</translation>
+        <location filename="../logbook/logbook_launches.cpp" line="+27"/>
+        <source>The logbook %1 could not note the start of the game: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+2"/>
+        <location line="+85"/>
+        <location filename="../logbook/logbook_store.cpp" line="+2"/>
+        <source>the file is read-only; make it writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location filename="../logbook/logbook_store.cpp" line="+79"/>
         <source>The logbook %1 could not be read: %2</source>
         <translation>Das Flugbuch %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The logbook %1 could not take over the game started by a builder that has ended: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogbookCommand</name>
     <message>
-        <location filename="../cli/logbook_command.cpp" line="+21"/>
+        <location filename="../cli/logbook_command.cpp" line="+22"/>
         <source>Print CSV.</source>
         <translation>CSV ausgeben.</translation>
     </message>
@@ -1096,7 +1308,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 <context>
     <name>LogbookWindow</name>
     <message>
-        <location filename="../app/logbook_window.cpp" line="+37"/>
+        <location filename="../app/logbook_window.cpp" line="+39"/>
         <location line="+36"/>
         <source>Score</source>
         <translation>Punkte</translation>
@@ -1118,12 +1330,12 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+184"/>
+        <location line="+192"/>
         <source>Show all flights</source>
         <translation>Alle Flüge zeigen</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-190"/>
         <source>Kills and losses</source>
         <translation>Abschüsse und Verluste</translation>
     </message>
@@ -1143,7 +1355,12 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Doppelklick auf einen Flug öffnet seine Einsatzdatei</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>Return opens the flight&apos;s mission file; Tab leaves the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Score over the flights</source>
         <translation>Punkte über die Flüge</translation>
     </message>
@@ -1153,7 +1370,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Abschüsse und Verluste über die Flüge</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Plot every flight rather than the last %1</source>
         <translation>Jeden Flug zeichnen statt der letzten %1</translation>
     </message>
@@ -1166,6 +1383,11 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <location line="+21"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1184,7 +1406,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/main_window.cpp" line="+82"/>
+        <location filename="../app/main_window.cpp" line="+92"/>
         <source>Mission description</source>
         <translation>Einsatzbeschreibung</translation>
     </message>
@@ -1255,7 +1477,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/main_window_commands.cpp" line="+67"/>
+        <location filename="../app/main_window_commands.cpp" line="+89"/>
         <source>Open a mission</source>
         <translation>Einsatz öffnen</translation>
     </message>
@@ -1275,28 +1497,59 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+1"/>
+        <source>Change the game folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../app/main_window_commands.cpp" line="+60"/>
+        <source>About Sortie Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Close the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>folder not found</source>
         <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>%1 - %2[*]</source>
         <extracomment>The window&apos;s title, then the mission file&apos;s name; [*] marks unsaved changes.</extracomment>
         <translation>%1 - %2[*]</translation>
     </message>
     <message>
-        <location filename="../app/main_window_commands.cpp" line="-19"/>
+        <location filename="../app/main_window_commands.cpp" line="-91"/>
         <source>The mission file %1 already exists and is not the mission you are working on. Replace it?</source>
         <translation>Die Einsatzdatei %1 existiert bereits und ist nicht der Einsatz, an dem Sie arbeiten. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>The mission was not saved: %1 was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Mission files (*.msn *.MSN)</source>
         <translation>Einsatzdateien (*.msn *.MSN)</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+60"/>
+        <source>&lt;p&gt;&lt;b&gt;Sortie Maker %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A mission builder for the WWII combat flight simulator whose program is eaw.exe.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Esc closes the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The map shows no terrain: %1</source>
         <translation>Die Karte zeigt kein Gelände: %1</translation>
     </message>
@@ -1304,7 +1557,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 <context>
     <name>MakeCommand</name>
     <message>
-        <location filename="../cli/make_command.cpp" line="+57"/>
+        <location filename="../cli/make_command.cpp" line="+59"/>
         <source>Number of planes, %1 to %2.</source>
         <translation>Anzahl der Flugzeuge, %1 bis %2.</translation>
     </message>
@@ -1382,12 +1635,12 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+160"/>
+        <location line="+164"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location line="-155"/>
+        <location line="-159"/>
         <source>%1: a name or position.</source>
         <translation>%1: ein Name oder eine Position.</translation>
     </message>
@@ -1412,7 +1665,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>--keep: keine Einstellung heißt „%1“; die Einstellungen sind %2.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>The seed is a whole number from 0 to 4294967295, not &quot;%1&quot;.</source>
         <translation>Der Seed ist eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</translation>
     </message>
@@ -1422,7 +1675,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Nation</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>aircraft for --%1</source>
         <translation>Flugzeug für --%1</translation>
     </message>
@@ -1472,7 +1725,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Der Einsatz: Savedata/NAME.msn wird geschrieben.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>The preset &quot;%1&quot; names a target this game does not have.</source>
         <translation>Die Vorlage „%1“ nennt ein Ziel, das dieses Spiel nicht hat.</translation>
     </message>
@@ -1492,7 +1745,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>--seed, --keep und --nation gehören zu --random.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Wrote %1</source>
         <translation>%1 geschrieben</translation>
     </message>
@@ -1505,7 +1758,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 <context>
     <name>MapPage</name>
     <message>
-        <location filename="../app/map_page.cpp" line="+38"/>
+        <location filename="../app/map_page.cpp" line="+39"/>
         <source>World map</source>
         <translation>Weltkarte</translation>
     </message>
@@ -1515,7 +1768,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Kein Ziel unter dem Mauszeiger</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>The mouse is over</source>
         <translation>Die Maus zeigt auf</translation>
     </message>
@@ -1540,7 +1793,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Mein Heimatflugplatz</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>..building..</source>
         <translation>..wird erstellt..</translation>
     </message>
@@ -1559,7 +1812,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../app/map_page_tools.cpp" line="+36"/>
+        <location filename="../app/map_page_tools.cpp" line="+37"/>
         <source>Find a target</source>
         <translation>Ziel suchen</translation>
     </message>
@@ -1579,12 +1832,44 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Nur Flugplätze</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../app/map_page_keys.cpp" line="+51"/>
+        <source>No target on the map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1, %2 of %3; Enter picks it</source>
+        <extracomment>The target under the map&apos;s keyboard cursor: its name, its place in the cursor&apos;s order.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../app/map_page_tools.cpp" line="+42"/>
         <source>Valid Airbase</source>
         <translation>Gültiger Flugplatz</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+5"/>
+        <source>No target under the cursor: Page Down moves it to the nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The whole world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zoom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom %1, centred near %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/map_page_tools.cpp" line="+23"/>
         <source>%1, picked as my mission target; now picking my home base</source>
         <translation>%1, gewählt als mein Einsatzziel; jetzt wird mein Heimatflugplatz gewählt</translation>
     </message>
@@ -1594,7 +1879,21 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>%1, gewählt als mein Heimatflugplatz; jetzt wird mein Einsatzziel gewählt</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+4"/>
+        <source>%1. %2</source>
+        <extracomment>A pick, then the bearing from the home base to the target.</extracomment>
+        <translation type="unfinished">%1: %2 {1.?}</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+45"/>
+        <source>%n targets match</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Bearing from home base to target: %1°</source>
         <translation>Kurs vom Heimatflugplatz zum Ziel: %1°</translation>
     </message>
@@ -1607,6 +1906,73 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <location line="+3"/>
         <source>No target matches &quot;%1&quot;</source>
         <translation>Kein Ziel passt zu „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>MissionAnnouncements</name>
+    <message>
+        <location filename="../app/mission_announcements.cpp" line="+22"/>
+        <source>Mission description: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mission file name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 and %n more</source>
+        <extracomment>The first changes of a mission, then how many more there are.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+32"/>
+        <location line="+65"/>
+        <source>%1; %n warnings: %2</source>
+        <extracomment>A mission saved, then the warnings it was saved with.
+----------
+A change, then the warnings it raised.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>%1 locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+26"/>
+        <source>%n warnings: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1632,17 +1998,17 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Kartenauswahl</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Random mission</source>
         <translation>Zufallseinsatz</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Preset</source>
         <translation>Vorlage</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
     </message>
@@ -1896,13 +2262,14 @@ Ihre Einstellungen sind unverändert.</translation>
         <translation>Zweites Feindflugzeug</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../app/map_page_keys.cpp" line="-31"/>
+        <location filename="../mission/mission_rules.cpp" line="+20"/>
         <location filename="../map/target_overlay.cpp" line="+93"/>
         <source>%1 (Airfield)</source>
         <translation>%1 (Flugplatz)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../mission/mission_rules.cpp" line="+26"/>
         <source>German</source>
         <translation>Deutsch</translation>
     </message>
@@ -2126,6 +2493,16 @@ Ihre Einstellungen sind unverändert.</translation>
         <source>None</source>
         <translation>Keines</translation>
     </message>
+    <message>
+        <location filename="../mission/mission_checks.cpp" line="+23"/>
+        <source>the Allies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the German side</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MissionSummary</name>
@@ -2228,22 +2605,22 @@ Ihre Einstellungen sind unverändert.</translation>
 <context>
     <name>MissionWarnings</name>
     <message>
-        <location filename="../mission/mission_checks.cpp" line="+50"/>
-        <source>The enemy primary aircraft, %1, is %2: it flies on my side (%3), not against it.</source>
-        <translation>Das erste Feindflugzeug, %1, ist %2: Es fliegt auf meiner Seite (%3), nicht gegen sie.</translation>
+        <location filename="../mission/mission_checks.cpp" line="+43"/>
+        <source>My support aircraft, %1, is %2: support from the other side (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The enemy primary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The enemy secondary aircraft, %1, is %2: it flies on my side (%3), not against it.</source>
-        <translation>Das zweite Feindflugzeug, %1, ist %2: Es fliegt auf meiner Seite (%3), nicht gegen sie.</translation>
+        <source>The enemy secondary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>My support aircraft, %1, is %2, not %3.</source>
-        <translation>Meine Unterstützung, %1, ist %2, nicht %3.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Both enemy aircraft are None: no enemy will fly.</source>
         <translation>Beide Feindflugzeuge sind None: Kein Feind wird fliegen.</translation>
     </message>
@@ -2263,7 +2640,37 @@ Ihre Einstellungen sind unverändert.</translation>
         <translation>Das Ziel, %1, und mein Heimatflugplatz, %2, liegen am selben Ort.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>My home base, %1, is held by the other side (%2) in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The target, %1, is held by my own side (%2) in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>My aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My support aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The enemy primary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The enemy secondary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The file name &quot;%1&quot; starts with &quot;default&quot;: &quot;Remove default msn files&quot; would delete this mission.</source>
         <translation>Der Dateiname „%1“ beginnt mit „default“: „Standard-msn-Dateien löschen“ würde diesen Einsatz löschen.</translation>
     </message>
@@ -2271,7 +2678,7 @@ Ihre Einstellungen sind unverändert.</translation>
 <context>
     <name>MissionWriter</name>
     <message>
-        <location filename="../mission/mission_writer.cpp" line="+59"/>
+        <location filename="../mission/mission_writer.cpp" line="+60"/>
         <source>The mission file name &quot;%1&quot; contains the folder separator &quot;%2&quot;; the file is always saved in the Savedata folder.</source>
         <translation>Der Name der Einsatzdatei „%1“ enthält das Ordnertrennzeichen „%2“; die Datei wird immer im Ordner Savedata gespeichert.</translation>
     </message>
@@ -2291,51 +2698,25 @@ Ihre Einstellungen sind unverändert.</translation>
         <translation>Der Name der Einsatzdatei „%1“ ist ein von Windows reservierter Gerätename.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The mission file name is too long (%1 characters): it can have at most %2 characters, fewer with accented letters.</source>
         <translation>Der Name der Einsatzdatei ist zu lang (%1 Zeichen): Er darf höchstens %2 Zeichen haben, weniger mit Umlauten und Akzenten.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>the folder refuses a new file and the old file is too large (%1 bytes) to keep a copy of</source>
-        <translation>der Ordner lehnt eine neue Datei ab, und die alte Datei ist zu groß (%1 Byte), um eine Kopie davon zu behalten</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1; the old file was put back as it was</source>
-        <translation>%1; die alte Datei wurde unverändert zurückgelegt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; the old file could not be put back (%2)</source>
-        <translation>%1; die alte Datei konnte nicht zurückgelegt werden (%2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+63"/>
-        <source>only %1 of %2 bytes could be written</source>
-        <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
-    </message>
-    <message>
-        <location line="-47"/>
+        <location line="+45"/>
         <source>Cannot write the mission file %1: %2. The mission was not saved.</source>
         <translation>Die Einsatzdatei %1 kann nicht geschrieben werden: %2. Der Einsatz wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+66"/>
+        <location line="-23"/>
+        <location line="+40"/>
         <source>%1 The mission was not saved.</source>
         <translation>%1 Der Einsatz wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-34"/>
         <source>The Savedata folder %1 does not exist. The mission was not saved.</source>
         <translation>Der Savedata-Ordner %1 existiert nicht. Der Einsatz wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2733,12 @@ Ihre Einstellungen sind unverändert.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Unknown %1 &quot;%2&quot;: the list is empty.</source>
+        <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The %1 &quot;%2&quot; is ambiguous: %3.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given, %3 the names it matches.</extracomment>
         <translation>%1 „%2“ ist mehrdeutig: %3.</translation>
@@ -2369,7 +2756,13 @@ Ihre Einstellungen sind unverändert.</translation>
         <translation>Unbekannt: %1 „%2“; am nächsten kommen: %3.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
+        <source>The %1 %2 is not in the list: the list is empty.</source>
+        <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the number given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The %1 %2 is not in the list (0-%3).</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the number given, %3 the last position of the list.</extracomment>
         <translation>%1 %2 ist nicht in der Liste (0-%3).</translation>
@@ -2399,9 +2792,22 @@ Ihre Einstellungen sind unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>RandomMission</name>
+    <message>
+        <location filename="../mission/random_mission.cpp" line="+253"/>
+        <source>No target held by the other side in %1 has an airfield of my side to fly from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No airfield of my side in %1 to fly from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RandomMissionPanel</name>
     <message>
-        <location filename="../app/random_mission_panel.cpp" line="+23"/>
+        <location filename="../app/random_mission_panel.cpp" line="+24"/>
         <source>Seed of the random mission</source>
         <translation>Seed des Zufallseinsatzes</translation>
     </message>
@@ -2416,7 +2822,12 @@ Ihre Einstellungen sind unverändert.</translation>
         <translation>Der Seed, aus dem der letzte Zufallseinsatz gezogen wurde: einen Seed eingeben und Eingabe drücken, um seinen Einsatz erneut zu erzeugen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
+        <source>Random mission, seed %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Locked: %1.</source>
         <translation>Gesperrt: %1.</translation>
     </message>
@@ -2424,7 +2835,14 @@ Ihre Einstellungen sind unverändert.</translation>
 <context>
     <name>ResultsController</name>
     <message>
-        <location filename="../app/results_controller.cpp" line="+62"/>
+        <location filename="../app/results_controller.cpp" line="+116"/>
+        <source>%1
+
+The game has started; its flights are recorded without their mission if the logbook can be written by then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>%1 is not a whole report of a flight (empty, cut short or not numbers); nothing was recorded.</source>
         <translation>%1 ist kein vollständiger Bericht eines Fluges (leer, abgeschnitten oder keine Zahlen); nichts wurde aufgezeichnet.</translation>
     </message>
@@ -2438,17 +2856,17 @@ This flight is not in the logbook; the mission builder works on without it.</sou
 Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>The logbook %1 is read-only: new flights are not recorded.</source>
-        <translation>Das Flugbuch %1 ist schreibgeschützt: Neue Flüge werden nicht aufgezeichnet.</translation>
+        <location line="+115"/>
+        <source>The logbook %1 is read-only: new flights are not recorded. Make the file writable to record them.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>No mission file was written before this flight.</source>
-        <translation>Vor diesem Flug wurde keine Einsatzdatei geschrieben.</translation>
+        <location line="+11"/>
+        <source>No mission file was written or opened before this flight: it was not launched from here, or the mission was never saved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The mission file %1 no longer exists.</source>
         <translation>Die Einsatzdatei %1 existiert nicht mehr.</translation>
     </message>
@@ -2609,9 +3027,57 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <location filename="../gamedata/safe_file.cpp" line="-226"/>
+        <source>the file is read-only</source>
+        <translation type="unfinished">die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation type="unfinished">nur %1 von %2 Byte konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the folder refuses a new file and the old file is too large (%1 bytes) to keep a copy of</source>
+        <translation type="unfinished">der Ordner lehnt eine neue Datei ab, und die alte Datei ist zu groß (%1 Byte), um eine Kopie davon zu behalten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1; the old file was put back as it was</source>
+        <translation type="unfinished">%1; die alte Datei wurde unverändert zurückgelegt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; the old file could not be put back (%2)</source>
+        <translation type="unfinished">%1; die alte Datei konnte nicht zurückgelegt werden (%2)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it has other names (hard links), which writing it in place would change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>the new file could not take the old one&apos;s place (error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file could not take the old one&apos;s place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowCommand</name>
     <message>
-        <location filename="../cli/show_command.cpp" line="+110"/>
+        <location filename="../cli/show_command.cpp" line="+111"/>
         <source>files</source>
         <translation>dateien</translation>
     </message>
@@ -2626,30 +3092,35 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <translation>DATEI.msn...</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Print JSON.</source>
         <translation>JSON ausgeben.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Description: %1</source>
         <translation>Beschreibung: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+27"/>
+        <location line="+7"/>
+        <location line="+31"/>
         <source>ok</source>
         <translation>ok</translation>
     </message>
     <message>
-        <location line="-6"/>
-        <location line="+4"/>
+        <location line="-10"/>
+        <location line="+6"/>
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then a message about it.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>warnings (strict)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1: </source>
         <extracomment>Before each warning of a file: the file&apos;s name.</extracomment>
         <translation>%1: </translation>
@@ -2671,7 +3142,7 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
 <context>
     <name>StartUp</name>
     <message>
-        <location filename="../app/main.cpp" line="+127"/>
+        <location filename="../app/main.cpp" line="+108"/>
         <source>The program cannot start.
 
 %1</source>
@@ -2679,29 +3150,78 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
 
 %1</translation>
     </message>
+    <message>
+        <location line="+93"/>
+        <source>%1
+
+Choose the game folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TargetSearch</name>
     <message>
-        <location filename="../map/target_search.cpp" line="+42"/>
+        <location filename="../map/target_search.cpp" line="+70"/>
         <source>near %1</source>
         <translation>bei %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>the home base</source>
         <translation>der Heimatflugplatz</translation>
     </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>%n tiles at %1° from home base</source>
-        <translation>
-            <numerusform>%n Kachel in %1° vom Heimatflugplatz</numerusform>
-            <numerusform>%n Kacheln in %1° vom Heimatflugplatz</numerusform>
-        </translation>
+    <message>
+        <location line="-37"/>
+        <source>north of the home base</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>north-east of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>east of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south-east of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>south-west of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>west of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>north-west of the home base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>held by the Allies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>held by the German side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>at the home base</source>
         <translation>am Heimatflugplatz</translation>
     </message>
@@ -2711,25 +3231,26 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <translation>, </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
+        <location line="+16"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>, record %1</source>
-        <translation>, Datensatz %1</translation>
+        <location line="-7"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source> (record %1)</source>
-        <translation> (Datensatz %1)</translation>
+        <location line="+5"/>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TargetsCommand</name>
     <message>
-        <location filename="../cli/targets_command.cpp" line="+29"/>
+        <location filename="../cli/targets_command.cpp" line="+38"/>
         <source>Only the airfields.</source>
         <translation>Nur die Flugplätze.</translation>
     </message>
@@ -2740,9 +3261,218 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     </message>
 </context>
 <context>
+    <name>Theatre</name>
+    <message>
+        <location filename="../map/theatre.cpp" line="-266"/>
+        <source>Line %1: %2</source>
+        <extracomment>A fault in a theatre file: the line number, then what is wrong there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>This is no theatre: its first line is not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; is not a war year (1940, 1943, 1944 or 1945).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the year %1 comes twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&quot;%1&quot; is no run of tiles (a count, then a, g, n or nothing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the runs cover more than the %1 tiles of the map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This is no theatre: it is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TheatreTool</name>
+    <message>
+        <location filename="../app/theatre_tool.cpp" line="+35"/>
+        <source>Sides of the war</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sides of the war...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Paint the ground as held by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Allied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Nobody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whole &amp;land masses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a &amp;brush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source> tiles</source>
+        <extracomment>The brush&apos;s radius in map tiles.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brush radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show sides when this window is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Click or drag on the map to paint the year shown; Space paints at the centre of the view. The middle button pans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Clear the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Theatre files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import the sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 (Allied in %2)</source>
+        <extracomment>A target&apos;s name, then the war year in which the Allies hold it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (German in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (held by nobody in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The sides of %1 are the land masses&apos; own again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The sides could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sides were exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>it is no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file is larger than any theatre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sides in %1 were not imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sides were imported from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserSettings</name>
     <message>
-        <location filename="../mission/user_settings.cpp" line="+68"/>
+        <location filename="../mission/user_settings.cpp" line="+93"/>
         <source>it cannot be read</source>
         <translation>sie kann nicht gelesen werden</translation>
     </message>
@@ -2757,41 +3487,53 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <translation>Die Einstellungsdatei %1 ist beschädigt (%2): Der gewählte Spielordner, die Vorlagen und die letzten Einsätze werden weder aus ihr gelesen noch in ihr gespeichert, und sie bleibt, wie sie ist. Reparieren Sie sie, oder entfernen Sie sie, um neu zu beginnen.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+74"/>
         <source>A preset needs a name.</source>
         <translation>Eine Vorlage braucht einen Namen.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+96"/>
         <source>Cannot make the folder of the settings file %1.</source>
         <translation>Der Ordner der Einstellungsdatei %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Cannot read the settings file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <location line="+4"/>
         <source>Cannot write the settings file %1.</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UserSettingsController</name>
     <message>
-        <location filename="../app/user_settings_controller.cpp" line="+29"/>
-        <location line="+32"/>
+        <location filename="../app/user_settings_controller.cpp" line="+32"/>
+        <location line="+47"/>
         <source>Recent missions</source>
         <translation>Letzte Einsätze</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-45"/>
         <source>The mission files opened or saved last; Return opens the last</source>
         <translation>Die zuletzt geöffneten oder gespeicherten Einsatzdateien; Eingabe öffnet die letzte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Save the choices as a preset...</source>
         <translation>Einstellungen als Vorlage speichern...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
+        <location line="+16"/>
         <source>Presets and recent missions</source>
         <translation>Vorlagen und letzte Einsätze</translation>
     </message>
@@ -2811,7 +3553,7 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <translation>&amp;Letzte Einsätze</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+79"/>
         <source>No mission opened or saved yet</source>
         <translation>Noch kein Einsatz geöffnet oder gespeichert</translation>
     </message>
@@ -2831,7 +3573,12 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <translation>Die Vorlage %1 ist weg oder passt nicht zu diesem Spiel.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Preset %1 applied: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Delete the preset %1?</source>
         <translation>Die Vorlage %1 löschen?</translation>
     </message>
@@ -2839,23 +3586,17 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
 <context>
     <name>WorldMap</name>
     <message>
-        <location filename="../map/world_map.cpp" line="-20"/>
+        <location filename="../map/world_map.cpp" line="-8"/>
         <source>%1: not written: %2</source>
         <translation>%1: nicht geschrieben: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+8"/>
-        <source>%1: cannot write: %2</source>
-        <translation>%1: kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>%1: cannot write the bitmap: %2</source>
         <translation>%1: die Bitmap kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+45"/>
         <source>Reading the tilemap: %1 out of 204800 tiles!</source>
         <translation>Kachelkarte wird gelesen: %1 von 204800 Kacheln!</translation>
     </message>
