@@ -126,7 +126,8 @@ void MapPage::showDocument() {
     pickedNameLabels[1]->setText(
         LockGesture::marked(state.homeBaseName, locks.has(ChoiceField::HomeBase)));
     for (std::size_t i = 0; i < 2; ++i) // heard with the role, where the focus is
-        pickRoleButtons[i]->setAccessibleDescription(pickedNameLabels[i]->text());
+        pickRoleButtons[i]->setAccessibleDescription(
+            tr("Picked: %1").arg(pickedNameLabels[i]->text()));
     const std::size_t role = state.pickRole == PickRole::Target ? 0 : 1;
     if (!pickRoleButtons[role]->isChecked()) {
         const QSignalBlocker target(pickRoleButtons[0]);

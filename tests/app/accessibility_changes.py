@@ -103,7 +103,7 @@ def check_map_page(s):
               and n.description in ("My mission target", "My home base")}
     for role, label in (("My Mission Target", "My mission target"), ("My Home Base", "My home base")):
         node = roles.get(role)
-        s.checks.expect(node is not None and node.description and node.description == picked.get(label),
+        s.checks.expect(node is not None and node.description == "Picked: %s" % picked.get(label),
                         "%r carries the picked name: %r" % (role, node.description if node else None))
     s.checks.expect(menu_opened(s, "shift+F10") is not None,
                     "Shift+F10 opens a menu on the map page")

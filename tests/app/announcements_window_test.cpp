@@ -160,7 +160,7 @@ TEST_F(AnnouncementsTest, TheMapsCursorSpeaksAndPicksTargets) {
     ui.mapView->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ui.pickRoleButtons[std::size_t(i)]->accessibleDescription(),
-                  ui.pickedNameLabels[std::size_t(i)]->text());
+                  "Picked: " + ui.pickedNameLabels[std::size_t(i)]->text());
     key(Qt::Key_PageDown);
     const QString first = heard();
     EXPECT_TRUE(first.contains(QStringLiteral(", 1 of "))) << first.toStdString();
@@ -177,7 +177,7 @@ TEST_F(AnnouncementsTest, TheMapsCursorSpeaksAndPicksTargets) {
     EXPECT_TRUE(heard().contains(". " + ui.bearingLabel->text()))
         << heard().toStdString() << " / " << ui.bearingLabel->text().toStdString();
     EXPECT_EQ(ui.pickRoleButtons[homeBase ? 1 : 0]->accessibleDescription(),
-              ui.pickedNameLabels[homeBase ? 1 : 0]->text());
+              "Picked: " + ui.pickedNameLabels[homeBase ? 1 : 0]->text());
 }
 
 } // namespace
