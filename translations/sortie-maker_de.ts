@@ -1793,7 +1793,12 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <translation>Mein Heimatflugplatz</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+57"/>
+        <source>Picked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>..building..</source>
         <translation>..wird erstellt..</translation>
     </message>

@@ -1793,7 +1793,12 @@ Choisissez le dossier qui contient le jeu.</translation>
         <translation>Ma base</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+57"/>
+        <source>Picked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>..building..</source>
         <translation>..création..</translation>
     </message>
