@@ -65,6 +65,9 @@ public:
     // A save that did not happen, in the save command's tooltip; `tell`: also shown at once
     // where the user looks (beside the save command, or the focus on the map page) and announced.
     void showNotSaved(const QString& why, bool tell);
+    // The warnings of the document's choices; shown again by the window when what the checks
+    // know changes without a change of the choices (the sides of the war painted anew).
+    void showWarnings();
 
     // --- The board; button codes 1 left, 2 right, 4 middle; positions in 1/1440 inch ---
     void onBoardPointerMoved(int button, double x, double y);
@@ -97,7 +100,6 @@ private:
     void createSideControls(const AircraftPageCommands& commands);
     void showDocument();
     void onDocumentReplaced();
-    void showWarnings();
     void applyBoardHover(const BoardHover& hover);
     void applySelectionCaption();
     void stepOptionRow(int button);

@@ -176,6 +176,7 @@ void MainWindow::createPages() {
         CheckTables tables = mission.tables();
         tables.targetSides = targetSides(theatre->theatre(), mapPage->targets());
         mission.setCheckTables(std::move(tables));
+        aircraftPage->showWarnings();
     });
 
     std::vector<QWidget*> order = aircraftPage->tabOrder();
