@@ -144,7 +144,7 @@
     <message>
         <location filename="../app/aircraft_page_board.cpp" line="+229"/>
         <source>Esc closes the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc schließt den Bericht</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -155,7 +155,8 @@
         <location filename="../app/aircraft_page_locks.cpp" line="-29"/>
         <source>Not in front-line service in %1 (%2-%3)
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr %1 nicht im Fronteinsatz (%2-%3)
+%4</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -226,7 +227,7 @@
     <message>
         <location filename="../cli/brief_command.cpp" line="+26"/>
         <source>The card to write: a .pdf or a .png file, or - for the standard output (a PDF, or a PNG with --format png). An existing link, device or read-only file is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Karte: eine .pdf- oder .png-Datei, oder - für die Standardausgabe (ein PDF, oder ein PNG mit --format png). Ein vorhandener Link, ein Gerät oder eine schreibgeschützte Datei wird nicht ersetzt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -246,22 +247,22 @@
     <message>
         <location line="+3"/>
         <source>The map&apos;s colours: print (light, for paper; the default for a .pdf) or game (the game&apos;s own; the default for a .png).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben der Karte: print (hell, für Papier; Vorgabe für eine .pdf-Datei) oder game (die des Spiels; Vorgabe für eine .png-Datei).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COLOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>FARBEN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The card&apos;s format: pdf or png (the default: the card&apos;s suffix, or pdf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dateiformat der Karte: pdf oder png (Vorgabe: die Endung der Karte, sonst pdf).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -281,7 +282,7 @@
     <message>
         <location line="+9"/>
         <source>Name the card to write with -o CARD.pdf, -o CARD.png or -o - with --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu schreibende Karte mit -o KARTE.pdf, -o KARTE.png oder -o - mit --format angeben.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -291,7 +292,7 @@
     <message>
         <location line="+6"/>
         <source>Unknown map colours &quot;%1&quot;: print or game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Kartenfarben „%1“: print oder game.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -307,7 +308,7 @@
     <message>
         <location line="+9"/>
         <source>Cannot write the briefing card to the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsatzkarte kann nicht in die Standardausgabe geschrieben werden.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -385,96 +386,96 @@
     <message>
         <location line="+135"/>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Bearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+8"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinflug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückflug</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Diverts from the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichplätze vom Ziel aus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2</source>
         <comment>divert number, its name</comment>
-        <translation type="unfinished">%1. {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <location line="+44"/>
         <source>%n more warnings left out: no room on the card.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Warnung ausgelassen: kein Platz auf der Karte.</numerusform>
+            <numerusform>%n weitere Warnungen ausgelassen: kein Platz auf der Karte.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Bearing from home base to target: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs vom Heimatflugplatz zum Ziel: %1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bearing from target to home base: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs vom Ziel zum Heimatflugplatz: %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Divert %1: %2, bearing %3 from the target, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichplatz %1: %2, Kurs %3 vom Ziel, %4</translation>
     </message>
     <message>
         <location filename="../briefing/briefing_map.cpp" line="+41"/>
         <source>Home base</source>
-        <translation type="unfinished">Heimatflugplatz</translation>
+        <translation>Heimatflugplatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target</source>
-        <translation type="unfinished">Ziel</translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Airfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Divert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweichplatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message numerus="yes">
         <location line="+33"/>
         <source>%n tiles</source>
         <comment>the map&apos;s scale bar</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kachel</numerusform>
+            <numerusform>%n Kacheln</numerusform>
         </translation>
     </message>
     <message>
@@ -498,7 +499,7 @@
     <message>
         <location line="+58"/>
         <source>%1 (home base and target)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Heimatflugplatz und Ziel)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -588,19 +589,19 @@
         <location filename="../briefing/briefing_route.cpp" line="+7"/>
         <source>none</source>
         <comment>no bearing: the same place</comment>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1°</source>
         <comment>a bearing in degrees</comment>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%L1 tiles</source>
         <comment>a distance on the map</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Kacheln</translation>
     </message>
 </context>
 <context>
@@ -628,22 +629,22 @@
     <message>
         <location line="+3"/>
         <source>Light for PDF and paper, the game&apos;s for PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell für PDF und Papier, die des Spiels für PNG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The game&apos;s colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben des Spiels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenfarben</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -678,12 +679,12 @@
     <message>
         <location line="+5"/>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Map colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten&amp;farben:</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -719,7 +720,16 @@ FILE.msn it starts with that mission opened.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--game ORDNER] [DATEI.msn]
+        %1 [--game ORDNER] BEFEHL [Optionen]
+
+Ohne Befehl startet das Fenster des Einsatzplaners im Spielordner: ORDNER, sonst im
+aktuellen Ordner, wenn er die Dateien des Spiels enthält, sonst im Ordner, der den
+Savedata-Ordner von DATEI.msn enthält, sonst im zuvor im Fenster gewählten (es fragt
+einmal); mit DATEI.msn startet es mit diesem Einsatz geöffnet.
+
+Befehle:
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -785,12 +795,12 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
     <message>
         <location line="+15"/>
         <source>%1: cannot open the window: no display could be reached (%2); the commands work without one: &apos;%1 --help&apos; lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Fenster kann nicht geöffnet werden: kein Bildschirm erreichbar (%2); die Befehle arbeiten ohne: &apos;%1 --help&apos; listet sie auf.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none named</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gesetzt</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -805,7 +815,7 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
     <message>
         <location line="+2"/>
         <source>Usage: %1 [--game DIR] COMMAND [options]; &apos;%1 --help&apos; lists the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--game ORDNER] BEFEHL [Optionen]; &apos;%1 --help&apos; listet die Befehle auf.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -843,7 +853,7 @@ Rückgabewert: 0 Erfolg, 1 ein Problem gefunden, 2 ein Aufruffehler.
     <message>
         <location filename="../cli/game_data.cpp" line="+36"/>
         <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für dieses Spiel in der Einstellungsdatei %1 gemalten Fronten können nicht gelesen werden, daher gelten die ursprünglichen Fronten der Landmassen: %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1066,7 +1076,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location filename="../app/lock_gesture.cpp" line="+14"/>
         <source>Shift+click or Shift+L locks or unlocks it for a random mission (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+Klick oder Umschalt+L sperrt oder entsperrt es für einen Zufallseinsatz (Strg+R)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1122,38 +1132,38 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+48"/>
         <source>a change to it was cut short and must be undone before it can be read, which needs writing; make the file and its folder writable, then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Änderung daran wurde abgebrochen und muss vor dem Lesen rückgängig gemacht werden, wozu geschrieben werden muss; die Datei und ihren Ordner beschreibbar machen, dann erneut versuchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it cannot be written (read-only); make the file and its folder writable</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nicht geschrieben werden (schreibgeschützt); die Datei und ihren Ordner beschreibbar machen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk could not be read or written; check the disk, then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden; den Datenträger prüfen, dann erneut versuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
         <source>it is damaged; move the file away (the builder then starts a new logbook) and keep it for repair</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist beschädigt; die Datei an einen anderen Ort verschieben (der Einsatzplaner beginnt dann ein neues Flugbuch) und für eine Reparatur aufbewahren</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>the disk is full; make room on it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll; Platz darauf schaffen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file cannot be opened; make the file and its folder readable and writable</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden; die Datei und ihren Ordner lesbar und beschreibbar machen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its tables are not those this program writes (another program changed them); move the file away (the builder then starts a new logbook)</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Tabellen sind nicht die, die dieses Programm schreibt (ein anderes Programm hat sie geändert); die Datei an einen anderen Ort verschieben (der Einsatzplaner beginnt dann ein neues Flugbuch)</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1178,14 +1188,14 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location filename="../logbook/logbook_launches.cpp" line="+27"/>
         <source>The logbook %1 could not note the start of the game: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 konnte den Start des Spiels nicht vermerken: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+85"/>
         <location filename="../logbook/logbook_store.cpp" line="+2"/>
         <source>the file is read-only; make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt; sie beschreibbar machen.</translation>
     </message>
     <message>
         <location line="-25"/>
@@ -1196,7 +1206,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+22"/>
         <source>The logbook %1 could not take over the game started by a builder that has ended: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 konnte das Spiel nicht übernehmen, das ein inzwischen beendeter Einsatzplaner gestartet hat: %2</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1367,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+2"/>
         <source>Return opens the flight&apos;s mission file; Tab leaves the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe öffnet die Einsatzdatei des Fluges; Tab verlässt die Tabelle</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1387,7 +1397,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1499,18 +1509,18 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+1"/>
         <source>Change the game folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielordner wechseln...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../app/main_window_commands.cpp" line="+60"/>
         <source>About Sortie Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Sortie Maker</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht schließen</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1531,7 +1541,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+3"/>
         <source>The mission was not saved: %1 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einsatz wurde nicht gespeichert: %1 blieb unverändert.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1541,12 +1551,12 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+60"/>
         <source>&lt;p&gt;&lt;b&gt;Sortie Maker %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A mission builder for the WWII combat flight simulator whose program is eaw.exe.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Sortie Maker %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Einsatzplaner für den Kampfflugsimulator des Zweiten Weltkriegs, dessen Programm eaw.exe ist.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Esc closes the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc schließt den Bericht</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1795,7 +1805,7 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+57"/>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1839,13 +1849,13 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location filename="../app/map_page_keys.cpp" line="+51"/>
         <source>No target on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel auf der Karte</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1, %2 of %3; Enter picks it</source>
         <extracomment>The target under the map&apos;s keyboard cursor: its name, its place in the cursor&apos;s order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 von %3; Eingabe wählt es</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1856,22 +1866,22 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location line="+5"/>
         <source>No target under the cursor: Page Down moves it to the nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel unter dem Cursor: Bild ab bewegt ihn zum nächsten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The whole world</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Welt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom %1, centred near %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1, Mitte bei %2</translation>
     </message>
     <message>
         <location filename="../app/map_page_tools.cpp" line="+23"/>
@@ -1887,14 +1897,14 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <location line="+4"/>
         <source>%1. %2</source>
         <extracomment>A pick, then the bearing from the home base to the target.</extracomment>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
         <location line="+45"/>
         <source>%n targets match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziel passt</numerusform>
+            <numerusform>%n Ziele passen</numerusform>
         </translation>
     </message>
     <message>
@@ -1918,25 +1928,25 @@ Den Ordner wählen, der das Spiel enthält.</translation>
     <message>
         <location filename="../app/mission_announcements.cpp" line="+22"/>
         <source>Mission description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatzbeschreibung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Einsatzdatei: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts geändert</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 and %n more</source>
         <extracomment>The first changes of a mission, then how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1946,37 +1956,37 @@ Den Ordner wählen, der das Spiel enthält.</translation>
         <extracomment>A mission saved, then the warnings it was saved with.
 ----------
 A change, then the warnings it raised.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1; %n Warnung: %2</numerusform>
+            <numerusform>%1; %n Warnungen: %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="-50"/>
         <source>%1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gesperrt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entsperrt</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+26"/>
         <source>%n warnings: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung: %1</numerusform>
+            <numerusform>%n Warnungen: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2501,12 +2511,12 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location filename="../mission/mission_checks.cpp" line="+23"/>
         <source>the Allies</source>
-        <translation type="unfinished"></translation>
+        <translation>die Alliierten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the German side</source>
-        <translation type="unfinished"></translation>
+        <translation>die deutsche Seite</translation>
     </message>
 </context>
 <context>
@@ -2612,17 +2622,17 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location filename="../mission/mission_checks.cpp" line="+43"/>
         <source>My support aircraft, %1, is %2: support from the other side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung, %1 (%2), kommt von der Gegenseite (%3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy primary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Feindflugzeug, %1 (%2), gehört zu meiner eigenen Seite (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The enemy secondary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Feindflugzeug, %1 (%2), gehört zu meiner eigenen Seite (%3).</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2647,32 +2657,32 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+19"/>
         <source>My home base, %1, is held by the other side (%2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Heimatflugplatz, %1, wird %3 von der Gegenseite (%2) gehalten.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The target, %1, is held by my own side (%2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel, %1, wird %3 von meiner eigenen Seite (%2) gehalten.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>My aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Flugzeug, %1, war %2 nicht im Fronteinsatz (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My support aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Unterstützung, %1, war %2 nicht im Fronteinsatz (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy primary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Feindflugzeug, %1, war %2 nicht im Fronteinsatz (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy secondary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Feindflugzeug, %1, war %2 nicht im Fronteinsatz (%3-%4).</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2740,7 +2750,7 @@ Ihre Einstellungen sind unverändert.</translation>
         <location line="+5"/>
         <source>Unknown %1 &quot;%2&quot;: the list is empty.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt: %1 „%2“; die Liste ist leer.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2764,7 +2774,7 @@ Ihre Einstellungen sind unverändert.</translation>
         <location line="+48"/>
         <source>The %1 %2 is not in the list: the list is empty.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the number given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist nicht in der Liste: Die Liste ist leer.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2801,12 +2811,12 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location filename="../mission/random_mission.cpp" line="+253"/>
         <source>No target held by the other side in %1 has an airfield of my side to fly from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr %1 hat kein von der Gegenseite gehaltenes Ziel einen Flugplatz meiner Seite, von dem aus geflogen werden kann.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No airfield of my side in %1 to fly from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr %1 gibt es keinen Flugplatz meiner Seite, von dem aus geflogen werden kann.</translation>
     </message>
 </context>
 <context>
@@ -2829,7 +2839,7 @@ Ihre Einstellungen sind unverändert.</translation>
     <message>
         <location line="+43"/>
         <source>Random mission, seed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallseinsatz, Seed %1: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2844,7 +2854,9 @@ Ihre Einstellungen sind unverändert.</translation>
         <source>%1
 
 The game has started; its flights are recorded without their mission if the logbook can be written by then.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Das Spiel wurde gestartet; seine Flüge werden ohne ihren Einsatz aufgezeichnet, wenn das Flugbuch bis dahin geschrieben werden kann.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -2863,12 +2875,12 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     <message>
         <location line="+115"/>
         <source>The logbook %1 is read-only: new flights are not recorded. Make the file writable to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flugbuch %1 ist schreibgeschützt: Neue Flüge werden nicht aufgezeichnet. Die Datei beschreibbar machen, um sie aufzuzeichnen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No mission file was written or opened before this flight: it was not launched from here, or the mission was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor diesem Flug wurde keine Einsatzdatei geschrieben oder geöffnet: Er wurde nicht von hier gestartet, oder der Einsatz wurde nie gespeichert.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3036,47 +3048,47 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     <message>
         <location filename="../gamedata/safe_file.cpp" line="-226"/>
         <source>the file is read-only</source>
-        <translation type="unfinished">die Datei ist schreibgeschützt</translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished">nur %1 von %2 Byte konnten geschrieben werden</translation>
+        <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>the folder refuses a new file and the old file is too large (%1 bytes) to keep a copy of</source>
-        <translation type="unfinished">der Ordner lehnt eine neue Datei ab, und die alte Datei ist zu groß (%1 Byte), um eine Kopie davon zu behalten</translation>
+        <translation>der Ordner lehnt eine neue Datei ab, und die alte Datei ist zu groß (%1 Byte), um eine Kopie davon zu behalten</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1; the old file was put back as it was</source>
-        <translation type="unfinished">%1; die alte Datei wurde unverändert zurückgelegt</translation>
+        <translation>%1; die alte Datei wurde unverändert zurückgelegt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; the old file could not be put back (%2)</source>
-        <translation type="unfinished">%1; die alte Datei konnte nicht zurückgelegt werden (%2)</translation>
+        <translation>%1; die alte Datei konnte nicht zurückgelegt werden (%2)</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Datei</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it has other names (hard links), which writing it in place would change</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat weitere Namen (harte Links), die ein Schreiben an Ort und Stelle mit ändern würde</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>the new file could not take the old one&apos;s place (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei konnte nicht an die Stelle der alten treten (Fehler %1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file could not take the old one&apos;s place</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei konnte nicht an die Stelle der alten treten</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3134,7 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
     <message>
         <location line="+3"/>
         <source>warnings (strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen (streng)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3160,7 +3172,9 @@ Dieser Flug ist nicht im Flugbuch; der Einsatzplaner arbeitet ohne es weiter.</t
         <source>%1
 
 Choose the game folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Den Spielordner wählen.</translation>
     </message>
 </context>
 <context>
@@ -3178,52 +3192,52 @@ Choose the game folder.</source>
     <message>
         <location line="-37"/>
         <source>north of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>nördlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>north-east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>nordöstlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>östlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south-east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>südöstlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>südlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south-west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>südwestlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>westlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>north-west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>nordwestlich des Heimatflugplatzes</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>held by the Allies</source>
-        <translation type="unfinished"></translation>
+        <translation>von den Alliierten gehalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>held by the German side</source>
-        <translation type="unfinished"></translation>
+        <translation>von der deutschen Seite gehalten</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3244,12 +3258,12 @@ Choose the game folder.</source>
     <message>
         <location line="-7"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
 </context>
 <context>
@@ -3271,37 +3285,37 @@ Choose the game folder.</source>
         <location filename="../map/theatre.cpp" line="-266"/>
         <source>Line %1: %2</source>
         <extracomment>A fault in a theatre file: the line number, then what is wrong there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+201"/>
         <source>This is no theatre: its first line is not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Kriegsschauplatz: Die erste Zeile ist nicht „%1“.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&quot;%1&quot; is not a war year (1940, 1943, 1944 or 1945).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Kriegsjahr (1940, 1943, 1944 oder 1945).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the year %1 comes twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Jahr %1 kommt zweimal vor.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is no run of tiles (a count, then a, g, n or nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Kachelfolge (eine Anzahl, dann a, g, n oder nichts).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the runs cover more than the %1 tiles of the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Folgen decken mehr als die %1 Kacheln der Karte ab.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This is no theatre: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Kriegsschauplatz: Die Datei ist leer.</translation>
     </message>
 </context>
 <context>
@@ -3309,169 +3323,169 @@ Choose the game folder.</source>
     <message>
         <location filename="../app/theatre_tool.cpp" line="+35"/>
         <source>Sides of the war</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten des Krieges</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten zeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sides of the war...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten des Krieges...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Paint the ground as held by</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden malen als gehalten von</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Allied</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alliierte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deutsche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niemand</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole &amp;land masses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Landmassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>With a &amp;brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem &amp;Pinsel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> tiles</source>
         <extracomment>The brush&apos;s radius in map tiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Kacheln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselradius</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show sides when this window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten zeigen, wenn dieses Fenster geschlossen ist</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click or drag on the map to paint the year shown; Space paints at the centre of the view. The middle button pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken oder Ziehen auf der Karte malt das gezeigte Jahr; die Leertaste malt in der Mitte der Ansicht. Die mittlere Maustaste verschiebt die Ansicht.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Clear the year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr &amp;leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Theatre files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriegsschauplatz-Dateien (*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronten importieren</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für dieses Spiel in der Einstellungsdatei %1 gemalten Fronten können nicht gelesen werden, daher gelten die ursprünglichen Fronten der Landmassen: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 (Allied in %2)</source>
         <extracomment>A target&apos;s name, then the war year in which the Allies hold it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 alliiert)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (German in %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 deutsch)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (held by nobody in %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 von niemandem gehalten)</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>The sides of %1 are the land masses&apos; own again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fronten von %1 sind wieder die ursprünglichen der Landmassen.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The sides could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fronten konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sides were exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fronten wurden nach %1 exportiert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it is no file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Datei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file is larger than any theatre</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als jeder Kriegsschauplatz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein UTF-8-Text</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The sides in %1 were not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fronten in %1 wurden nicht importiert: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sides were imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fronten wurden aus %1 importiert.</translation>
     </message>
 </context>
 <context>
@@ -3504,7 +3518,7 @@ Choose the game folder.</source>
     <message>
         <location line="+9"/>
         <source>Cannot read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3515,7 +3529,7 @@ Choose the game folder.</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the settings file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3580,7 +3594,7 @@ Choose the game folder.</source>
     <message>
         <location line="+6"/>
         <source>Preset %1 applied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 angewendet: %2</translation>
     </message>
     <message>
         <location line="+4"/>

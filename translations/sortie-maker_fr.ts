@@ -144,7 +144,7 @@
     <message>
         <location filename="../app/aircraft_page_board.cpp" line="+229"/>
         <source>Esc closes the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap ferme le rapport</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -155,7 +155,8 @@
         <location filename="../app/aircraft_page_locks.cpp" line="-29"/>
         <source>Not in front-line service in %1 (%2-%3)
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en service au front en %1 (%2-%3)
+%4</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -226,7 +227,7 @@
     <message>
         <location filename="../cli/brief_command.cpp" line="+26"/>
         <source>The card to write: a .pdf or a .png file, or - for the standard output (a PDF, or a PNG with --format png). An existing link, device or read-only file is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche à écrire&#xa0;: un fichier .pdf ou .png, ou - pour la sortie standard (un PDF, ou un PNG avec --format png). Un lien, un périphérique ou un fichier en lecture seule existant n&apos;est pas remplacé.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -246,22 +247,22 @@
     <message>
         <location line="+3"/>
         <source>The map&apos;s colours: print (light, for paper; the default for a .pdf) or game (the game&apos;s own; the default for a .png).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs de la carte&#xa0;: print (claires, pour le papier&#xa0;; par défaut pour un .pdf) ou game (celles du jeu&#xa0;; par défaut pour un .png).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COLOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>COULEURS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The card&apos;s format: pdf or png (the default: the card&apos;s suffix, or pdf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de fichier de la fiche&#xa0;: pdf ou png (par défaut&#xa0;: l&apos;extension de la fiche, sinon pdf).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>TYPE</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -281,7 +282,7 @@
     <message>
         <location line="+9"/>
         <source>Name the card to write with -o CARD.pdf, -o CARD.png or -o - with --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez la fiche à écrire avec -o FICHE.pdf, -o FICHE.png ou -o - avec --format.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -291,7 +292,7 @@
     <message>
         <location line="+6"/>
         <source>Unknown map colours &quot;%1&quot;: print or game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de carte inconnues «&#xa0;%1&#xa0;»&#xa0;: print ou game.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -307,7 +308,7 @@
     <message>
         <location line="+9"/>
         <source>Cannot write the briefing card to the standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la fiche de mission sur la sortie standard.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -385,96 +386,96 @@
     <message>
         <location line="+135"/>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Bearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+8"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Diverts from the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagements depuis l&apos;objectif</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2</source>
         <comment>divert number, its name</comment>
-        <translation type="unfinished">%1. {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <location line="+44"/>
         <source>%n more warnings left out: no room on the card.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre avertissement omis&#xa0;: plus de place sur la fiche.</numerusform>
+            <numerusform>%n autres avertissements omis&#xa0;: plus de place sur la fiche.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Bearing from home base to target: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap de la base vers l&apos;objectif&#xa0;: %1, %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bearing from target to home base: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap de l&apos;objectif vers la base&#xa0;: %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Divert %1: %2, bearing %3 from the target, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagement %1&#xa0;: %2, cap %3 depuis l&apos;objectif, %4</translation>
     </message>
     <message>
         <location filename="../briefing/briefing_map.cpp" line="+41"/>
         <source>Home base</source>
-        <translation type="unfinished">Base</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target</source>
-        <translation type="unfinished">Objectif</translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Airfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Aérodrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Divert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinéraire</translation>
     </message>
     <message numerus="yes">
         <location line="+33"/>
         <source>%n tiles</source>
         <comment>the map&apos;s scale bar</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n case</numerusform>
+            <numerusform>%n cases</numerusform>
         </translation>
     </message>
     <message>
@@ -498,7 +499,7 @@
     <message>
         <location line="+58"/>
         <source>%1 (home base and target)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (base et objectif)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -588,19 +589,19 @@
         <location filename="../briefing/briefing_route.cpp" line="+7"/>
         <source>none</source>
         <comment>no bearing: the same place</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1°</source>
         <comment>a bearing in degrees</comment>
-        <translation type="unfinished">%1. {1°?}</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%L1 tiles</source>
         <comment>a distance on the map</comment>
-        <translation type="unfinished"></translation>
+        <translation>%L1 cases</translation>
     </message>
 </context>
 <context>
@@ -628,22 +629,22 @@
     <message>
         <location line="+3"/>
         <source>Light for PDF and paper, the game&apos;s for PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Claires pour le PDF et le papier, celles du jeu pour le PNG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claires</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The game&apos;s colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs du jeu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de la carte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -678,12 +679,12 @@
     <message>
         <location line="+5"/>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Map colours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs de la carte&#xa0;:</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -719,7 +720,16 @@ FILE.msn it starts with that mission opened.
 
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [--game DOSSIER] [FICHIER.msn]
+              %1 [--game DOSSIER] COMMANDE [options]
+
+Sans commande, la fenêtre du générateur de missions s&apos;ouvre dans le dossier du jeu&#xa0;: DOSSIER,
+sinon le dossier courant s&apos;il contient les fichiers du jeu, sinon le dossier qui contient
+le dossier Savedata de FICHIER.msn, sinon celui choisi auparavant dans la fenêtre (elle
+le demande une fois)&#xa0;; avec FICHIER.msn, elle s&apos;ouvre sur cette mission.
+
+Commandes&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -785,12 +795,12 @@ Code de sortie&#xa0;: 0 succès, 1 un problème trouvé, 2 une erreur d&apos;uti
     <message>
         <location line="+15"/>
         <source>%1: cannot open the window: no display could be reached (%2); the commands work without one: &apos;%1 --help&apos; lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir la fenêtre&#xa0;: aucun écran n&apos;a pu être atteint (%2)&#xa0;; les commandes s&apos;en passent&#xa0;: &apos;%1 --help&apos; les énumère.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none named</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune définie</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -805,7 +815,7 @@ Code de sortie&#xa0;: 0 succès, 1 un problème trouvé, 2 une erreur d&apos;uti
     <message>
         <location line="+2"/>
         <source>Usage: %1 [--game DIR] COMMAND [options]; &apos;%1 --help&apos; lists the commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [--game DOSSIER] COMMANDE [options]&#xa0;; &apos;%1 --help&apos; énumère les commandes.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -843,7 +853,7 @@ Code de sortie&#xa0;: 0 succès, 1 un problème trouvé, 2 une erreur d&apos;uti
     <message>
         <location filename="../cli/game_data.cpp" line="+36"/>
         <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps peints pour ce jeu dans le fichier de réglages %1 ne peuvent pas être lus, donc les camps d&apos;origine des masses terrestres s&apos;appliquent&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1066,7 +1076,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location filename="../app/lock_gesture.cpp" line="+14"/>
         <source>Shift+click or Shift+L locks or unlocks it for a random mission (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+clic ou Maj+L le verrouille ou le déverrouille pour une mission aléatoire (Ctrl+R)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1122,38 +1132,38 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+48"/>
         <source>a change to it was cut short and must be undone before it can be read, which needs writing; make the file and its folder writable, then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification a été interrompue et doit être annulée avant de pouvoir le lire, ce qui demande d&apos;y écrire&#xa0;; rendez le fichier et son dossier accessibles en écriture, puis réessayez</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it cannot be written (read-only); make the file and its folder writable</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être écrit (lecture seule)&#xa0;; rendez le fichier et son dossier accessibles en écriture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk could not be read or written; check the disk, then try again</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque n&apos;a pas pu être lu ou écrit&#xa0;; vérifiez le disque, puis réessayez</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
         <source>it is damaged; move the file away (the builder then starts a new logbook) and keep it for repair</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé&#xa0;; déplacez le fichier ailleurs (le générateur commence alors un nouveau carnet de vol) et gardez-le pour le réparer</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>the disk is full; make room on it</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein&#xa0;; libérez-y de la place</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file cannot be opened; make the file and its folder readable and writable</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être ouvert&#xa0;; rendez le fichier et son dossier accessibles en lecture et en écriture</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>its tables are not those this program writes (another program changed them); move the file away (the builder then starts a new logbook)</source>
-        <translation type="unfinished"></translation>
+        <translation>ses tables ne sont pas celles qu&apos;écrit ce programme (un autre programme les a modifiées)&#xa0;; déplacez le fichier ailleurs (le générateur commence alors un nouveau carnet de vol)</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1178,14 +1188,14 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location filename="../logbook/logbook_launches.cpp" line="+27"/>
         <source>The logbook %1 could not note the start of the game: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de vol %1 n&apos;a pas pu noter le lancement du jeu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+85"/>
         <location filename="../logbook/logbook_store.cpp" line="+2"/>
         <source>the file is read-only; make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule&#xa0;; rendez-le accessible en écriture.</translation>
     </message>
     <message>
         <location line="-25"/>
@@ -1196,7 +1206,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+22"/>
         <source>The logbook %1 could not take over the game started by a builder that has ended: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de vol %1 n&apos;a pas pu reprendre le jeu lancé par un générateur qui s&apos;est terminé depuis&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1367,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+2"/>
         <source>Return opens the flight&apos;s mission file; Tab leaves the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ouvre le fichier de mission du vol&#xa0;; Tab quitte le tableau</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1387,7 +1397,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1499,18 +1509,18 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+1"/>
         <source>Change the game folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier du jeu...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../app/main_window_commands.cpp" line="+60"/>
         <source>About Sortie Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Sortie Maker</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le rapport</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1531,7 +1541,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+3"/>
         <source>The mission was not saved: %1 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mission n&apos;a pas été enregistrée&#xa0;: %1 a été laissé tel quel.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1541,12 +1551,12 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+60"/>
         <source>&lt;p&gt;&lt;b&gt;Sortie Maker %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A mission builder for the WWII combat flight simulator whose program is eaw.exe.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Sortie Maker %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un générateur de missions pour le simulateur de combat aérien de la Seconde Guerre mondiale dont le programme est eaw.exe.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la GNU General Public License, version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Esc closes the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap ferme le rapport</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1795,7 +1805,7 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+57"/>
         <source>Picked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisi&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1839,13 +1849,13 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location filename="../app/map_page_keys.cpp" line="+51"/>
         <source>No target on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif sur la carte</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1, %2 of %3; Enter picks it</source>
         <extracomment>The target under the map&apos;s keyboard cursor: its name, its place in the cursor&apos;s order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sur %3&#xa0;; Entrée le choisit</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1856,22 +1866,22 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location line="+5"/>
         <source>No target under the cursor: Page Down moves it to the nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif sous le curseur&#xa0;: Page suivante l&apos;amène au plus proche</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The whole world</source>
-        <translation type="unfinished"></translation>
+        <translation>Le monde entier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom %1, centred near %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1, centré près de %2</translation>
     </message>
     <message>
         <location filename="../app/map_page_tools.cpp" line="+23"/>
@@ -1887,14 +1897,14 @@ Choisissez le dossier qui contient le jeu.</translation>
         <location line="+4"/>
         <source>%1. %2</source>
         <extracomment>A pick, then the bearing from the home base to the target.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
         <location line="+45"/>
         <source>%n targets match</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n objectif correspond</numerusform>
+            <numerusform>%n objectifs correspondent</numerusform>
         </translation>
     </message>
     <message>
@@ -1918,25 +1928,25 @@ Choisissez le dossier qui contient le jeu.</translation>
     <message>
         <location filename="../app/mission_announcements.cpp" line="+22"/>
         <source>Mission description: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la mission&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier de mission&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a changé</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 and %n more</source>
         <extracomment>The first changes of a mission, then how many more there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1946,37 +1956,37 @@ Choisissez le dossier qui contient le jeu.</translation>
         <extracomment>A mission saved, then the warnings it was saved with.
 ----------
 A change, then the warnings it raised.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;; %n avertissement&#xa0;: %2</numerusform>
+            <numerusform>%1&#xa0;; %n avertissements&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="-50"/>
         <source>%1 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verrouillé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 déverrouillé</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+26"/>
         <source>%n warnings: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avertissement&#xa0;: %1</numerusform>
+            <numerusform>%n avertissements&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2501,12 +2511,12 @@ Vos choix sont inchangés.</translation>
     <message>
         <location filename="../mission/mission_checks.cpp" line="+23"/>
         <source>the Allies</source>
-        <translation type="unfinished"></translation>
+        <translation>les Alliés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the German side</source>
-        <translation type="unfinished"></translation>
+        <translation>le camp allemand</translation>
     </message>
 </context>
 <context>
@@ -2612,17 +2622,17 @@ Vos choix sont inchangés.</translation>
     <message>
         <location filename="../mission/mission_checks.cpp" line="+43"/>
         <source>My support aircraft, %1, is %2: support from the other side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes avions d&apos;appui, %1 (%2), viennent de l&apos;autre camp (%3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy primary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avion ennemi principal, %1 (%2), est de mon propre camp (%3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The enemy secondary aircraft, %1, is %2: an enemy aircraft of my own side (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avion ennemi secondaire, %1 (%2), est de mon propre camp (%3).</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2647,32 +2657,32 @@ Vos choix sont inchangés.</translation>
     <message>
         <location line="+19"/>
         <source>My home base, %1, is held by the other side (%2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma base, %1, est tenue par l&apos;autre camp (%2) en %3.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The target, %1, is held by my own side (%2) in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objectif, %1, est tenu par mon propre camp (%2) en %3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>My aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon avion, %1, n&apos;était pas en service au front en %2 (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My support aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes avions d&apos;appui, %1, n&apos;étaient pas en service au front en %2 (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy primary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avion ennemi principal, %1, n&apos;était pas en service au front en %2 (%3-%4).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The enemy secondary aircraft, %1, was not in front-line service in %2 (%3-%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avion ennemi secondaire, %1, n&apos;était pas en service au front en %2 (%3-%4).</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -2740,7 +2750,7 @@ Vos choix sont inchangés.</translation>
         <location line="+5"/>
         <source>Unknown %1 &quot;%2&quot;: the list is empty.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the value as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%2&#xa0;» est inconnu pour %1&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2764,7 +2774,7 @@ Vos choix sont inchangés.</translation>
         <location line="+48"/>
         <source>The %1 %2 is not in the list: the list is empty.</source>
         <extracomment>%1 names what the value stands for (&quot;target&quot;, &quot;aircraft for --my-aircraft&quot;), %2 is the number given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 n&apos;est pas dans la liste pour %1&#xa0;: la liste est vide.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2801,12 +2811,12 @@ Vos choix sont inchangés.</translation>
     <message>
         <location filename="../mission/random_mission.cpp" line="+253"/>
         <source>No target held by the other side in %1 has an airfield of my side to fly from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif tenu par l&apos;autre camp en %1 n&apos;a d&apos;aérodrome de mon camp d&apos;où décoller.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No airfield of my side in %1 to fly from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun aérodrome de mon camp d&apos;où décoller en %1.</translation>
     </message>
 </context>
 <context>
@@ -2829,7 +2839,7 @@ Vos choix sont inchangés.</translation>
     <message>
         <location line="+43"/>
         <source>Random mission, seed %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mission aléatoire, graine %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2844,7 +2854,9 @@ Vos choix sont inchangés.</translation>
         <source>%1
 
 The game has started; its flights are recorded without their mission if the logbook can be written by then.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Le jeu a démarré&#xa0;; ses vols seront enregistrés sans leur mission si le carnet de vol peut être écrit d&apos;ici là.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -2863,12 +2875,12 @@ Ce vol n&apos;est pas dans le carnet de vol&#xa0;; le générateur de missions c
     <message>
         <location line="+115"/>
         <source>The logbook %1 is read-only: new flights are not recorded. Make the file writable to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet de vol %1 est en lecture seule&#xa0;: les nouveaux vols ne sont pas enregistrés. Rendez le fichier accessible en écriture pour les enregistrer.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No mission file was written or opened before this flight: it was not launched from here, or the mission was never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de mission n&apos;a été écrit ou ouvert avant ce vol&#xa0;: il n&apos;a pas été lancé d&apos;ici, ou la mission n&apos;a jamais été enregistrée.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3036,47 +3048,47 @@ Ce vol n&apos;est pas dans le carnet de vol&#xa0;; le générateur de missions c
     <message>
         <location filename="../gamedata/safe_file.cpp" line="-226"/>
         <source>the file is read-only</source>
-        <translation type="unfinished">le fichier est en lecture seule</translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished">seuls %1 octets sur %2 ont pu être écrits</translation>
+        <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>the folder refuses a new file and the old file is too large (%1 bytes) to keep a copy of</source>
-        <translation type="unfinished">le dossier refuse un nouveau fichier et l&apos;ancien fichier est trop grand (%1 octets) pour en garder une copie</translation>
+        <translation>le dossier refuse un nouveau fichier et l&apos;ancien fichier est trop grand (%1 octets) pour en garder une copie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1; the old file was put back as it was</source>
-        <translation type="unfinished">%1&#xa0;; l&apos;ancien fichier a été remis tel quel</translation>
+        <translation>%1&#xa0;; l&apos;ancien fichier a été remis tel quel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1; the old file could not be put back (%2)</source>
-        <translation type="unfinished">%1&#xa0;; l&apos;ancien fichier n&apos;a pas pu être remis (%2)</translation>
+        <translation>%1&#xa0;; l&apos;ancien fichier n&apos;a pas pu être remis (%2)</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre fichier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it has other names (hard links), which writing it in place would change</source>
-        <translation type="unfinished"></translation>
+        <translation>il a d&apos;autres noms (liens physiques), que l&apos;écrire sur place modifierait aussi</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>the new file could not take the old one&apos;s place (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien (erreur %1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file could not take the old one&apos;s place</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3134,7 @@ Ce vol n&apos;est pas dans le carnet de vol&#xa0;; le générateur de missions c
     <message>
         <location line="+3"/>
         <source>warnings (strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissements (strict)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3160,7 +3172,9 @@ Ce vol n&apos;est pas dans le carnet de vol&#xa0;; le générateur de missions c
         <source>%1
 
 Choose the game folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Choisissez le dossier du jeu.</translation>
     </message>
 </context>
 <context>
@@ -3178,52 +3192,52 @@ Choose the game folder.</source>
     <message>
         <location line="-37"/>
         <source>north of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au nord de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>north-east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au nord-est de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;est de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south-east of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au sud-est de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au sud de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>south-west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au sud-ouest de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;ouest de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>north-west of the home base</source>
-        <translation type="unfinished"></translation>
+        <translation>au nord-ouest de la base</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>held by the Allies</source>
-        <translation type="unfinished"></translation>
+        <translation>tenu par les Alliés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>held by the German side</source>
-        <translation type="unfinished"></translation>
+        <translation>tenu par le camp allemand</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -3244,12 +3258,12 @@ Choose the game folder.</source>
     <message>
         <location line="-7"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
 </context>
 <context>
@@ -3271,37 +3285,37 @@ Choose the game folder.</source>
         <location filename="../map/theatre.cpp" line="-266"/>
         <source>Line %1: %2</source>
         <extracomment>A fault in a theatre file: the line number, then what is wrong there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+201"/>
         <source>This is no theatre: its first line is not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un théâtre&#xa0;: sa première ligne n&apos;est pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&quot;%1&quot; is not a war year (1940, 1943, 1944 or 1945).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une année de guerre (1940, 1943, 1944 ou 1945).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the year %1 comes twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;année %1 apparaît deux fois.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&quot;%1&quot; is no run of tiles (a count, then a, g, n or nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une suite de cases (un nombre, puis a, g, n ou rien).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the runs cover more than the %1 tiles of the map.</source>
-        <translation type="unfinished"></translation>
+        <translation>les suites couvrent plus que les %1 cases de la carte.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This is no theatre: it is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un théâtre&#xa0;: le fichier est vide.</translation>
     </message>
 </context>
 <context>
@@ -3309,169 +3323,169 @@ Choose the game folder.</source>
     <message>
         <location filename="../app/theatre_tool.cpp" line="+35"/>
         <source>Sides of the war</source>
-        <translation type="unfinished"></translation>
+        <translation>Camps de la guerre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les camps</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sides of the war...</source>
-        <translation type="unfinished"></translation>
+        <translation>Camps de la guerre...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Paint the ground as held by</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre le terrain comme tenu par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Allied</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alliés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle&amp;mands</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personne</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peindre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whole &amp;land masses</source>
-        <translation type="unfinished"></translation>
+        <translation>Masses &amp;terrestres entières</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>With a &amp;brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Au pin&amp;ceau</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> tiles</source>
         <extracomment>The brush&apos;s radius in map tiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> cases</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du pinceau</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show sides when this window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les camps une fois cette fenêtre fermée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click or drag on the map to paint the year shown; Space paints at the centre of the view. The middle button pans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou glissez sur la carte pour peindre l&apos;année affichée&#xa0;; Espace peint au centre de la vue. Le bouton du milieu déplace la vue.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Clear the year</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l&apos;année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnée</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Theatre files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de théâtre (*.txt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les camps</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import the sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les camps</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sides painted for this game in the settings file %1 cannot be read, so the land masses&apos; own sides hold: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps peints pour ce jeu dans le fichier de réglages %1 ne peuvent pas être lus, donc les camps d&apos;origine des masses terrestres s&apos;appliquent&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 (Allied in %2)</source>
         <extracomment>A target&apos;s name, then the war year in which the Allies hold it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (allié en %2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (German in %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (allemand en %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (held by nobody in %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tenu par personne en %2)</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>The sides of %1 are the land masses&apos; own again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps de %1 sont de nouveau ceux d&apos;origine des masses terrestres.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The sides could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps n&apos;ont pas pu être écrits dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The sides were exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps ont été exportés vers %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it is no file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file is larger than any theatre</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est plus grand que tout théâtre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The sides in %1 were not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps de %1 n&apos;ont pas été importés&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sides were imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les camps ont été importés depuis %1.</translation>
     </message>
 </context>
 <context>
@@ -3504,7 +3518,7 @@ Choose the game folder.</source>
     <message>
         <location line="+9"/>
         <source>Cannot read the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de réglages %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3515,7 +3529,7 @@ Choose the game folder.</source>
     <message>
         <location line="+2"/>
         <source>Cannot write the settings file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de réglages %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3580,7 +3594,7 @@ Choose the game folder.</source>
     <message>
         <location line="+6"/>
         <source>Preset %1 applied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage %1 appliqué&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
