@@ -54,10 +54,24 @@ std::vector<int> aircraftWhere(const CheckTables& tables, const std::function<bo
     return positions;
 }
 
-// The nations that have aircraft, fitting the locked support aircraft (my side) and the locked
-// enemies (the other side); every nation with aircraft when none fits them all.
-std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLocks& locks,
+// Whether the locked target is held by the other side and the locked home base by mine in the
+// year of option `yearOption`; always where sides are not known.
+bool lockedPlacesFit(const MissionChoices& choices, const ChoiceLocks& locks,
+                     const CheckTables& tables, WarSide mySide, int yearOption) {
+    if (tables.targetSides.empty() || warYearOf(yearOption) == 0)
+        return true;
+    const WarSide target = targetSide(tables, choices.targetIndex, yearOption);
+    const WarSide home = targetSide(tables, choices.homeBaseIndex, yearOption);
+    return (!locks.has(ChoiceField::Target) || (target != mySide && target != WarSide::None)) &&
+           (!locks.has(ChoiceField::HomeBase) || home == mySide);
+}
+
+// The nations that have aircraft, fitting the locked support aircraft (my side), the locked
+// enemies (the other side) and the locked places (in the locked year, or in some year); every
+// nation with aircraft when none fits them all.
+std::vector<int> nationsFitting(const MissionChoices& choices, const ChoiceLocks& locks,
                                 const CheckTables& tables) {
+    const std::array<int, 4>& types = choices.aircraftType;
     std::vector<int> withAircraft, fitting;
     for (int n = 0; n < 3; ++n) {
         if (aircraftWhere(tables, [n](int p) { return nationForAircraft(p) == n; }).empty())
@@ -71,7 +85,12 @@ std::vector<int> nationsFitting(const std::array<int, 4>& types, const ChoiceLoc
             const bool sameSide = sideOfAircraft(type) == sideOfNation(n);
             fits = fits && (slot == 1) == sameSide;
         }
-        if (fits)
+        bool placesFit = false;
+        for (int option = 1; option <= WarYearCount; ++option)
+            placesFit =
+                placesFit || ((!locks.has(ChoiceField::Year) || option == choices.year) &&
+                              lockedPlacesFit(choices, locks, tables, sideOfNation(n), option));
+        if (fits && placesFit)
             fitting.push_back(n);
     }
     return fitting.empty() ? withAircraft : fitting;
@@ -120,7 +139,8 @@ void drawYear(RandomMission& mission, const ChoiceLocks& locks, const CheckTable
             if (locks.has(aircraftSlotField(slot)) && type >= 0 && type < NoneAircraft)
                 lockedFly = lockedFly && inService(tables, type, option);
         }
-        if (mineFlies && lockedFly && flies([&](int p) { return sideOfAircraft(p) != mySide; }))
+        if (mineFlies && lockedFly && flies([&](int p) { return sideOfAircraft(p) != mySide; }) &&
+            lockedPlacesFit(mission.choices, locks, tables, mySide, option))
             years.push_back(option);
     }
     mission.choices.year = draw.pick(years.empty() ? all : years, mission.choices.year);
@@ -133,7 +153,7 @@ void drawAircraft(RandomMission& mission, const ChoiceLocks& locks, const CheckT
     if (locks.has(ChoiceField::MyAircraft))
         nation = nationForAircraft(types[0]);
     else if (!locks.has(ChoiceField::Nation))
-        nation = draw.pick(nationsFitting(types, locks, tables), nation);
+        nation = draw.pick(nationsFitting(mission.choices, locks, tables), nation);
     drawYear(mission, locks, tables, nation, draw);
     const int year = mission.choices.year;
     if (!locks.has(ChoiceField::MyAircraft))

@@ -38,14 +38,19 @@ TEST_F(WarningsWindowTest, WarningsFollowTheChoicesAndSavingStillWorks) {
     ui.mapPage->onMapClicked();
     ASSERT_EQ(window->document().choices().homeBaseIndex, target);
     key(Qt::Key_A, Qt::AltModifier);
-    // Three warnings do not fit below the summary: their number and the first, all in the tip;
-    // the one that costs a file comes first.
+    // Four warnings do not fit below the summary: their number and the first, all in the tip;
+    // the one that costs a file comes first. The town lies on the demo game's continent, held by
+    // the German side in 1940.
     const QStringList lines = warnings()->toolTip().split('\n');
-    ASSERT_EQ(lines.size(), 3) << warnings()->toolTip().toStdString();
+    ASSERT_EQ(lines.size(), 4) << warnings()->toolTip().toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("The file name \"defaultRaid\"")));
     EXPECT_EQ(lines[1], QStringLiteral("My home base, %1, is not an airfield.").arg(record.name));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("The target and my home base are the same")));
-    EXPECT_TRUE(warnings()->text().startsWith(QStringLiteral("3 warnings (all in the tooltip):\n") +
+    EXPECT_EQ(lines[3],
+              QStringLiteral("My home base, %1, is held by the other side (the German side) in "
+                             "1940.")
+                  .arg(record.name));
+    EXPECT_TRUE(warnings()->text().startsWith(QStringLiteral("4 warnings (all in the tooltip):\n") +
                                               lines[0]))
         << warnings()->text().toStdString();
     EXPECT_EQ(warnings()->accessibleDescription(), warnings()->toolTip());

@@ -6,6 +6,7 @@
 #include "game_folders.h"
 #include "mission_file.h"
 #include "random_mission.h"
+#include "user_settings.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ class RandomMake : public CommandLine {
 protected:
     static void SetUpTestSuite() {
         CommandLine::SetUpTestSuite();
-        tables = checkTables(loadGameTables(GameFolders(game->path())));
+        // As the program reads the game: with the sides of its terrain (and the user's
+        // corrections).
+        const GameFolders folders(game->path());
+        tables = checkTables(loadGameTables(folders), gameTheatre(folders, UserSettings()));
     }
     static MissionChoices start() { return startingChoices(int(tables.targetNames.size())); }
 

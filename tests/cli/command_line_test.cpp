@@ -243,12 +243,15 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
                "msn files\" would delete this mission.",
         file + ": warning: My home base, " + homeName + ", is not an airfield.",
         file + ": warning: The target and my home base are the same target, " + homeName + ".",
+        // The terrain's sides: the demo game's continent is German.
+        file + ": warning: My home base, " + homeName +
+            ", is held by the other side (the German side) in 1944.",
         file + ": warning: My support aircraft, " + demo::aircraftNames()[16] +
             ", is German: support from the other side (the German side).",
     };
     const Outcome lenient = run({"check", file});
     EXPECT_EQ(lenient.exitCode, 0);
-    EXPECT_EQ(lenient.out.split('\n', Qt::SkipEmptyParts), expected);
+    EXPECT_EQ(lenient.out.split('\n', Qt::SkipEmptyParts), expected) << lenient.out.toStdString();
     const Outcome strict = run({"check", "--strict", file});
     EXPECT_EQ(strict.exitCode, 1);
     // The same lines, but the file that fails is not called "ok".
@@ -261,9 +264,9 @@ TEST_F(CommandLine, WarningsAreToldButDoNotFail) {
     const QJsonArray files = QJsonDocument::fromJson(json.out.toUtf8()).array();
     ASSERT_EQ(files.size(), 2) << json.out.toStdString();
     const QJsonArray warnings = files[0]["warnings"].toArray();
-    ASSERT_EQ(warnings.size(), 4);
+    ASSERT_EQ(warnings.size(), 5);
     EXPECT_EQ(warnings[0]["field"].toString(), QStringLiteral("fileName"));
-    EXPECT_EQ(warnings[3]["field"].toString(), QStringLiteral("supportAircraft"));
+    EXPECT_EQ(warnings[4]["field"].toString(), QStringLiteral("supportAircraft"));
     EXPECT_TRUE(files[1]["warnings"].toArray().isEmpty());
     const Outcome shown = run({"show", file});
     EXPECT_TRUE(shown.out.endsWith(QStringLiteral("ok\n") +
