@@ -2,6 +2,8 @@
 """What a screen reader hears of changes, and the keys that reach menus, the map and the logbook:
 part of accessibility_test.py, run in its session with its program."""
 
+import os
+
 
 def warnings_said(objects):
     """The mission's warnings as an announcement adds them: '; N warnings: ...', or ''."""
@@ -60,8 +62,9 @@ def check_changes(s, board):
             said = s.wait_for(lambda: s.notifications, 10, s.pump)
         print("my aircraft as my enemy: heard %s" % said)
         after = warnings_said(s.objects)
-        s.checks.expect(after != before and len(said) == 1 and "chosen as" in said[0]
-                        and "warnings: " in said[0] and said[0].split("warnings: ")[1] in after,
+        told = said[0].split("warnings: ")[1] if said and "warnings: " in said[0] else ""
+        s.checks.expect(after != before and len(said) == 1 and "chosen as" in said[0] and told
+                        and all(part.strip(". ") in after for part in told.split(". ")),
                         "a warning the choice raised joins its announcement: %s" % said)
     s.subprocess.run(["xdotool", "windowfocus", "--sync", s.window], check=True)
     one_notification(s, "ctrl+r", "Random mission, seed ", "Ctrl+R")
@@ -113,7 +116,7 @@ def check_map_page(s):
     s.checks.expect("picked as" in said, "Return picks the cursor's target: %s" % said)
 
 
-def check_logbook(s, find_alert):
+def check_logbook(s, find_alert, game):
     """The logbook: a frame; Return opens the focused flight; Tab leaves the table."""
     s.subprocess.run(["xdotool", "windowfocus", "--sync", s.window], check=True)
     s.key("ctrl+l")
@@ -127,9 +130,19 @@ def check_logbook(s, find_alert):
     table = next((n for n in s.walk(logbook) if n.getRoleName() == "table"), None)
     if not s.checks.expect(table is not None, "the logbook's table"):
         return
+    # The demo game's results.txt is no flight; a new report written while the builder runs is
+    # one (not launched from here), added to the open window.
+    results = os.path.join(game, "results.txt")
+    with open(results, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    lines[0] = b"%d" % (int(lines[0]) + 1)  # another score
+    with open(results, "wb") as f:
+        f.write(b"\r\n".join(lines))
+    s.checks.expect(s.wait_for(lambda: table.queryTable().nRows > 0, 15, s.pump),
+                    "a flight recorded while the logbook shows")
     table.queryComponent().grabFocus()
     s.wait_for(lambda: table.getState().contains(s.pyatspi.STATE_FOCUSED), 5, s.pump)
-    # The demo game's flight was flown before any mission was saved: opening it says so.
+    # That flight was launched from nowhere: opening it says so.
     s.key("ctrl+Home Return")
     alert = s.wait_for(lambda: find_alert(s.pyatspi, "No mission file"), 10, s.pump)
     if s.checks.expect(alert is not None, "Return on a flight opens it"):

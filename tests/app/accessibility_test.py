@@ -276,7 +276,7 @@ def run_checks(pyatspi, GLib, desktop, game):
     if board is not None:
         accessibility_changes.check_changes(session, board)
     accessibility_changes.check_map_page(session)
-    accessibility_changes.check_logbook(session, find_alert)
+    accessibility_changes.check_logbook(session, find_alert, game)
 
     print("%d failures" % len(checks.failures))
     return 1 if checks.failures else 0
