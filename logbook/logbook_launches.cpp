@@ -22,9 +22,12 @@ QVariant storedValue(const QVariant& value) {
 
 } // namespace
 
-QString LogbookStore::write(const QString& statement, const QVariantList& values) {
-    const QString what =
-        LogbookTexts::tr("The logbook %1 could not note the start of the game: %2");
+QString LogbookStore::write(const QString& statement, const QVariantList& values,
+                            const QString& sentence, int* changed) {
+    const QString what = sentence.isEmpty()
+                             ? LogbookTexts::tr("The logbook %1 could not note the start of the "
+                                                "game: %2")
+                             : sentence;
     if (readOnly)
         return failure(what, LogbookTexts::tr("the file is read-only; make it writable."));
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
@@ -34,13 +37,16 @@ QString LogbookStore::write(const QString& statement, const QVariantList& values
     bool done = query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(storedValue(value));
-    done = done && query.exec() && db.commit();
-    if (!done) {
+    done = done && query.exec();
+    const int rows = done ? query.numRowsAffected() : 0;
+    if (!done || !db.commit()) {
         const QString reason =
             plainReason(query.lastError().isValid() ? query.lastError() : db.lastError());
         db.rollback();
         return failure(what, reason);
     }
+    if (changed)
+        *changed = rows;
     return {};
 }
 
@@ -108,36 +114,22 @@ std::optional<Launch> LogbookStore::openLaunchNow(QString* error) const {
 QString LogbookStore::adoptLaunch(Launch& launch, const ProcessMark& builder,
                                   const QString& recorder, bool* adopted) {
     *adopted = false;
-    const QString what = LogbookTexts::tr("The logbook %1 could not take over the game started "
-                                          "by a builder that has ended: %2");
-    if (readOnly)
-        return failure(what, LogbookTexts::tr("the file is read-only; make it writable."));
-    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return failure(what, plainReason(query.lastError()));
     // Taken over only from the recorder this builder saw: of two builders that saw it ended,
     // one takes it.
-    bool done = query.prepare(
+    int taken = 0;
+    const QString error = write(
         QStringLiteral("UPDATE launches SET builder_process = ?, builder_started = ?,"
-                       " recorder = ? WHERE id = ? AND recorder = ? AND closed IS NULL"));
-    for (const QVariant& value :
-         QVariantList{builder.id, builder.started, recorder, launch.id, launch.recorder})
-        query.addBindValue(storedValue(value));
-    done = done && query.exec();
-    const bool taken = done && query.numRowsAffected() > 0;
-    if (!done || !db.commit()) {
-        const QString reason =
-            plainReason(query.lastError().isValid() ? query.lastError() : db.lastError());
-        db.rollback();
-        return failure(what, reason);
-    }
-    if (taken) {
+                       " recorder = ? WHERE id = ? AND recorder = ? AND closed IS NULL"),
+        {builder.id, builder.started, recorder, launch.id, launch.recorder},
+        LogbookTexts::tr("The logbook %1 could not take over the game started by a builder that "
+                         "has ended: %2"),
+        &taken);
+    if (error.isEmpty() && taken > 0) {
         launch.builder = builder;
         launch.recorder = recorder;
+        *adopted = true;
     }
-    *adopted = taken;
-    return {};
+    return error;
 }
 
 QDateTime LogbookStore::created() const {

@@ -112,8 +112,11 @@ private:
     LogbookStore(QString path, QString connection, bool readOnly);
     // `sentence` names the file as %1 and the reason as %2.
     [[nodiscard]] QString failure(const QString& sentence, const QString& reason) const;
-    // Runs `statement` with `values` bound in a transaction of its own; empty or a message.
-    [[nodiscard]] QString write(const QString& statement, const QVariantList& values);
+    // Runs `statement` with `values` bound in a transaction of its own; empty or a message made
+    // of `sentence` (see failure; by default: the start of the game could not be noted). The
+    // number of rows it changed goes to `changed` when given.
+    [[nodiscard]] QString write(const QString& statement, const QVariantList& values,
+                                const QString& sentence = {}, int* changed = nullptr);
 
     QString filePath;
     QString connectionName;
